@@ -1,0 +1,9 @@
+// The Word document writer, everything the report content uses.
+#pragma once
+
+#include "docx/blocks.h"
+#include "docx/cp1250.h"
+#include "docx/document.h"
+#include "docx/equations.h"
+#include "docx/markup.h"
+#include "docx/numbers.h"

@@ -1,0 +1,37 @@
+// The report's chapters. Each adds its own heading and content to the document.
+#pragma once
+
+#include "docx/document.h"
+#include "engine/proracun.h"
+#include "report/report.h"
+
+namespace tesvan {
+
+// Everything a chapter reads, and the values worked out once for all chapters.
+struct TReportContext {
+    const TUlaz& U;
+    const TRezultat& R;
+    TDocx& Doc;
+    PictureSource Pictures;
+    double SpanM;          // m, TUlaz::L as stored
+    double ForcePositionM; // m, TRezultat::a / 100
+    LoadKind Load;         // load kind of the statical system
+    int T0TDecimals;       // 0 when Puz.t0T is (within 1e-6) whole, else 2
+};
+
+void AddMaterialsChapter(TReportContext& c);          // 1. Gradiva
+void AddCrossSectionChapter(TReportContext& c);       // 2. Poprečni presjek
+void AddCreepShrinkageChapter(TReportContext& c);     // 3. Puzanje i skupljanje betona
+void AddEffectiveModulusChapter(TReportContext& c);   // 4. Efektivni modul ...
+void AddActionsChapter(TReportContext& c);            // 5. Statički sustav i djelovanja
+void AddSectionPropertiesChapter(TReportContext& c);  // 6. Geometrijske karakteristike ...
+void AddCrackingChapter(TReportContext& c);           // 7. Moment nastanka pukotina ...
+void AddCurvaturesChapter(TReportContext& c);         // 8. Zakrivljenosti
+void AddDeflectionChapter(TReportContext& c);         // 9. Progib
+void AddNotesSection(TReportContext& c);              // Napomene (only with notes)
+void AddSummarySection(TReportContext& c);            // Sažetak rezultata
+
+// Adds a centred picture when the source has it (chapters 2 and 5).
+void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm);
+
+}  // namespace tesvan

@@ -1,0 +1,19 @@
+// The Croatian calculation report of one calculated design case, as a .docx file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/proracun.h"
+
+namespace tesvan {
+
+// Returns the bytes of a named embedded picture, empty when there is none.
+using PictureSource = std::string (*)(std::string_view name);
+
+// Writes the whole report. Call only with a result whose calculation succeeded.
+// Any failure (as a rule, writing the file) throws std::runtime_error unchanged.
+void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName,
+                 PictureSource pictures);
+
+}  // namespace tesvan

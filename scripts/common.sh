@@ -1,0 +1,30 @@
+# Shared by ./run and ./test: install what is missing, then configure and build.
+# shellcheck shell=bash
+
+TESVAN_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+  libpugixml-dev libzip-dev unzip
+  libreoffice-writer-nogui poppler-utils fonts-dejavu-core
+  xvfb xauth
+)
+
+install_missing_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${TESVAN_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+build_release() {
+  cmake --preset default >/dev/null
+  cmake --build --preset default
+}
