@@ -1,0 +1,48 @@
+#include "engine/checks.h"
+
+namespace tesvan {
+
+// Every condition is written as what must hold, so that a NaN fails it.
+
+const char* CheckCase(const TUlaz& U) {
+    if (!(U.Beton >= 0 && U.Beton < static_cast<int>(ConcreteClasses.size())))
+        return "Nije odabran razred betona.";
+    if (!(U.bw > 0 && U.h > 0)) return "Dimenzije presjeka moraju biti vece od nule.";
+    if (U.Presjek && !(U.beff >= U.bw)) return "Sudjelujuca sirina beff mora biti >= bw.";
+    if (U.Presjek && !(U.hf > 0 && U.hf < U.h)) return "Debljina ploce hf mora biti 0 < hf < h.";
+    if (!(U.As1 > 0)) return "Vlacna armatura As1 mora biti veca od nule.";
+    if (!(U.d1 > 0 && U.d1 < U.h)) return "Udaljenost d1 mora biti 0 < d1 < h.";
+    if (!(U.As2 >= 0 && (U.As2 == 0 || (U.d2 > 0 && U.h - U.d1 > U.d2))))
+        return "Provjerite tlacnu armaturu As2 i udaljenost d2.";
+    if (!(U.L > 0)) return "Raspon L mora biti veci od nule.";
+    if (!(U.Sustav >= 1 && U.Sustav <= static_cast<int>(StaticalSystems.size())))
+        return "Nepoznat staticki sustav.";
+    if (StaticalSystems[U.Sustav - 1].UsesA) {
+        if (!(U.a > 0 && U.a <= U.L)) return "Udaljenost a mora biti 0 < a <= L.";
+        if ((U.Sustav == 4 || U.Sustav == 11) && !(U.a <= U.L / 2))
+            return "Za ovaj sustav mora biti a <= L/2.";
+    }
+    if (!(U.psi2 >= 0 && U.psi2 <= 1)) return "Koeficijent psi2 mora biti izmedju 0 i 1.";
+    if (!(U.granica > 0)) return "Granicni progib L/x: x mora biti veci od nule.";
+    return nullptr;
+}
+
+const char* CheckCreepInputs(const TUlaz& U) {
+    if (!(U.RH >= 20 && U.RH <= 100)) return "Relativna vlaznost RH mora biti 20-100 %.";
+    if (!(U.t0 > 0 && U.ts > 0 && U.t > U.t0 && U.t > U.ts))
+        return "Provjerite starosti betona t0, ts i t (t > t0, t > ts).";
+    return nullptr;
+}
+
+const char* CheckCreepCoefficient(double fi) {
+    if (!(fi >= 0)) return "Koeficijent puzanja ne moze biti negativan.";
+    return nullptr;
+}
+
+const char* CheckSpanMoment(double MEd, double k) {
+    if (!(MEd > 0)) return "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja.";
+    if (!(k > 0)) return "Koeficijent k je <= 0 (preveliki momenti nad lezajima).";
+    return nullptr;
+}
+
+}  // namespace tesvan

@@ -1,0 +1,21 @@
+// The input checks of Calculate, in the order in which it runs them. Each returns the
+// message of the first check that fails, or nullptr when all of its checks hold.
+#pragma once
+
+#include "engine/proracun.h"
+
+namespace tesvan {
+
+// Checks 1 to 13: concrete class, section, reinforcement, span, system, a, psi2, limit.
+const char* CheckCase(const TUlaz& U);
+
+// Checks 14 and 15, for computed creep: humidity and the three ages.
+const char* CheckCreepInputs(const TUlaz& U);
+
+// Check 16: the creep coefficient used must not be negative.
+const char* CheckCreepCoefficient(double fi);
+
+// Checks 17 and 18: span moment MEd (kNcm) and deflection coefficient k must be positive.
+const char* CheckSpanMoment(double MEd, double k);
+
+}  // namespace tesvan

@@ -1,0 +1,13 @@
+#include "engine/proracun.h"
+
+namespace tesvan {
+
+void SetDefaults(TUlaz& U) { U = TUlaz{}; }
+
+TAreaPerimeter SectionAreaPerimeter(const TUlaz& U) {
+    if (!U.Presjek) return {U.bw * U.h, 2 * (U.bw + U.h)};
+    // Top face, both flange undersides and the web bottom add up to 2*beff.
+    return {U.beff * U.hf + (U.h - U.hf) * U.bw, 2 * U.beff + 2 * U.h};
+}
+
+}  // namespace tesvan

@@ -1,0 +1,98 @@
+#include "engine/section.h"
+
+#include <cmath>
+
+namespace tesvan {
+
+namespace {
+
+// Depth x (cm) where b*x^2/2 + P*x - W = 0: equal first moments of the compression
+// zone of width b (cm) and the transformed bars (P in cm2, W in cm3).
+double NeutralAxisDepth(double b, double P, double W) {
+    return (std::sqrt(P * P + 2 * b * W) - P) / b;
+}
+
+}  // namespace
+
+void AnalyseSection(const TUlaz& U, TRezultat& R) {
+    // Top rectangle F x E and web bw x hw below it; a rectangle is all "flange".
+    const double F = U.Presjek ? U.beff : U.bw;
+    const double E = U.Presjek ? U.hf : U.h;
+    const double hw = U.h - E;
+    const double bw = U.bw;
+    const double n = R.alfae;
+    const double d = R.d;
+
+    const double S0 = F * E * E / 2 + bw * hw * (E + hw / 2);
+    R.y0g = S0 / R.Ac;
+    R.y0d = U.h - R.y0g;
+    R.I0 = F * E * E * E / 12 + F * E * std::pow(R.y0g - E / 2, 2) + bw * hw * hw * hw / 12 +
+           bw * hw * std::pow(E + hw / 2 - R.y0g, 2);
+
+    // The bars are added with n - 1: the concrete area is not reduced for them.
+    R.AI = R.Ac + (n - 1) * (U.As1 + U.As2);
+    R.y1g = (S0 + (n - 1) * (U.As1 * d + U.As2 * U.d2)) / R.AI;
+    R.II = R.I0 + R.Ac * std::pow(R.y1g - R.y0g, 2) +
+           (n - 1) * (U.As1 * std::pow(d - R.y1g, 2) + U.As2 * std::pow(R.y1g - U.d2, 2));
+    R.SI = U.As1 * (d - R.y1g) - U.As2 * (R.y1g - U.d2);
+
+    // Cracked: tension bars with n, compression bars with n - 1 (they displace concrete).
+    const double P = n * U.As1 + (n - 1) * U.As2;
+    const double W = n * U.As1 * d + (n - 1) * U.As2 * U.d2;
+    double x = NeutralAxisDepth(F, P, W);
+    double Ic;
+    if (U.Presjek && x > U.hf) {
+        R.UPloci = false;
+        const double overhang = (U.beff - bw) * U.hf;
+        x = NeutralAxisDepth(bw, P + overhang, W + overhang * U.hf / 2);
+        Ic = U.beff * std::pow(U.hf, 3) / 12 + U.beff * U.hf * std::pow(x - U.hf / 2, 2) +
+             bw * std::pow(x - U.hf, 3) / 3;
+    } else {
+        R.UPloci = true;
+        Ic = F * x * x * x / 3;
+    }
+    R.y2g = x;
+    R.III = Ic + n * U.As1 * std::pow(d - x, 2) + (n - 1) * U.As2 * std::pow(x - U.d2, 2);
+    R.SII = U.As1 * (d - x) - U.As2 * (x - U.d2);
+
+    if (U.As2 > 0 && x < U.d2)
+        AddNote(R.Napomene, "Neutralna os u stanju II je iznad tlacne armature (x < d2).");
+}
+
+void CheckDeflection(const TUlaz& U, TRezultat& R) {
+    const double n = R.alfae;
+    const double x = R.y2g;
+    const double d = R.d;
+    const double L = 100 * U.L;  // cm
+    // Moduli and fctm are in MPa; a tenth of them is kN/cm2.
+    R.Mcr = R.fctm / 10 * R.I0 / R.y0d;
+
+    R.sigmas = n * R.MEd * (d - x) / R.III;
+    R.sigmasr = n * R.Mcr * (d - x) / R.III;
+    R.sigmac = R.MEd * x / R.III;
+    R.epss = R.sigmas / (R.Es / 10);
+
+    // MEd equal to Mcr still counts as uncracked.
+    R.zeta = R.MEd > R.Mcr ? 1 - U.beta * std::pow(R.sigmasr / R.sigmas, 2) : 0;
+
+    R.zakI = R.MEd / (R.Eceff / 10 * R.II);
+    R.zakII = R.epss / (d - x);
+    R.zakm = R.zeta * R.zakII + (1 - R.zeta) * R.zakI;
+    R.zakcsI = R.epscs * n * R.SI / R.II;
+    R.zakcsII = R.epscs * n * R.SII / R.III;
+    R.zakcs = R.zeta * R.zakcsII + (1 - R.zeta) * R.zakcsI;
+    R.zaktot = R.zakm + R.zakcs;
+
+    R.vm = R.k * L * L * R.zakm;
+    R.vcs = R.kcs * L * L * R.zakcs;
+    R.vtot = R.vm + R.vcs;
+    R.vlim = L / U.granica;
+    R.vel = R.k * L * L * R.MEd / (R.Ecm / 10 * R.I0);
+    R.Zadovoljava = R.vtot <= R.vlim;
+
+    if (10 * R.sigmac > 0.45 * R.fck)
+        AddNote(R.Napomene, "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.");
+    R.Ok = true;
+}
+
+}  // namespace tesvan
