@@ -1,0 +1,85 @@
+// INI text in the conventions of the Windows profile functions, bounded for any input:
+// a writer for one section and a reader that picks given keys out of one section.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tesvan {
+
+// A value is read up to this many bytes; the rest of a longer one is dropped.
+inline constexpr std::size_t MaxIniValue = 2047;
+
+struct TIniEntry {
+    std::string Key;    // plain name: no "=", line breaks or blanks at either end
+    std::string Value;  // any bytes; NUL, CR and LF are written as blanks
+};
+
+// "[section]" and one "key=value" line per entry, in the given order, every line ending
+// in CR LF.
+std::string IniFileText(std::string_view section, std::span<const TIniEntry> entries);
+
+// Reads the values of chosen keys from the first section of a given name, fed the file's
+// bytes piece by piece; memory stays bounded whatever the file holds.
+//
+// Reading rules (those of the Windows profile functions):
+// - Lines end at LF, CR or CR LF. Blanks (space, tab, VT, FF) around names and values are
+//   ignored.
+// - A line whose first non-blank byte is "[" and which holds a "]" starts a section named
+//   by the bytes between the "[" and the line's last "]".
+// - Section and key names match without regard to ASCII case.
+// - Only the first section of the name counts; within it the first line of a key counts.
+//   Lines before it, in other sections, or without "=" are ignored.
+// - A value is the rest of its line after the first "=", up to a NUL byte, blanks removed
+//   at both ends, then cut to MaxIniValue bytes.
+// - A file that starts with the UTF-8 byte-order mark is UTF-8: the mark is skipped and
+//   values are converted to Windows-1250 (Utf8ToCp1250). Otherwise values are the file's
+//   bytes (Windows-1250).
+class TIniSectionReader {
+public:
+    // keys: the names to look for, each plain and not starting with "[".
+    TIniSectionReader(std::string_view section, std::span<const std::string_view> keys);
+
+    // The next bytes of the file, in order.
+    void Feed(std::string_view bytes);
+    // End of the file (finishes its last line).
+    void Finish();
+    // True when no later byte can change any value, so the rest need not be read.
+    bool Done() const { return done_; }
+
+    // The key's value; nothing when the key is missing. Call after Finish or once Done.
+    // Throws std::out_of_range for a key not given to the constructor.
+    std::optional<std::string> Value(std::string_view key) const;
+
+private:
+    enum class State { Bom, LineStart, SectionName, Key, ValueStart, Value, ValueTail, SkipLine };
+
+    void Step(std::string_view bytes);
+    void EndLine();
+    std::size_t FindKey(std::string_view name) const;
+
+    std::string section_;
+    std::vector<std::string> keys_;
+    std::vector<std::optional<std::string>> values_;
+    std::size_t maxKey_ = 0;
+    State state_ = State::Bom;
+    std::string bom_;         // the first bytes, until it is known whether they are a mark
+    bool utf8_ = false;
+    bool inSection_ = false;  // the current line belongs to the first section of the name
+    bool seenSection_ = false;
+    bool done_ = false;
+    std::string name_;        // section or key name read so far on this line
+    std::size_t blanks_ = 0;  // blanks after name_, kept only if more of the name follows
+    std::size_t nameLength_ = 0;     // full length of the section name candidate
+    std::size_t lastBracket_ = 0;    // 1 + offset of the last "]" after "[", 0 if none
+    bool nameTooLong_ = false;
+    std::size_t key_ = 0;     // index of the key whose value is being read
+    std::string value_;
+    bool tailHasText_ = false;  // a non-blank byte followed the cut value
+};
+
+}  // namespace tesvan

@@ -1,0 +1,32 @@
+// Numbers as text, independent of the user's locale: the edits and the input-data file
+// write a point and read a point or a comma; the results list uses fixed decimals with a
+// separator chosen by the caller.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tesvan {
+
+// x rounded half away from zero to `decimals` digits (0..20) after the separator, at least
+// one digit before it, no thousands separator, a minus sign only when the rounded value is
+// not zero. The rounding works on the exact binary value, so 2.675 (stored as
+// 2.67499999...) gives 2.67. NaN gives "NAN", infinities "INF" and "-INF".
+std::string FormatDecimals(double x, int decimals, std::string_view separator);
+
+// x with 8 decimals and a point, trailing zeros and then a trailing point removed:
+// 30 -> "30", 15.71 -> "15.71", 0.000494 -> "0.000494". Anything that rounds to zero at
+// 8 decimals, -0 included, gives "0". Non-finite values give FormatDecimals' texts, which
+// TextToNumber does not accept.
+std::string NumberToText(double x);
+
+// The number in `text`, or nothing. Bytes 0..32 at both ends are ignored and every comma
+// reads as a point; what is left must be, as a whole,
+//     [+|-] mantissa [(E|e) [+|-] digits]
+// where the mantissa is digits, digits "." digits, digits "." or "." digits. No blanks,
+// thousands separators, "inf", "nan" or hexadecimal. A value outside the double range
+// (1e400, also 1e-400, which would only round to zero) is not a number.
+std::optional<double> TextToNumber(std::string_view text);
+
+}  // namespace tesvan

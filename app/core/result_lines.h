@@ -1,0 +1,34 @@
+// The results list and the verdict as the window shows them after a successful
+// calculation. Texts are Windows-1250 bytes (ASCII in practice); the decimal separator is
+// inserted as the caller gives it and counts as one character in the alignment.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/proracun.h"
+
+namespace tesvan {
+
+// Appends one line: the label padded with blanks to 34 characters, a blank, the value
+// with `decimals` decimals (FormatDecimals) right-aligned in 12 characters, a blank and
+// the unit. A dimensionless value has an empty unit, so its line ends in a blank. Longer
+// labels or values are not cut; they push the rest to the right.
+void AddResultLine(std::vector<std::string>& lines, std::string_view label, int decimals,
+                   double value, std::string_view unit, std::string_view separator);
+
+// The 17 lines of the list (creep coefficient to elastic deflection, in the window's
+// units: per mille, N/mm2, kNm); when R.Napomene is not empty, then an empty line,
+// "Napomene:" and one line per line of the notes. U is the case R was computed from.
+std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,
+                                     std::string_view separator);
+
+struct TVerdict {
+    std::string Line1;    // "Ukupni progib: 1.23 cm  <=  3.20 cm" (">" when not satisfied)
+    std::string Line2;    // "Proracun progiba zadovoljava." or "... ne zadovoljava!"
+    bool Satisfies;       // R.Zadovoljava: the window shows green, otherwise red
+};
+TVerdict VerdictLines(const TRezultat& R, std::string_view separator);
+
+}  // namespace tesvan
