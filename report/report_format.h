@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tesvan {
 
@@ -14,20 +15,42 @@ std::string MathEquals();
 std::string MathPlus();
 std::string MathMinus();
 std::string MathDot();
+std::string MathGreater();       // ">"
+std::string MathLessEqual();     // "≤"
+std::string MathGreaterEqual();  // "≥"
 std::string EquationLine(std::initializer_list<std::string> parts);  // a whole paragraph
 std::string MathValue(double x, int decimals);
 std::string MathValueAuto(double x);
+std::string MathQuantity(double x, int decimals, std::string_view unitUtf8);  // value and unit
 std::string MathSquared(std::string_view e);
 std::string MathCubed(std::string_view e);
 std::string MathInvR(std::string_view subscriptUtf8);
 std::string MathAlphaE();
 std::string MathAlphaEMinus1();
 
+// Math runs from UTF-8 source text, so a chapter reads like its formulas.
+std::string Var(std::string_view utf8);                             // italic variable
+std::string Txt(std::string_view utf8);                             // upright text or operator
+std::string Sym(std::string_view baseUtf8, std::string_view subUtf8);  // italic base, upright subscript
+std::string Product(std::initializer_list<std::string> factors);    // factors joined by "·"
+std::string Sum(std::initializer_list<std::string> terms);          // terms joined by "+"
+
+// Pieces of a sentence with inline math.
+std::string TextRun(std::string_view utf8);  // Run of the text
+std::string InlineMath(std::string_view math);  // MathInline
+
 // Whole paragraphs, ready for TDocx::AddBody.
 std::string Sentence(std::string_view utf8);                           // Paragraph(Run(text))
 std::string BoldSentence(std::string_view utf8);                       // Paragraph(RunBold(text))
+std::string SentenceOf(std::initializer_list<std::string> pieces);     // Paragraph of runs and inline math
+std::string IndentedOf(std::initializer_list<std::string> pieces);     // ParagraphIndented of the same
 std::string DataLine(std::string_view labelUtf8, std::string_view math);  // indented label + MathInline
+std::string DisplayEquation(std::string_view math);                    // MathParagraph
 std::string BlankLine();                                               // Paragraph of nothing
+std::string ChapterHeading(std::string_view utf8);                     // Heading2
+std::string SectionHeading(std::string_view utf8);                     // Heading3
+// Table of rows whose cells are separated by "|"; the first row is the header.
+std::string ReportTable(const std::vector<std::string>& rowsUtf8, const std::vector<double>& widthsCm);
 
 // Markup from UTF-8 source text (the one place report text is converted).
 std::string Markup(std::string_view utf8);

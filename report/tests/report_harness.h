@@ -1,0 +1,61 @@
+// Writes reports of calculated design cases and reads them back as a reader would:
+// the package parts, the body block by block, the display equations, and the text
+// LibreOffice renders.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/proracun.h"
+#include "report/report.h"
+
+namespace tesvan::test {
+
+// One block of the document body.
+//   Kind: "Naslov1", "Naslov2", "Naslov3" (headings), "P" (plain paragraph, also the empty
+//   one after a table), "Indented", "Centered", "Equation" (display equation), "Table".
+//   Text: the runs' text, subscript and superscript runs as _{..} and ^{..}; equations in
+//   the formula notation f_{ck}, frac{A}{B}, lin{A}{B}, sup{A}{B}, paren{A}, brack{A},
+//   sqrt{A}, root{N}{A}, operators between single spaces; a picture as
+//   "[picture W cm]"; a table as its rows (cells joined by "|") joined by "\n".
+struct TBlock {
+    std::string Kind;
+    std::string Text;
+    bool operator==(const TBlock&) const = default;
+};
+
+struct TReadReport {
+    std::string Path;
+    std::map<std::string, std::string> Entries;  // every package entry by name
+    std::vector<std::string> EntryOrder;         // entry names as stored
+    std::vector<std::string> BadParts;           // XML entries that do not parse
+    std::string DocumentXml;
+    std::vector<TBlock> Blocks;
+    std::vector<std::string> Paragraphs;  // raw text of each body paragraph (w:t and m:t), in order
+    std::vector<std::string> Equations;   // each display equation in the notation above
+    std::string AllText;                  // every w:t and m:t of the body, concatenated
+};
+
+// Calculate; a refused case fails the current test.
+TRezultat CalculateOk(const TUlaz& U);
+
+// A fresh path in this test program's own temporary folder.
+std::string TempPath(std::string_view fileName);
+
+TReadReport ReadReport(const std::string& path);
+
+// Calculate, write the report (the program's pictures unless told otherwise) to a
+// temporary file named after stem, and read it back.
+TReadReport WriteAndRead(const TUlaz& U, std::string_view stem, PictureSource pictures = nullptr);
+
+// The blocks from the first heading whose text is `from` up to (not including) the next
+// block of kind Naslov2 (or to the end).
+std::vector<TBlock> ChapterBlocks(const TReadReport& r, std::string_view from);
+
+// Converts every document with one LibreOffice call and returns, per document, the text
+// of its PDF (pdftotext -layout), or an empty string when that document did not convert.
+std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths);
+
+}  // namespace tesvan::test
