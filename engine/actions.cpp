@@ -26,8 +26,10 @@ void QuasiPermanentActions(const TUlaz& U, TRezultat& R) {
     R.qEd = U.G + U.psi2 * U.Q;
     R.MAEd = 100 * (std::fabs(U.MAg) + U.psi2 * std::fabs(U.MAq));
     R.MBEd = 100 * (std::fabs(U.MBg) + U.psi2 * std::fabs(U.MBq));
-    const double F = R.qEd;        // kN
-    const double q = R.qEd / 100;  // kN/cm
+    const double F = R.qEd;  // kN
+    // Line load (kN/m) times L^2 (cm^2) in kNcm; dividing by 100 last keeps round
+    // loads exact, so support moments that cancel the span moment give exactly 0.
+    const double qL2 = R.qEd * L * L / 100;
     const double supportMoments = R.MAEd + R.MBEd;
 
     switch (U.Sustav) {
@@ -53,15 +55,15 @@ void QuasiPermanentActions(const TUlaz& U, TRezultat& R) {
             R.k = 0.125 - R.alfa * R.alfa / 6;
             break;
         case 5:
-            R.MEd = q * L * L / 8;
+            R.MEd = qL2 / 8;
             R.k = 5.0 / 48;
             break;
         case 6:
-            R.MEd = q * L * L / NineRootThree;
+            R.MEd = qL2 / NineRootThree;
             R.k = 0.102;
             break;
         case 7:
-            R.MEd = q * L * L / 8 - supportMoments / 2;
+            R.MEd = qL2 / 8 - supportMoments / 2;
             ReduceBySupportMoments(R, 5.0 / 48, 10);
             break;
         case 8:
@@ -72,7 +74,7 @@ void QuasiPermanentActions(const TUlaz& U, TRezultat& R) {
             break;
         case 9:
             R.alfa = R.a / L;
-            R.MEd = q * R.a * R.a / 2;
+            R.MEd = R.qEd * R.a * R.a / 100 / 2;
             R.k = R.alfa * (4 - R.alfa) / 12;
             R.kcs = 0.5;
             break;
@@ -83,7 +85,7 @@ void QuasiPermanentActions(const TUlaz& U, TRezultat& R) {
         case 11: {
             R.alfa = R.a / L;
             const double a2 = R.alfa * R.alfa;
-            R.MEd = q * L * L / 24 * (3 - 4 * a2);
+            R.MEd = qL2 / 24 * (3 - 4 * a2);
             R.k = (5 - 4 * a2) * (5 - 4 * a2) / (80 * (3 - 4 * a2));
             break;
         }

@@ -6,6 +6,9 @@ namespace tesvan {
 
 namespace {
 
+double Square(double v) { return v * v; }
+double Cube(double v) { return v * v * v; }
+
 // Depth x (cm) where b*x^2/2 + P*x - W = 0: equal first moments of the compression
 // zone of width b (cm) and the transformed bars (P in cm2, W in cm3).
 double NeutralAxisDepth(double b, double P, double W) {
@@ -23,17 +26,17 @@ void AnalyseSection(const TUlaz& U, TRezultat& R) {
     const double n = R.alfae;
     const double d = R.d;
 
-    const double S0 = F * E * E / 2 + bw * hw * (E + hw / 2);
+    const double S0 = F * Square(E) / 2 + bw * hw * (E + hw / 2);
     R.y0g = S0 / R.Ac;
     R.y0d = U.h - R.y0g;
-    R.I0 = F * E * E * E / 12 + F * E * std::pow(R.y0g - E / 2, 2) + bw * hw * hw * hw / 12 +
-           bw * hw * std::pow(E + hw / 2 - R.y0g, 2);
+    R.I0 = F * Cube(E) / 12 + F * E * Square(R.y0g - E / 2) + bw * Cube(hw) / 12 +
+           bw * hw * Square(E + hw / 2 - R.y0g);
 
     // The bars are added with n - 1: the concrete area is not reduced for them.
     R.AI = R.Ac + (n - 1) * (U.As1 + U.As2);
     R.y1g = (S0 + (n - 1) * (U.As1 * d + U.As2 * U.d2)) / R.AI;
-    R.II = R.I0 + R.Ac * std::pow(R.y1g - R.y0g, 2) +
-           (n - 1) * (U.As1 * std::pow(d - R.y1g, 2) + U.As2 * std::pow(R.y1g - U.d2, 2));
+    R.II = R.I0 + R.Ac * Square(R.y1g - R.y0g) +
+           (n - 1) * (U.As1 * Square(d - R.y1g) + U.As2 * Square(R.y1g - U.d2));
     R.SI = U.As1 * (d - R.y1g) - U.As2 * (R.y1g - U.d2);
 
     // Cracked: tension bars with n, compression bars with n - 1 (they displace concrete).
@@ -45,14 +48,14 @@ void AnalyseSection(const TUlaz& U, TRezultat& R) {
         R.UPloci = false;
         const double overhang = (U.beff - bw) * U.hf;
         x = NeutralAxisDepth(bw, P + overhang, W + overhang * U.hf / 2);
-        Ic = U.beff * std::pow(U.hf, 3) / 12 + U.beff * U.hf * std::pow(x - U.hf / 2, 2) +
-             bw * std::pow(x - U.hf, 3) / 3;
+        Ic = U.beff * Cube(U.hf) / 12 + U.beff * U.hf * Square(x - U.hf / 2) +
+             bw * Cube(x - U.hf) / 3;
     } else {
         R.UPloci = true;
-        Ic = F * x * x * x / 3;
+        Ic = F * Cube(x) / 3;
     }
     R.y2g = x;
-    R.III = Ic + n * U.As1 * std::pow(d - x, 2) + (n - 1) * U.As2 * std::pow(x - U.d2, 2);
+    R.III = Ic + n * U.As1 * Square(d - x) + (n - 1) * U.As2 * Square(x - U.d2);
     R.SII = U.As1 * (d - x) - U.As2 * (x - U.d2);
 
     if (U.As2 > 0 && x < U.d2)
@@ -73,7 +76,7 @@ void CheckDeflection(const TUlaz& U, TRezultat& R) {
     R.epss = R.sigmas / (R.Es / 10);
 
     // MEd equal to Mcr still counts as uncracked.
-    R.zeta = R.MEd > R.Mcr ? 1 - U.beta * std::pow(R.sigmasr / R.sigmas, 2) : 0;
+    R.zeta = R.MEd > R.Mcr ? 1 - U.beta * Square(R.sigmasr / R.sigmas) : 0;
 
     R.zakI = R.MEd / (R.Eceff / 10 * R.II);
     R.zakII = R.epss / (d - x);

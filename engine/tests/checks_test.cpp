@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/proracun.h"
+#include "engine/tests/result_fields.h"
+
+namespace tesvan {
+namespace {
+
+// How far Calculate got before the failing check, so which fields it may have written.
+enum class Stage { Nothing, Materials, Creep, Actions };
+
+const std::set<std::string>& WrittenBy(Stage stage) {
+    static const std::set<std::string> none;
+    static const std::set<std::string> materials{"fck", "fcm", "fctm", "Ecm", "Es", "Ac", "u", "h0", "d"};
+    static const std::set<std::string> creep = [] {
+        std::set<std::string> s = materials;
+        s.insert({"fi", "epscs"});
+        return s;
+    }();
+    static const std::set<std::string> actions = [] {
+        std::set<std::string> s = creep;
+        s.insert({"Eceff", "alfae0", "alfae", "y0g", "y0d", "I0", "AI", "y1g", "II", "SI", "y2g", "III", "SII",
+                  "UPloci", "qEd", "MEd", "MAEd", "MBEd", "alfa", "a", "betaM", "k", "kcs"});
+        return s;
+    }();
+    switch (stage) {
+        case Stage::Nothing: return none;
+        case Stage::Materials: return materials;
+        case Stage::Creep: return creep;
+        case Stage::Actions: return actions;
+    }
+    return none;
+}
+
+struct CheckCase {
+    const char* name;
+    std::function<void(TUlaz&)> change;  // applied to the default case
+    const char* message;
+    Stage stage;
+};
+
+const char* const Msg1 = "Nije odabran razred betona.";
+const char* const Msg2 = "Dimenzije presjeka moraju biti vece od nule.";
+const char* const Msg3 = "Sudjelujuca sirina beff mora biti >= bw.";
+const char* const Msg4 = "Debljina ploce hf mora biti 0 < hf < h.";
+const char* const Msg5 = "Vlacna armatura As1 mora biti veca od nule.";
+const char* const Msg6 = "Udaljenost d1 mora biti 0 < d1 < h.";
+const char* const Msg7 = "Provjerite tlacnu armaturu As2 i udaljenost d2.";
+const char* const Msg8 = "Raspon L mora biti veci od nule.";
+const char* const Msg9 = "Nepoznat staticki sustav.";
+const char* const Msg10 = "Udaljenost a mora biti 0 < a <= L.";
+const char* const Msg11 = "Za ovaj sustav mora biti a <= L/2.";
+const char* const Msg12 = "Koeficijent psi2 mora biti izmedju 0 i 1.";
+const char* const Msg13 = "Granicni progib L/x: x mora biti veci od nule.";
+const char* const Msg14 = "Relativna vlaznost RH mora biti 20-100 %.";
+const char* const Msg15 = "Provjerite starosti betona t0, ts i t (t > t0, t > ts).";
+const char* const Msg16 = "Koeficijent puzanja ne moze biti negativan.";
+const char* const Msg17 = "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja.";
+const char* const Msg18 = "Koeficijent k je <= 0 (preveliki momenti nad lezajima).";
+
+// Default load on system 7: q*L^2/8 = 22000 kNcm; MAg (kNm) sets M_S = MAEd alone.
+void System7WithSupportMoment(TUlaz& U, double MAg) {
+    U.Sustav = 7;
+    U.MAg = MAg;
+}
+
+const CheckCase FailingCases[] = {
+    {"ConcreteClassBelow", [](TUlaz& U) { U.Beton = -1; }, Msg1, Stage::Nothing},
+    {"ConcreteClassAboveBeforeAnything",
+     [](TUlaz& U) { U.Beton = 11; U.bw = 0; U.As1 = 0; U.L = 0; U.Sustav = 0; }, Msg1, Stage::Nothing},
+    {"WidthZero", [](TUlaz& U) { U.bw = 0; }, Msg2, Stage::Nothing},
+    {"RectangleDepthNegative", [](TUlaz& U) { U.Presjek = false; U.h = -1; }, Msg2, Stage::Nothing},
+    {"FlangeNarrowerThanWeb", [](TUlaz& U) { U.beff = 29.9; }, Msg3, Stage::Nothing},
+    {"FlangeAsDeepAsSection", [](TUlaz& U) { U.hf = 60; }, Msg4, Stage::Nothing},
+    {"FlangeZero", [](TUlaz& U) { U.hf = 0; }, Msg4, Stage::Nothing},
+    {"TensionSteelZero", [](TUlaz& U) { U.As1 = 0; }, Msg5, Stage::Nothing},
+    {"CoverZero", [](TUlaz& U) { U.d1 = 0; }, Msg6, Stage::Nothing},
+    {"CoverFullDepth", [](TUlaz& U) { U.d1 = 60; }, Msg6, Stage::Nothing},
+    {"CompressionSteelNegative", [](TUlaz& U) { U.As2 = -1; }, Msg7, Stage::Nothing},
+    {"CompressionSteelWithoutCover", [](TUlaz& U) { U.As2 = 5; U.d2 = 0; }, Msg7, Stage::Nothing},
+    {"CompressionSteelAtEffectiveDepth", [](TUlaz& U) { U.As2 = 5; U.d2 = 55; }, Msg7, Stage::Nothing},
+    {"SpanZero", [](TUlaz& U) { U.L = 0; }, Msg8, Stage::Nothing},
+    {"SystemZero", [](TUlaz& U) { U.Sustav = 0; }, Msg9, Stage::Nothing},
+    {"SystemTwelve", [](TUlaz& U) { U.Sustav = 12; }, Msg9, Stage::Nothing},
+    {"DistanceZero", [](TUlaz& U) { U.Sustav = 2; U.a = 0; }, Msg10, Stage::Nothing},
+    {"DistanceBeyondSpan", [](TUlaz& U) { U.Sustav = 8; U.a = 8.01; }, Msg10, Stage::Nothing},
+    {"TwoForcesPastMidspan", [](TUlaz& U) { U.Sustav = 4; U.a = 4.5; }, Msg11, Stage::Nothing},
+    {"TrapezoidPastMidspan", [](TUlaz& U) { U.Sustav = 11; U.a = 4.5; }, Msg11, Stage::Nothing},
+    {"Psi2AboveOne", [](TUlaz& U) { U.psi2 = 1.01; }, Msg12, Stage::Nothing},
+    {"Psi2Negative", [](TUlaz& U) { U.psi2 = -0.1; }, Msg12, Stage::Nothing},
+    {"LimitZero", [](TUlaz& U) { U.granica = 0; }, Msg13, Stage::Nothing},
+    {"HumidityBelow20", [](TUlaz& U) { U.RH = 19.9; }, Msg14, Stage::Materials},
+    {"HumidityAbove100", [](TUlaz& U) { U.RH = 100.1; }, Msg14, Stage::Materials},
+    {"AgeEqualToLoading", [](TUlaz& U) { U.t = U.t0; }, Msg15, Stage::Materials},
+    {"LoadingAgeZero", [](TUlaz& U) { U.t0 = 0; }, Msg15, Stage::Materials},
+    {"DryingAgeZero", [](TUlaz& U) { U.ts = 0; }, Msg15, Stage::Materials},
+    {"AgeEqualToDrying", [](TUlaz& U) { U.t0 = 1; U.ts = 30; U.t = 30; }, Msg15, Stage::Materials},
+    {"GivenCreepNegative", [](TUlaz& U) { U.PuzanjeEN = false; U.fi = -0.1; }, Msg16, Stage::Creep},
+    {"NoLoad", [](TUlaz& U) { U.G = 0; U.Q = 0; }, Msg17, Stage::Actions},
+    {"UpliftingLoad", [](TUlaz& U) { U.G = -20; }, Msg17, Stage::Actions},
+    {"ForceMirroredOntoSupport", [](TUlaz& U) { U.Sustav = 2; U.a = 8; }, Msg17, Stage::Actions},
+    {"SupportMomentsCancelSpan", [](TUlaz& U) { System7WithSupportMoment(U, 440); }, Msg17, Stage::Actions},
+    {"SupportMomentsTooLargeUniform", [](TUlaz& U) { System7WithSupportMoment(U, 396); }, Msg18, Stage::Actions},
+    {"SupportMomentsTooLargeForce",
+     [](TUlaz& U) { U.Sustav = 10; U.G = 10; U.Q = 0; U.MBg = 30; }, Msg18, Stage::Actions},
+};
+
+class FailingCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(FailingCheck, StopsWithItsMessageAndOnlyEarlierValues) {
+    TUlaz U;
+    GetParam().change(U);
+    TRezultat R;
+    Calculate(U, R);
+    EXPECT_FALSE(R.Ok);
+    EXPECT_EQ(R.Greska, GetParam().message);
+    EXPECT_EQ(R.Napomene, "");
+    const std::set<std::string>& written = WrittenBy(GetParam().stage);
+    const bool creepWritten = U.PuzanjeEN && GetParam().stage >= Stage::Creep;
+    for (const auto& [name, value] : NumbersOf(R)) {
+        const bool mayBeSet = written.count(name) || (creepWritten && name.rfind("Puz.", 0) == 0);
+        if (!mayBeSet) {
+            EXPECT_EQ(value, 0) << name;
+        }
+    }
+    if (GetParam().stage >= Stage::Materials) {
+        EXPECT_EQ(R.fck, 25);
+        EXPECT_EQ(R.Ac, 3840);
+        EXPECT_EQ(R.u, 520);
+        EXPECT_EQ(R.d, 55);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculate, FailingCheck, ::testing::ValuesIn(FailingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The boundary values that the checks let through.
+const CheckCase PassingCases[] = {
+    {"FlangeAsWideAsWeb", [](TUlaz& U) { U.beff = U.bw; }, "", Stage::Actions},
+    {"RectangleIgnoresFlange", [](TUlaz& U) { U.Presjek = false; U.beff = 1; U.hf = 0; }, "", Stage::Actions},
+    {"NoCompressionSteelIgnoresCover", [](TUlaz& U) { U.d2 = 0; }, "", Stage::Actions},
+    {"Psi2One", [](TUlaz& U) { U.psi2 = 1; }, "", Stage::Actions},
+    {"Psi2Zero", [](TUlaz& U) { U.psi2 = 0; }, "", Stage::Actions},
+    {"HumidityHundred", [](TUlaz& U) { U.RH = 100; }, "", Stage::Actions},
+    {"HumidityTwenty", [](TUlaz& U) { U.RH = 20; }, "", Stage::Actions},
+    {"StrongestClass", [](TUlaz& U) { U.Beton = 10; }, "", Stage::Actions},
+    {"CantileverLoadAtTip", [](TUlaz& U) { U.Sustav = 8; U.a = 8; U.L = 2; U.a = 2; }, "", Stage::Actions},
+    {"TwoForcesAtMidspan", [](TUlaz& U) { U.Sustav = 4; U.a = 4; U.G = 20; U.Q = 0; }, "", Stage::Actions},
+    {"UncheckedInputs", [](TUlaz& U) { U.Armatura = 99; U.Cement = 9; U.beta = 7; U.Es = -5; }, "", Stage::Actions},
+    {"HumidityIgnoredForGivenCreep", [](TUlaz& U) { U.PuzanjeEN = false; U.RH = 0; U.t = 0; }, "", Stage::Actions},
+};
+
+class PassingCheck : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(PassingCheck, RunsToTheEnd) {
+    TUlaz U;
+    GetParam().change(U);
+    TRezultat R;
+    Calculate(U, R);
+    EXPECT_TRUE(R.Ok) << R.Greska;
+    EXPECT_EQ(R.Greska, "");
+    EXPECT_GT(R.vtot, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculate, PassingCheck, ::testing::ValuesIn(PassingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Calculate, ResetsAPreviousResult) {
+    TUlaz U;
+    TRezultat R;
+    U.Presjek = false;  // leaves a note
+    Calculate(U, R);
+    ASSERT_TRUE(R.Ok);
+    ASSERT_NE(R.Napomene, "");
+    U.Beton = -1;
+    Calculate(U, R);
+    EXPECT_EQ(R.Greska, Msg1);
+    EXPECT_EQ(R.Napomene, "");
+    for (const auto& [name, value] : NumbersOf(R)) EXPECT_EQ(value, 0) << name;
+}
+
+TEST(Calculate, NegativeOrZeroSteelModulusMeans200000) {
+    for (double Es : {0.0, -5.0}) {
+        TUlaz U;
+        U.Es = Es;
+        TRezultat R;
+        Calculate(U, R);
+        EXPECT_EQ(R.Es, 200000);
+    }
+    TUlaz U;
+    U.Es = 210000;
+    TRezultat R;
+    Calculate(U, R);
+    EXPECT_EQ(R.Es, 210000);
+}
+
+TEST(ResultFields, ListsEveryFieldOnce) {
+    const auto numbers = NumbersOf(TRezultat{});
+    std::set<std::string> names;
+    for (const auto& entry : numbers) names.insert(entry.first);
+    EXPECT_EQ(numbers.size(), 79u);  // 51 numbers, 25 creep values, 3 flags
+    EXPECT_EQ(names.size(), numbers.size());
+}
+
+}  // namespace
+}  // namespace tesvan

@@ -1,0 +1,16 @@
+// Every field of a result by name, so tests can tell which ones a path has written.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/proracun.h"
+
+namespace tesvan {
+
+// Every number of R in declaration order, those of R.Puz as "Puz.<name>"; the flags
+// Ok, UPloci and Zadovoljava as 0 or 1.
+std::vector<std::pair<std::string, double>> NumbersOf(const TRezultat& R);
+
+}  // namespace tesvan
