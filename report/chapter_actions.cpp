@@ -1,0 +1,285 @@
+// Chapters 4 and 5: the effective modulus with the modular ratios, and the statical
+// system with its actions, span moment and deflection coefficients.
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "docx/docx.h"
+#include "report/chapters.h"
+#include "report/report_format.h"
+
+namespace tesvan {
+
+namespace {
+
+// The caption under the system's picture, indexed by TUlaz::Sustav - 1.
+constexpr std::array<const char*, 11> SystemDescriptions{
+    "prosta greda, momenti M na oba kraja (konstantan moment)",
+    "prosta greda, koncentrirana sila F na udaljenosti a",
+    "prosta greda, moment M na jednom kraju",
+    "prosta greda, dvije sile F na udaljenosti a od ležajeva",
+    "prosta greda, jednoliko kontinuirano opterećenje",
+    "prosta greda, trokutno opterećenje",
+    "greda s momentima nad ležajima MA, MB i jednolikim opterećenjem",
+    "konzola, koncentrirana sila F na udaljenosti a od upetog kraja",
+    "konzola, jednoliko opterećenje na duljini a od upetog kraja",
+    "greda s momentima nad ležajima MA, MB i silom F u sredini raspona",
+    "prosta greda, trapezno opterećenje",
+};
+
+// A statement inside a sentence: the parts joined by "=".
+std::string Equated(std::initializer_list<std::string> parts) {
+    std::string out;
+    for (const std::string& part : parts) {
+        if (!out.empty()) out += MathEquals();
+        out += part;
+    }
+    return out;
+}
+
+std::string Difference(const std::string& a, const std::string& b) { return a + MathMinus() + b; }
+
+std::string Psi2() { return Sym("\\psi", "2"); }
+
+// permanent + factor · variable, in symbols or in numbers.
+std::string Combination(const std::string& permanent, const std::string& factor,
+                        const std::string& variable) {
+    return Sum({permanent, Product({factor, variable})});
+}
+
+std::string CombinationValues(const TReportContext& c) {
+    return Combination(MathValue(c.U.G, 2), MathValue(c.U.psi2, 2), MathValue(c.U.Q, 2));
+}
+
+// A result moment (kNcm) as the report shows it.
+std::string MomentKNm(double kNcm) { return MathQuantity(kNcm / 100, 2, "kNm"); }
+
+std::string NineRootThree() { return Txt("9") + MathSqrt(Txt("3")); }
+
+std::string AlphaSquared() { return MathSquared(Var("\\alpha")); }
+
+const char* LoadUnit(LoadKind kind) {
+    switch (kind) {
+        case LoadKind::Moments: return "kNm";
+        case LoadKind::Force: return "kN";
+        case LoadKind::LineLoad: break;
+    }
+    return "kN/m";
+}
+
+struct TActionSymbols {
+    std::string Permanent, Variable;
+};
+
+TActionSymbols ActionSymbols(LoadKind kind) {
+    switch (kind) {
+        case LoadKind::Moments: return {Sym("M", "g"), Sym("M", "q")};
+        case LoadKind::Force: return {Sym("F", "g"), Sym("F", "q")};
+        case LoadKind::LineLoad: break;
+    }
+    return {Var("g"), Var("q")};
+}
+
+struct TFormula {
+    std::string Symbols, Numbers;
+};
+
+// The largest span moment of the system, in symbols and with numbers (kNm, m).
+TFormula SpanMomentFormula(const TReportContext& c) {
+    const TRezultat& R = c.R;
+    const std::string L = Var("L"), a = Var("a");
+    const std::string qEd = MathValue(R.qEd, 2), span = MathValue(c.SpanM, 2),
+                      position = MathValue(c.ForcePositionM, 2);
+    const std::string supportMoments = MathFrac(Sum({Sym("M", "A,Ed"), Sym("M", "B,Ed")}), Txt("2"));
+    const std::string supportMomentValues =
+        MathFrac(Sum({MathValue(R.MAEd / 100, 2), MathValue(R.MBEd / 100, 2)}), Txt("2"));
+    const std::string uniformSymbols = Product({Sym("q", "Ed"), MathSquared(L)});
+    const std::string uniformValues = Product({qEd, MathSquared(span)});
+    switch (c.U.Sustav) {
+        case 1:
+        case 3:
+            return {Combination(Sym("M", "g"), Psi2(), Sym("M", "q")), CombinationValues(c)};
+        case 2:
+            return {MathFrac(Product({Sym("F", "Ed"), a, MathParen(Difference(L, a))}), L),
+                    MathFrac(Product({qEd, position, MathParen(Difference(span, position))}), span)};
+        case 4:
+        case 8:
+            return {Product({Sym("F", "Ed"), a}), Product({qEd, position})};
+        case 5:
+            return {MathFrac(uniformSymbols, Txt("8")), MathFrac(uniformValues, Txt("8"))};
+        case 6:
+            return {MathFrac(uniformSymbols, NineRootThree()), MathFrac(uniformValues, NineRootThree())};
+        case 7:
+            return {Difference(MathFrac(uniformSymbols, Txt("8")), supportMoments),
+                    Difference(MathFrac(uniformValues, Txt("8")), supportMomentValues)};
+        case 9:
+            return {MathFrac(Product({Sym("q", "Ed"), MathSquared(a)}), Txt("2")),
+                    MathFrac(Product({qEd, MathSquared(position)}), Txt("2"))};
+        case 10:
+            return {Difference(MathFrac(Product({Sym("F", "Ed"), L}), Txt("4")), supportMoments),
+                    Difference(MathFrac(Product({qEd, span}), Txt("4")), supportMomentValues)};
+        default: {  // 11
+            auto trapezoid = [](const std::string& alpha) {
+                return MathParen(Difference(Txt("3"), Product({Txt("4"), MathSquared(alpha)})));
+            };
+            return {Product({MathFrac(uniformSymbols, Txt("24")), trapezoid(Var("\\alpha"))}),
+                    Product({MathFrac(uniformValues, Txt("24")), trapezoid(MathValue(R.alfa, 4))})};
+        }
+    }
+}
+
+// The formula of k in symbols; system 6 has none (its k is a tabulated value).
+std::string CoefficientFormula(int system) {
+    const std::string alpha = Var("\\alpha");
+    const std::string betaM = Sym("\\beta", "M");
+    auto oneOver = [](const std::string& denominator) { return MathFrac(Txt("1"), denominator); };
+    switch (system) {
+        case 1: return oneOver(Txt("8"));
+        case 2:
+            return MathFrac(MathSup(MathParen(Difference(Txt("1"), AlphaSquared())),
+                                    MathFracLinear(Txt("3"), Txt("2"))),
+                            Product({NineRootThree(), MathParen(Difference(Txt("1"), alpha))}));
+        case 3: return oneOver(NineRootThree());
+        case 4: return Difference(oneOver(Txt("8")), MathFrac(AlphaSquared(), Txt("6")));
+        case 5: return MathFrac(Txt("5"), Txt("48"));
+        case 6: return "";
+        case 7:
+            return Product({MathFrac(Txt("5"), Txt("48")),
+                            MathParen(Difference(Txt("1"), MathFrac(betaM, Txt("10"))))});
+        case 8: return MathFrac(Product({alpha, MathParen(Difference(Txt("3"), alpha))}), Txt("6"));
+        case 9: return MathFrac(Product({alpha, MathParen(Difference(Txt("4"), alpha))}), Txt("12"));
+        case 10:
+            return Product({oneOver(Txt("12")), MathParen(Difference(Txt("1"), MathFrac(betaM, Txt("4"))))});
+        default: {  // 11
+            const std::string fourAlphaSquared = Product({Txt("4"), AlphaSquared()});
+            return MathFrac(MathSquared(MathParen(Difference(Txt("5"), fourAlphaSquared))),
+                            Product({Txt("80"), MathParen(Difference(Txt("3"), fourAlphaSquared))}));
+        }
+    }
+}
+
+bool IsCantilever(int system) { return system == 8 || system == 9; }
+
+}  // namespace
+
+void AddEffectiveModulusChapter(TReportContext& c) {
+    const TRezultat& R = c.R;
+    const std::string Es = Sym("E", "s"), Ecm = Sym("E", "cm"), Eceff = Sym("E", "c,eff");
+    c.Doc.AddBody(ChapterHeading("4. Efektivni modul elastičnosti i omjer modula"));
+    c.Doc.AddBody(Sentence("Efektivni modul elastičnosti betona uključuje puzanje (7.20):"));
+    c.Doc.AddBody(EquationLine({
+        Eceff,
+        MathFrac(Ecm, Sum({Txt("1"), Var("\\phi") + MathParen(Txt("\\inf{}") + Txt(",") + Sym("t", "0"))})),
+        MathFrac(MathValue(R.Ecm, 0), Sum({Txt("1"), MathValue(R.fi, 3)})),
+        MathQuantity(R.Eceff, 0, "N/mm\\sup2"),
+    }));
+    c.Doc.AddBody(Sentence("Omjer modula elastičnosti armature i betona:"));
+    c.Doc.AddBody(IndentedOf({
+        TextRun("za t = 0:  "),
+        InlineMath(Equated({Sym("\\alpha", "e,0"), MathFrac(Es, Ecm),
+                            MathFrac(MathValue(R.Es, 0), MathValue(R.Ecm, 0)), MathValue(R.alfae0, 2)})),
+    }));
+    c.Doc.AddBody(IndentedOf({
+        TextRun("za t = \\inf:  "),
+        InlineMath(Equated({MathAlphaE(), MathFrac(Es, Eceff),
+                            MathFrac(MathValue(R.Es, 0), MathValue(R.Eceff, 0)), MathValue(R.alfae, 2)})),
+    }));
+    c.Doc.AddBody(SentenceOf({
+        TextRun("U daljnjem proračunu koristi se "),
+        InlineMath(Equated({MathAlphaE(), MathValue(R.alfae, 2)})),
+        TextRun(" (dugotrajno opterećenje)."),
+    }));
+}
+
+void AddActionsChapter(TReportContext& c) {
+    const TUlaz& U = c.U;
+    const TRezultat& R = c.R;
+    const TStaticalSystem& system = StaticalSystems[U.Sustav - 1];
+    const std::string number = std::to_string(U.Sustav);
+    const char* unit = LoadUnit(c.Load);
+    const TActionSymbols actions = ActionSymbols(c.Load);
+
+    c.Doc.AddBody(ChapterHeading("5. Statički sustav i djelovanja"));
+    AddPicture(c, "PNG_S" + number, 8.0);
+    c.Doc.AddBody(ParagraphCentered(
+        RunItalic(Markup("Sustav " + number + ": " + SystemDescriptions[U.Sustav - 1]))));
+    c.Doc.AddBody(DataLine("Raspon: ", Equated({Var("L"), MathQuantity(c.SpanM, 2, "m")})));
+    c.Doc.AddBody(DataLine("Stalno djelovanje: ", Equated({actions.Permanent, MathQuantity(U.G, 2, unit)})));
+    c.Doc.AddBody(DataLine("Promjenjivo djelovanje: ", Equated({actions.Variable, MathQuantity(U.Q, 2, unit)})));
+    if (system.UsesA) c.Doc.AddBody(DataLine("Udaljenost: ", Equated({Var("a"), MathQuantity(U.a, 2, "m")})));
+    if (system.UsesSupportMoments) {
+        auto moment = [](const char* sub, double kNm) {
+            return InlineMath(Equated({Sym("M", sub), MathQuantity(std::abs(kNm), 2, "kNm")}));
+        };
+        c.Doc.AddBody(IndentedOf({
+            TextRun("Momenti nad ležajima (apsolutne vrijednosti): "),
+            moment("A,g", U.MAg), TextRun(",  "), moment("A,q", U.MAq), TextRun(",  "),
+            moment("B,g", U.MBg), TextRun(",  "), moment("B,q", U.MBq),
+        }));
+    }
+
+    c.Doc.AddBody(Sentence("Kvazi-stalna kombinacija djelovanja (HRN EN 1990, 6.5.3):"));
+    c.Doc.AddBody(DisplayEquation(Equated({
+        Sym("E", "d"),
+        Sum({Var("\\Sigma") + Sym("G", "k,j"), Product({Var("\\Sigma") + Sym("\\psi", "2,i"), Sym("Q", "k,i")})}),
+    })));
+    c.Doc.AddBody(DataLine("Koeficijent za kvazi-stalnu vrijednost promjenjivog djelovanja: ",
+                           Equated({Psi2(), MathValue(U.psi2, 2)})));
+    if (c.Load != LoadKind::Moments) {
+        const std::string combined = c.Load == LoadKind::Force ? Sym("F", "Ed") : Sym("q", "Ed");
+        c.Doc.AddBody(EquationLine({combined, Combination(actions.Permanent, Psi2(), actions.Variable),
+                                    CombinationValues(c), MathQuantity(R.qEd, 2, unit)}));
+    }
+    if (system.UsesSupportMoments) {
+        c.Doc.AddBody(EquationLine({Sym("M", "A,Ed"), Combination(Sym("M", "A,g"), Psi2(), Sym("M", "A,q")),
+                                    MomentKNm(R.MAEd)}));
+        c.Doc.AddBody(EquationLine({Sym("M", "B,Ed"), Combination(Sym("M", "B,g"), Psi2(), Sym("M", "B,q")),
+                                    MomentKNm(R.MBEd)}));
+    }
+
+    c.Doc.AddBody(Sentence("Najveći moment savijanja u polju za kvazi-stalnu kombinaciju:"));
+    if (U.Sustav == 2 && std::abs(c.ForcePositionM - U.a) > 1e-9) {
+        c.Doc.AddBody(SentenceOf({
+            TextRun("Sila je bliže desnom ležaju pa se računa sa simetričnim položajem "),
+            InlineMath(Equated({Var("a"), Difference(Var("L"), Sym("a", "zad")),
+                                MathQuantity(c.ForcePositionM, 2, "m")})),
+            TextRun("."),
+        }));
+    }
+    const TFormula moment = SpanMomentFormula(c);
+    c.Doc.AddBody(EquationLine({Sym("M", "Ed"), moment.Symbols, moment.Numbers, MomentKNm(R.MEd)}));
+
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Koeficijent k ovisi o obliku dijagrama momenata savijanja (progib "),
+        InlineMath(Equated({Var("v"), Product({Var("k"), MathSquared(Var("L")), MathFrac(Txt("1"), Var("r"))})})),
+        TextRun("):"),
+    }));
+    if (system.UsesA) {
+        c.Doc.AddBody(EquationLine({Var("\\alpha"), MathFrac(Var("a"), Var("L")),
+                                    MathFrac(MathValue(c.ForcePositionM, 2), MathValue(c.SpanM, 2)),
+                                    MathValue(R.alfa, 4)}));
+    }
+    if (system.UsesSupportMoments) {
+        c.Doc.AddBody(EquationLine({
+            Sym("\\beta", "M"),
+            MathFrac(Sum({Sym("M", "A,Ed"), Sym("M", "B,Ed")}), Sym("M", "Ed")),
+            MathFrac(Sum({MathValue(R.MAEd / 100, 2), MathValue(R.MBEd / 100, 2)}), MathValue(R.MEd / 100, 2)),
+            MathValue(R.betaM, 3),
+        }));
+    }
+    c.Doc.AddBody(EquationLine({Var("k"), CoefficientFormula(U.Sustav), MathValue(R.k, 4)}));
+
+    const char* phrase = IsCantilever(U.Sustav) ? "za konzolu s jednolikom zakrivljenošću po duljini"
+                         : system.UsesSupportMoments
+                             ? "približno jednak koeficijentu k, jer su rotacije krajeva grede spriječene"
+                             : "za prostu gredu s jednolikom zakrivljenošću po duljini";
+    const std::string shrinkageFormula = IsCantilever(U.Sustav)      ? MathFrac(Txt("1"), Txt("2"))
+                                         : system.UsesSupportMoments ? Var("k")
+                                                                     : MathFrac(Txt("1"), Txt("8"));
+    c.Doc.AddBody(Sentence(std::string("Koeficijent progiba od skupljanja (zakrivljenost od skupljanja je "
+                                       "jednolika po duljini nosača), ") +
+                           phrase + ":"));
+    c.Doc.AddBody(EquationLine({Sym("k", "cs"), shrinkageFormula, MathValue(R.kcs, 4)}));
+}
+
+}  // namespace tesvan

@@ -1,0 +1,237 @@
+// Chapters 7 to 9 (cracking, curvatures, deflection), the notes and the summary.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "docx/docx.h"
+#include "report/chapters.h"
+#include "report/report_format.h"
+
+namespace tesvan {
+
+namespace {
+
+std::string Difference(const std::string& a, const std::string& b) { return a + MathMinus() + b; }
+
+std::string Curvature(double perCm) { return MathValueAuto(perCm) + MathUnit("cm\\supm1"); }
+std::string Centimetres(double cm) { return MathQuantity(cm, 2, "cm"); }
+std::string StressKNcm2(double kNcm2, int decimals) { return MathQuantity(kNcm2, decimals, "kN/cm\\sup2"); }
+
+// ζ · a + (1 − ζ) · b: the interpolation of (7.18) between the two states.
+std::string Interpolation(const std::string& zeta, const std::string& stateII, const std::string& oneMinusZeta,
+                          const std::string& stateI) {
+    return Sum({Product({zeta, stateII}), Product({oneMinusZeta, stateI})});
+}
+
+std::string ZetaInterpolation(std::string_view stateII, std::string_view stateI) {
+    return Interpolation(Var("\\zeta"), MathInvR(stateII), MathParen(Difference(Txt("1"), Var("\\zeta"))),
+                         MathInvR(stateI));
+}
+
+std::string ZetaInterpolationValues(const TRezultat& R, double stateII, double stateI) {
+    return Interpolation(MathValue(R.zeta, 4), MathValueAuto(stateII), MathValue(1 - R.zeta, 4),
+                         MathValueAuto(stateI));
+}
+
+// k · L² · curvature, in symbols or in numbers.
+std::string DeflectionProduct(const std::string& k, const std::string& span, const std::string& curvature) {
+    return Product({k, MathSquared(span), curvature});
+}
+
+double SpanCm(const TReportContext& c) { return c.SpanM * 100; }
+
+void AddSentenceAndLine(TReportContext& c, std::string_view sentence, std::initializer_list<std::string> parts) {
+    c.Doc.AddBody(Sentence(sentence));
+    c.Doc.AddBody(EquationLine(parts));
+}
+
+}  // namespace
+
+void AddCrackingChapter(TReportContext& c) {
+    const TUlaz& U = c.U;
+    const TRezultat& R = c.R;
+    const std::string MEd = Sym("M", "Ed"), Mcr = Sym("M", "cr"), III = Sym("I", "II");
+    const std::string sigmas = Sym("\\sigma", "s"), sigmasr = Sym("\\sigma", "sr");
+    const std::string dMinusX = MathParen(Difference(Var("d"), Var("x")));
+    const std::string dMinusXValues = MathParen(Difference(MathValue(R.d, 1), MathValue(R.y2g, 2)));
+    const bool cracked = R.MEd > R.Mcr;
+
+    c.Doc.AddBody(ChapterHeading("7. Moment nastanka pukotina i koeficijent raspodjele"));
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Moment nastanka prve pukotine (betonski presjek, srednja vlačna čvrstoća "),
+        InlineMath(Sym("f", "ctm") + MathEquals() + StressKNcm2(R.fctm / 10, 4)),
+        TextRun("):"),
+    }));
+    c.Doc.AddBody(EquationLine({
+        Mcr,
+        MathFrac(Product({Sym("f", "ctm"), Sym("I", "0")}), Sym("y", "0d")),
+        MathFrac(Product({MathValue(R.fctm / 10, 4), MathValue(R.I0, 0)}), MathValue(R.y0d, 2)),
+        MathQuantity(R.Mcr, 1, "kNcm") + MathEquals() + MathQuantity(R.Mcr / 100, 2, "kNm"),
+    }));
+    c.Doc.AddBody(SentenceOf({
+        InlineMath(MEd + MathEquals() + MathQuantity(R.MEd / 100, 2, "kNm") +
+                   (cracked ? MathGreater() : MathLessEqual()) + Mcr + MathEquals() +
+                   MathQuantity(R.Mcr / 100, 2, "kNm")),
+        TextRun(cracked ? "  \\arrow{} presjek je raspucao."
+                        : "  \\arrow{} presjek ostaje bez pukotina (stanje naprezanja I)."),
+    }));
+
+    AddSentenceAndLine(c, "Naprezanje u vlačnoj armaturi za raspucali presjek:",
+                       {sigmas, MathFrac(Product({MathAlphaE(), MEd, dMinusX}), III),
+                        MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0), dMinusXValues}),
+                                 MathValue(R.III, 0)),
+                        StressKNcm2(R.sigmas, 2)});
+    AddSentenceAndLine(c, "Naprezanje u vlačnoj armaturi za raspucali presjek pri momentu nastanka pukotina:",
+                       {sigmasr, MathFrac(Product({MathAlphaE(), Mcr, dMinusX}), III),
+                        MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.Mcr, 0), dMinusXValues}),
+                                 MathValue(R.III, 0)),
+                        StressKNcm2(R.sigmasr, 2)});
+    AddSentenceAndLine(c, "Naprezanje u betonu na gornjem rubu (raspucali presjek):",
+                       {Sym("\\sigma", "c"), MathFrac(Product({MEd, Var("x")}), III),
+                        MathFrac(Product({MathValue(R.MEd, 0), MathValue(R.y2g, 2)}), MathValue(R.III, 0)),
+                        StressKNcm2(R.sigmac, 3)});
+    AddSentenceAndLine(c, "Relativna deformacija vlačne armature:",
+                       {Sym("\\eps", "s"), MathFrac(sigmas, Sym("E", "s")),
+                        MathFrac(MathValue(R.sigmas, 2), MathValue(R.Es / 10, 0)), MathValueAuto(R.epss)});
+
+    const std::string beta = Var("\\beta");
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Koeficijent raspodjele zakrivljenosti (7.19), gdje je "),
+        InlineMath(beta),
+        TextRun(" koeficijent kojim se uzima u obzir trajanje opterećenja ("),
+        InlineMath(beta + MathEquals() + Txt("1,0")),
+        TextRun(" kratkotrajno, "),
+        InlineMath(beta + MathEquals() + Txt("0,5")),
+        TextRun(" dugotrajno ili ponavljano opterećenje):"),
+    }));
+    c.Doc.AddBody(IndentedOf({InlineMath(beta + MathEquals() + MathValue(U.beta, 2))}));
+    if (cracked) {
+        auto ratioSquared = [](const std::string& sr, const std::string& s) {
+            return MathSquared(MathParen(MathFrac(sr, s)));
+        };
+        c.Doc.AddBody(EquationLine({
+            Var("\\zeta"),
+            Difference(Txt("1"), Product({beta, ratioSquared(sigmasr, sigmas)})),
+            Difference(Txt("1"), Product({MathValue(U.beta, 2),
+                                          ratioSquared(MathValue(R.sigmasr, 2), MathValue(R.sigmas, 2))})),
+            MathValue(R.zeta, 4),
+        }));
+    } else {
+        c.Doc.AddBody(EquationLine({Var("\\zeta"), Txt("0") + Txt("   (") + MEd + MathLessEqual() + Mcr + Txt(")")}));
+    }
+}
+
+void AddCurvaturesChapter(TReportContext& c) {
+    const TRezultat& R = c.R;
+    const std::string MEd = Sym("M", "Ed"), Eceff = Sym("E", "c,eff"), epscs = Sym("\\eps", "cs");
+    const std::string II = Sym("I", "I"), III = Sym("I", "II");
+
+    c.Doc.AddBody(ChapterHeading("8. Zakrivljenosti"));
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Zakrivljenost od opterećenja i puzanja "),
+        InlineMath(MathParen(Eceff + MathEquals() + StressKNcm2(R.Eceff / 10, 1))),
+        TextRun(":"),
+    }));
+    c.Doc.AddBody(IndentedOf({TextRun("stanje naprezanja I:")}));
+    c.Doc.AddBody(EquationLine({MathInvR("I"), MathFrac(MEd, Product({Eceff, II})),
+                                MathFrac(MathValue(R.MEd, 0), Product({MathValue(R.Eceff / 10, 1), MathValue(R.II, 0)})),
+                                Curvature(R.zakI)}));
+    c.Doc.AddBody(IndentedOf({TextRun("stanje naprezanja II:")}));
+    c.Doc.AddBody(EquationLine({MathInvR("II"), MathFrac(Sym("\\eps", "s"), Difference(Var("d"), Var("x"))),
+                                MathFrac(MathValueAuto(R.epss), Difference(MathValue(R.d, 1), MathValue(R.y2g, 2))),
+                                Curvature(R.zakII)}));
+    AddSentenceAndLine(c, "Srednja zakrivljenost od opterećenja i puzanja (7.18):",
+                       {MathInvR("m"), ZetaInterpolation("II", "I"), ZetaInterpolationValues(R, R.zakII, R.zakI),
+                        Curvature(R.zakm)});
+
+    auto shrinkageNumerator = [&](const std::string& S) { return Product({epscs, MathAlphaE(), S}); };
+    auto shrinkageValues = [&](double S, double I) {
+        return MathFrac(Product({MathValueAuto(R.epscs), MathValue(R.alfae, 2), MathValue(S, 1)}), MathValue(I, 0));
+    };
+    c.Doc.AddBody(Sentence("Zakrivljenost od skupljanja (7.21):"));
+    c.Doc.AddBody(EquationLine({MathInvR("cs,I"), MathFrac(shrinkageNumerator(Sym("S", "I")), II),
+                                shrinkageValues(R.SI, R.II), Curvature(R.zakcsI)}));
+    c.Doc.AddBody(EquationLine({MathInvR("cs,II"), MathFrac(shrinkageNumerator(Sym("S", "II")), III),
+                                shrinkageValues(R.SII, R.III), Curvature(R.zakcsII)}));
+    c.Doc.AddBody(EquationLine({MathInvR("cs,m"), ZetaInterpolation("cs,II", "cs,I"), Curvature(R.zakcs)}));
+
+    AddSentenceAndLine(c, "Ukupna zakrivljenost:",
+                       {MathInvR("tot"), Sum({MathInvR("m"), MathInvR("cs,m")}),
+                        Sum({MathValueAuto(R.zakm), MathValueAuto(R.zakcs)}), Curvature(R.zaktot)});
+}
+
+void AddDeflectionChapter(TReportContext& c) {
+    const TUlaz& U = c.U;
+    const TRezultat& R = c.R;
+    const std::string L = Var("L"), Lcm = MathValue(SpanCm(c), 0);
+    const std::string vm = Sym("v", "m"), vcs = Sym("v", "cs"), vtot = Sym("v", "tot"), vlim = Sym("v", "lim");
+
+    c.Doc.AddBody(ChapterHeading("9. Progib"));
+    AddSentenceAndLine(c, "Progib od opterećenja i puzanja:",
+                       {vm, DeflectionProduct(Var("k"), L, MathInvR("m")),
+                        DeflectionProduct(MathValue(R.k, 4), Lcm, MathValueAuto(R.zakm)), Centimetres(R.vm)});
+    AddSentenceAndLine(c, "Progib od skupljanja:",
+                       {vcs, DeflectionProduct(Sym("k", "cs"), L, MathInvR("cs,m")),
+                        DeflectionProduct(MathValue(R.kcs, 4), Lcm, MathValueAuto(R.zakcs)), Centimetres(R.vcs)});
+    c.Doc.AddBody(BoldSentence("Ukupni dugotrajni progib:"));
+    c.Doc.AddBody(EquationLine({vtot, Sum({vm, vcs}), Sum({MathValue(R.vm, 2), MathValue(R.vcs, 2)}),
+                                Centimetres(R.vtot)}));
+    const std::string limit = MathValue(U.granica, 0);
+    AddSentenceAndLine(c, "Granični progib (7.4.1(4)):",
+                       {vlim, MathFrac(L, limit), MathFrac(Lcm, limit), Centimetres(R.vlim)});
+
+    c.Doc.AddBody(DisplayEquation(vtot + MathEquals() + Centimetres(R.vtot) +
+                                  (R.Zadovoljava ? MathLessEqual() : MathGreater()) + vlim + MathEquals() +
+                                  Centimetres(R.vlim)));
+    c.Doc.AddBody(Paragraph(R.Zadovoljava ? RunBoldColor(Markup("Proračun progiba zadovoljava."), "00803C")
+                                          : RunBoldColor(Markup("Proračun progiba ne zadovoljava!"), "C00000")));
+
+    AddSentenceAndLine(c, "Za usporedbu, elastični (kratkotrajni) progib nearmiranog presjeka bez pukotina:",
+                       {Sym("v", "el"),
+                        DeflectionProduct(Var("k"), L, MathFrac(Sym("M", "Ed"), Product({Sym("E", "cm"), Sym("I", "0")}))),
+                        DeflectionProduct(MathValue(R.k, 4), Lcm,
+                                          MathFrac(MathValue(R.MEd, 0),
+                                                   Product({MathValue(R.Ecm / 10, 1), MathValue(R.I0, 0)}))),
+                        Centimetres(R.vel)});
+    c.Doc.AddBody(EquationLine({MathFrac(vtot, Sym("v", "el")), MathFrac(MathValue(R.vtot, 2), MathValue(R.vel, 2)),
+                                MathValue(R.vtot / R.vel, 2)}));
+}
+
+void AddNotesSection(TReportContext& c) {
+    const std::string& notes = c.R.Napomene;
+    if (notes.empty()) return;
+    c.Doc.AddBody(SectionHeading("Napomene"));
+    // The notes are the engine's own text (already markup): no conversion.
+    auto addNote = [&](std::string_view line) {
+        c.Doc.AddBody(Paragraph(Run("\\minus{} " + std::string(line))));
+    };
+    std::string_view rest = notes;
+    for (std::size_t end = rest.find("\r\n"); end != std::string_view::npos; end = rest.find("\r\n")) {
+        addNote(rest.substr(0, end));
+        rest.remove_prefix(end + 2);
+    }
+    if (!rest.empty()) addNote(rest);
+}
+
+void AddSummarySection(TReportContext& c) {
+    const TUlaz& U = c.U;
+    const TRezultat& R = c.R;
+    c.Doc.AddBody(ChapterHeading("Sažetak rezultata"));
+    c.Doc.AddBody(ReportTable(
+        {
+            "Veličina|Vrijednost",
+            "Koeficijent puzanja \\phi|" + FormatNumber(R.fi, 3),
+            "Skupljanje \\eps_{cs}|" + FormatNumberSci(R.epscs, 3),
+            "Moment M_{Ed} (kvazi-stalna komb.)|" + FormatNumber(R.MEd / 100, 2) + " kNm",
+            "Moment nastanka pukotina M_{cr}|" + FormatNumber(R.Mcr / 100, 2) + " kNm",
+            "Koeficijent raspodjele \\zeta|" + FormatNumber(R.zeta, 3),
+            "Progib od opterećenja i puzanja v_{m}|" + FormatNumber(R.vm, 2) + " cm",
+            "Progib od skupljanja v_{cs}|" + FormatNumber(R.vcs, 2) + " cm",
+            "Ukupni progib v_{tot}|" + FormatNumber(R.vtot, 2) + " cm",
+            "Granični progib L/" + FormatNumber(U.granica, 0) + "|" + FormatNumber(R.vlim, 2) + " cm",
+            R.Zadovoljava ? "Ocjena|zadovoljava" : "Ocjena|NE ZADOVOLJAVA",
+        },
+        {9.0, 4.0}));
+}
+
+}  // namespace tesvan
