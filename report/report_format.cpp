@@ -36,15 +36,17 @@ std::string MathGreater() { return MathText(">"); }
 std::string MathLessEqual() { return MathText("\\le{}"); }
 std::string MathGreaterEqual() { return MathText("\\ge{}"); }
 
-std::string EquationLine(std::initializer_list<std::string> parts) {
+std::string MathEquality(std::initializer_list<std::string> parts) {
     std::string content;
     for (const std::string& part : parts) {
         if (part.empty()) continue;
         if (!content.empty()) content += MathEquals();
         content += part;
     }
-    return MathParagraph(content);
+    return content;
 }
+
+std::string EquationLine(std::initializer_list<std::string> parts) { return MathParagraph(MathEquality(parts)); }
 
 std::string MathValue(double x, int decimals) { return MathNumber(x, decimals); }
 std::string MathValueAuto(double x) { return MathNumberAuto(x, 3); }
@@ -70,6 +72,9 @@ std::string Sym(std::string_view baseUtf8, std::string_view subUtf8) {
 }
 std::string Product(std::initializer_list<std::string> factors) { return Joined(factors, MathDot()); }
 std::string Sum(std::initializer_list<std::string> terms) { return Joined(terms, MathPlus()); }
+std::string MathDifference(std::string_view a, std::string_view b) {
+    return std::string(a) + MathMinus() + std::string(b);
+}
 
 std::string TextRun(std::string_view utf8) { return Run(Markup(utf8)); }
 std::string InlineMath(std::string_view math) { return MathInline(math); }

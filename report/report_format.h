@@ -18,7 +18,8 @@ std::string MathDot();
 std::string MathGreater();       // ">"
 std::string MathLessEqual();     // "≤"
 std::string MathGreaterEqual();  // "≥"
-std::string EquationLine(std::initializer_list<std::string> parts);  // a whole paragraph
+std::string MathEquality(std::initializer_list<std::string> parts);  // parts joined by "=", empty ones skipped
+std::string EquationLine(std::initializer_list<std::string> parts);  // a whole paragraph of MathEquality
 std::string MathValue(double x, int decimals);
 std::string MathValueAuto(double x);
 std::string MathQuantity(double x, int decimals, std::string_view unitUtf8);  // value and unit
@@ -34,6 +35,7 @@ std::string Txt(std::string_view utf8);                             // upright t
 std::string Sym(std::string_view baseUtf8, std::string_view subUtf8);  // italic base, upright subscript
 std::string Product(std::initializer_list<std::string> factors);    // factors joined by "·"
 std::string Sum(std::initializer_list<std::string> terms);          // terms joined by "+"
+std::string MathDifference(std::string_view a, std::string_view b);  // a − b
 
 // Pieces of a sentence with inline math.
 std::string TextRun(std::string_view utf8);  // Run of the text

@@ -36,6 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MathParagraph("A" + MathText("=") + "B" + MathText("=") + "C" + MathText("=") + "D")},
         TFormatCase{"EmptyPartsSkipped", EquationLine({"", "A", "", "B", ""}),
                     MathParagraph("A" + MathText("=") + "B")},
+        TFormatCase{"Equality", MathEquality({"A", "", "B"}), "A" + MathText("=") + "B"},
+        TFormatCase{"Difference", MathDifference("a", "b"), "a" + MathText("\\minus{}") + "b"},
         TFormatCase{"Value", MathValue(33, 0), MathNumber(33, 0)},
         TFormatCase{"ValueAuto", MathValueAuto(0.000494), MathNumberAuto(0.000494, 3)},
         TFormatCase{"Quantity", MathQuantity(2.565, 3, "N/mm\\sup2"),

@@ -1,0 +1,54 @@
+// The frame of the report: title, introduction, the chapters in order, saving.
+#include "report/report.h"
+
+#include <cmath>
+
+#include "docx/docx.h"
+#include "report/chapters.h"
+#include "report/report_format.h"
+
+namespace tesvan {
+
+void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm) {
+    const std::string png = c.Pictures != nullptr ? c.Pictures(resourceName) : std::string();
+    if (png.empty()) return;
+    // Bytes that are not a PNG still leave their (empty) centred paragraph.
+    c.Doc.AddBody(ParagraphCentered(c.Doc.AddPicture(png, widthCm)));
+}
+
+void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName, PictureSource pictures) {
+    TDocx doc;
+    const double t0T = R.Puz.t0T;
+    TReportContext c{U,
+                     R,
+                     doc,
+                     pictures,
+                     U.L,
+                     R.a / 100,
+                     StaticalSystems[U.Sustav - 1].Load,
+                     std::abs(t0T - std::round(t0T)) < 1e-6 ? 0 : 2};
+
+    // The title is the case's own markup, already Windows-1250.
+    doc.Title = Markup("Proračun progiba prema EN 1992-1-1 \\minus{} ") + U.Naslov;
+    doc.AddBody(Heading1(Markup("Proračun progiba: ") + U.Naslov));
+    doc.AddBody(Sentence(
+        "Proračun progiba armiranobetonskog elementa metodom zakrivljenosti prema HRN EN 1992-1-1, "
+        "točka 7.4.3. Djelovanja se uzimaju za kvazi-stalnu kombinaciju, a utjecaji puzanja i "
+        "skupljanja betona prema točki 3.1.4 i Dodatku B."));
+
+    AddMaterialsChapter(c);
+    AddCrossSectionChapter(c);
+    AddCreepShrinkageChapter(c);
+    AddEffectiveModulusChapter(c);
+    AddActionsChapter(c);
+    AddSectionPropertiesChapter(c);
+    AddCrackingChapter(c);
+    AddCurvaturesChapter(c);
+    AddDeflectionChapter(c);
+    AddNotesSection(c);
+    AddSummarySection(c);
+
+    doc.SaveToFile(fileName);
+}
+
+}  // namespace tesvan
