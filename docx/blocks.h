@@ -1,4 +1,5 @@
-// Paragraphs, headings and tables.
+// Paragraphs, headings and tables: the block elements of the report body. Arguments
+// named runs are fragments; those named markup are report markup.
 #pragma once
 
 #include <string>
@@ -7,14 +8,22 @@
 
 namespace tesvan {
 
+// A paragraph kept with the next one; empty runs give the blank line "<w:p/>".
 std::string Paragraph(std::string_view runs);
+// Kept with the next one and indented 1 cm (the sentence before an inline equation).
 std::string ParagraphIndented(std::string_view runs);
+// Centred and not kept with the next one (pictures).
 std::string ParagraphCentered(std::string_view runs);
+
+// Headings in the styles Naslov1 to Naslov3; the markup goes through Runs.
 std::string Heading1(std::string_view markup);
 std::string Heading2(std::string_view markup);
 std::string Heading3(std::string_view markup);
 
-// rows: cells separated by "|", the first row is the header; widths in cm.
+// A table followed by an empty paragraph. rows: report markup with cells separated by
+// "|"; the first row is the shaded, bold header (its cells are single bold runs, the
+// others go through Runs). columnWidthsCm: one grid column each; cells beyond the
+// array are 1700 twips wide. No rows give only the empty paragraph.
 std::string Table(const std::vector<std::string>& rows, const std::vector<double>& columnWidthsCm);
 
 }  // namespace tesvan

@@ -9,30 +9,42 @@ namespace tesvan {
 
 struct TPngSize {
     bool ok = false;
-    int width = 0;   // pixels
-    int height = 0;  // pixels
+    int width = 1;   // pixels
+    int height = 1;  // pixels
 };
+
+// Width and height from the IHDR chunk when the bytes look like a PNG: at least 25 of
+// them, "PNG" at offsets 1 to 3, and both sizes from 1 to 2^31 - 1 as PNG allows.
+// Otherwise ok is false and both sizes are 1.
 TPngSize PngSize(std::string_view png);
 
+// word/styles.xml: the page set-up's styles (Normal, Naslov1..3, Zaglavlje, Podnozje,
+// TablicaMreza); always the same text.
 std::string StylesXml();
 
+// The document of one report, A4 portrait with one header and one footer. Created
+// empty, filled in reading order, saved once; nothing is ever removed.
 class TDocx {
 public:
     std::string Title;  // report markup (Windows-1250): page header and document title
 
+    // Appends a body fragment (paragraph, heading, table, display equation) unchanged.
     void AddBody(std::string_view fragment);
-    // One run holding the picture inline, width in cm; empty (nothing registered) when
-    // the bytes are not a PNG.
+    // Registers the picture as word/media/slika<n>.png and returns one run holding it
+    // inline, widthCm wide with its aspect ratio kept; the caller wraps the run in a
+    // paragraph. Bytes that are not a PNG give an empty string and register nothing.
     std::string AddPicture(std::string_view png, double widthCm);
+    // The text of word/document.xml.
     std::string DocumentXml() const;
-    // Writes the package; throws std::runtime_error with the user-facing message.
+    // Writes the package. On failure throws std::runtime_error with the user-facing
+    // message and leaves whatever was at fileName as it was; the object never changes.
     void SaveToFile(const std::string& fileName) const;
 
 private:
-    std::string Body;
-    std::vector<std::string> MediaNames;
-    std::vector<std::string> MediaData;
-    int NextPicture = 1;
+    std::string Body;                     // UTF-8 XML fragments in call order
+    std::vector<std::string> MediaNames;  // slika1.png, slika2.png, ...
+    std::vector<std::string> MediaData;   // PNG bytes, parallel to MediaNames
+    int NextPicture = 1;                  // always MediaNames.size() + 1
 };
 
 }  // namespace tesvan

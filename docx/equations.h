@@ -1,4 +1,5 @@
-// OMML equation builders. Arguments are OMML fragments unless named markup.
+// OMML equation builders. Arguments are OMML fragments unless named markup; they are
+// inserted unchanged, so the caller passes well-formed fragments.
 #pragma once
 
 #include <string>
@@ -6,18 +7,30 @@
 
 namespace tesvan {
 
+// An equation inside a paragraph, between text runs.
 std::string MathInline(std::string_view content);
+// A display paragraph of its own: left-justified, indented 1 cm, not kept with the next.
 std::string MathParagraph(std::string_view content);
+
+// A variable run: default math style, letters italic.
 std::string MathVar(std::string_view markup);
+// An upright operator run when the markup is exactly one of "=", "+", ">", "<",
+// "\minus{}", "\cdot{}", "\le{}", "\ge{}", "\times{}"; otherwise a normal-text run
+// (numbers, units, words).
 std::string MathText(std::string_view markup);
+
+// A stacked fraction, and one written a/b.
 std::string MathFrac(std::string_view numerator, std::string_view denominator);
 std::string MathFracLinear(std::string_view numerator, std::string_view denominator);
 std::string MathSub(std::string_view base, std::string_view subscript);
 std::string MathSup(std::string_view base, std::string_view superscript);
+// A square root, and a root with a visible degree.
 std::string MathSqrt(std::string_view radicand);
 std::string MathRoot(std::string_view degree, std::string_view radicand);
+// Round brackets, and square ones.
 std::string MathParen(std::string_view content);
 std::string MathBrackets(std::string_view content);
+// An italic symbol with an upright subscript: MathSub(MathVar(base), MathText(subscript)).
 std::string MathVarSub(std::string_view baseMarkup, std::string_view subscriptMarkup);
 
 }  // namespace tesvan

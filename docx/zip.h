@@ -8,9 +8,13 @@
 
 namespace tesvan {
 
+// The CRC-32 of ISO 3309 / ITU-T V.42 that ZIP prescribes; 0 for no bytes.
 std::uint32_t Crc32(std::string_view bytes);
 
-// Throws std::runtime_error with the user-facing message on failure.
+// Writes the archive of the entries (names and contents in the same order, ASCII
+// names) stamped with the local time of the call. On failure throws
+// std::runtime_error with the user-facing message ("Cannot create file "<fileName>".
+// <system error text>" or "Stream write error") and leaves fileName as it was.
 void WriteZip(const std::string& fileName, const std::vector<std::string>& names,
               const std::vector<std::string>& contents);
 

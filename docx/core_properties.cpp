@@ -1,0 +1,16 @@
+#include "docx/concat.h"
+#include "docx/markup.h"
+#include "docx/parts.h"
+
+namespace tesvan {
+
+std::string CorePropertiesXml(std::string_view title)
+{
+    return Concat(kXmlDeclaration,
+                  "<cp:coreProperties "
+                  "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
+                  "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">",
+                  "<dc:title>", XmlText(title), "</dc:title><dc:creator>Tesvan</dc:creator></cp:coreProperties>");
+}
+
+}  // namespace tesvan

@@ -1,0 +1,35 @@
+#include "docx/concat.h"
+#include "docx/markup.h"
+#include "docx/parts.h"
+
+namespace tesvan {
+
+namespace {
+
+std::string StyledParagraph(std::string_view style, std::string_view content)
+{
+    return Concat("<w:p><w:pPr><w:pStyle w:val=\"", style, "\"/></w:pPr>", content, "</w:p>");
+}
+
+// Word fills in the field; 1 is what shows until it does.
+std::string Field(std::string_view instruction)
+{
+    return Concat("<w:fldSimple w:instr=\" ", instruction, " \"><w:r><w:t>1</w:t></w:r></w:fldSimple>");
+}
+
+}  // namespace
+
+std::string HeaderXml(std::string_view title)
+{
+    return Concat(kXmlDeclaration, "<w:hdr xmlns:w=\"", kNsWordprocessing, "\">",
+                  StyledParagraph("Zaglavlje", Run(title)), "</w:hdr>");
+}
+
+std::string FooterXml()
+{
+    return Concat(kXmlDeclaration, "<w:ftr xmlns:w=\"", kNsWordprocessing, "\">",
+                  StyledParagraph("Podnozje", Concat(Run("Stranica "), Field("PAGE"), Run(" / "), Field("NUMPAGES"))),
+                  "</w:ftr>");
+}
+
+}  // namespace tesvan

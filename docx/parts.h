@@ -1,0 +1,41 @@
+// The package parts other than word/document.xml and word/styles.xml, and the
+// namespace and relationship-type URIs they share. Each part is a complete UTF-8 text.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tesvan {
+
+inline constexpr std::string_view kXmlDeclaration =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+
+inline constexpr std::string_view kNsWordprocessing = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+inline constexpr std::string_view kNsRelationshipRefs =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+inline constexpr std::string_view kNsMath = "http://schemas.openxmlformats.org/officeDocument/2006/math";
+inline constexpr std::string_view kNsWordDrawing =
+    "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
+inline constexpr std::string_view kNsDrawing = "http://schemas.openxmlformats.org/drawingml/2006/main";
+inline constexpr std::string_view kNsPicture = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+
+// [Content_Types].xml
+std::string ContentTypesXml();
+// _rels/.rels
+std::string PackageRelationshipsXml();
+// docProps/core.xml with the title (report markup) and the creator Tesvan.
+std::string CorePropertiesXml(std::string_view title);
+// word/_rels/document.xml.rels: styles, header, footer, then "rIdImg<i>" for the i-th
+// media file name (counted from 1).
+std::string DocumentRelationshipsXml(const std::vector<std::string>& mediaNames);
+// word/header1.xml showing the title (report markup).
+std::string HeaderXml(std::string_view title);
+// word/footer1.xml: "Stranica <page> / <pages>".
+std::string FooterXml();
+
+// One run holding picture n (its media file name given) as an inline drawing of
+// cx by cy EMU, related to the document as "rIdImg<n>".
+std::string PictureRun(int n, std::string_view fileName, long long cx, long long cy);
+
+}  // namespace tesvan
