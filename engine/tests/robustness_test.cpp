@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+
+#include "engine/proracun.h"
+
+namespace tesvan {
+namespace {
+
+double TUlaz::*const RealFields[] = {
+    &TUlaz::Es, &TUlaz::bw,  &TUlaz::h,   &TUlaz::beff,  &TUlaz::hf,  &TUlaz::As1, &TUlaz::d1,
+    &TUlaz::As2, &TUlaz::d2, &TUlaz::RH,  &TUlaz::t0,    &TUlaz::ts,  &TUlaz::t,   &TUlaz::u,
+    &TUlaz::fi, &TUlaz::epscs, &TUlaz::L, &TUlaz::G,     &TUlaz::Q,   &TUlaz::a,   &TUlaz::MAg,
+    &TUlaz::MAq, &TUlaz::MBg, &TUlaz::MBq, &TUlaz::psi2, &TUlaz::beta, &TUlaz::granica,
+};
+
+// Every outcome is a finished result or exactly one of the check messages.
+void ExpectWellFormed(const TRezultat& R) {
+    static const std::set<std::string> messages = {
+        "Nije odabran razred betona.",
+        "Dimenzije presjeka moraju biti vece od nule.",
+        "Sudjelujuca sirina beff mora biti >= bw.",
+        "Debljina ploce hf mora biti 0 < hf < h.",
+        "Vlacna armatura As1 mora biti veca od nule.",
+        "Udaljenost d1 mora biti 0 < d1 < h.",
+        "Provjerite tlacnu armaturu As2 i udaljenost d2.",
+        "Raspon L mora biti veci od nule.",
+        "Nepoznat staticki sustav.",
+        "Udaljenost a mora biti 0 < a <= L.",
+        "Za ovaj sustav mora biti a <= L/2.",
+        "Koeficijent psi2 mora biti izmedju 0 i 1.",
+        "Granicni progib L/x: x mora biti veci od nule.",
+        "Relativna vlaznost RH mora biti 20-100 %.",
+        "Provjerite starosti betona t0, ts i t (t > t0, t > ts).",
+        "Koeficijent puzanja ne moze biti negativan.",
+        "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja.",
+        "Koeficijent k je <= 0 (preveliki momenti nad lezajima).",
+    };
+    if (R.Ok) EXPECT_EQ(R.Greska, "");
+    else EXPECT_EQ(messages.count(R.Greska), 1u) << R.Greska;
+}
+
+TEST(Robustness, ExtremeValueInAnyFieldOfAnySystem) {
+    const double extremes[] = {0, -1, 1e-300, 1e300, -1e300, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    for (int sustav = 1; sustav <= 11; ++sustav) {
+        for (double TUlaz::*field : RealFields) {
+            for (double value : extremes) {
+                TUlaz U;
+                U.Sustav = sustav;
+                U.a = 2;
+                U.*field = value;
+                TRezultat R;
+                EXPECT_NO_THROW(Calculate(U, R));
+                ExpectWellFormed(R);
+            }
+        }
+    }
+}
+
+TEST(Robustness, NotANumberFailsTheCheckOfItsField) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::pair<double TUlaz::*, const char*> cases[] = {
+        {&TUlaz::bw, "Dimenzije presjeka moraju biti vece od nule."},
+        {&TUlaz::hf, "Debljina ploce hf mora biti 0 < hf < h."},
+        {&TUlaz::As2, "Provjerite tlacnu armaturu As2 i udaljenost d2."},
+        {&TUlaz::L, "Raspon L mora biti veci od nule."},
+        {&TUlaz::psi2, "Koeficijent psi2 mora biti izmedju 0 i 1."},
+        {&TUlaz::RH, "Relativna vlaznost RH mora biti 20-100 %."},
+        {&TUlaz::t, "Provjerite starosti betona t0, ts i t (t > t0, t > ts)."},
+        {&TUlaz::G, "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja."},
+    };
+    for (const auto& [field, message] : cases) {
+        TUlaz U;
+        U.*field = nan;
+        TRezultat R;
+        Calculate(U, R);
+        EXPECT_EQ(R.Greska, message);
+    }
+}
+
+}  // namespace
+}  // namespace tesvan
