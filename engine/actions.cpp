@@ -8,13 +8,12 @@ namespace {
 
 constexpr double NineRootThree = 15.588457268119896;  // 9*sqrt(3)
 
-// The support moments enter only when they leave a positive span moment; otherwise k
-// stays 0 and the span-moment check stops the calculation.
+// k = kFree*(1 - betaM/betaDivisor) of a span with support moments. betaM exists only
+// for a positive span moment; otherwise k stays 0 and the span-moment check stops.
 void ReduceBySupportMoments(TRezultat& R, double kFree, double betaDivisor) {
     if (!(R.MEd > 0)) return;
     R.betaM = (R.MAEd + R.MBEd) / R.MEd;
     R.k = kFree * (1 - R.betaM / betaDivisor);
-    R.kcs = R.k;  // restrained end rotations
 }
 
 }  // namespace
@@ -65,6 +64,7 @@ void QuasiPermanentActions(const TUlaz& U, TRezultat& R) {
         case 7:
             R.MEd = qL2 / 8 - supportMoments / 2;
             ReduceBySupportMoments(R, 5.0 / 48, 10);
+            R.kcs = R.k;  // restrained end rotations
             break;
         case 8:
             R.alfa = R.a / L;
@@ -81,6 +81,7 @@ void QuasiPermanentActions(const TUlaz& U, TRezultat& R) {
         case 10:
             R.MEd = F * L / 4 - supportMoments / 2;
             ReduceBySupportMoments(R, 1.0 / 12, 4);
+            R.kcs = R.k;
             break;
         case 11: {
             R.alfa = R.a / L;
@@ -89,8 +90,6 @@ void QuasiPermanentActions(const TUlaz& U, TRezultat& R) {
             R.k = (5 - 4 * a2) * (5 - 4 * a2) / (80 * (3 - 4 * a2));
             break;
         }
-        default:
-            break;
     }
 }
 

@@ -169,6 +169,17 @@ TEST_P(PassingCheck, RunsToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Calculate, PassingCheck, ::testing::ValuesIn(PassingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(Calculate, SupportMomentsThatCancelTheSpanLeaveBothCoefficientsZero) {
+    TUlaz U;
+    System7WithSupportMoment(U, 440);  // M_S = 2 q L^2 / 8
+    TRezultat R;
+    Calculate(U, R);
+    EXPECT_EQ(R.MEd, 0);
+    EXPECT_EQ(R.betaM, 0);
+    EXPECT_EQ(R.k, 0);
+    EXPECT_EQ(R.kcs, 0);
+}
+
 TEST(Calculate, ResetsAPreviousResult) {
     TUlaz U;
     TRezultat R;
