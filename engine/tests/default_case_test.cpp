@@ -9,13 +9,18 @@
 namespace tesvan {
 namespace {
 
-TRezultat CalculateCase(const std::function<void(TUlaz&)>& change = {}) {
-    TUlaz U;
-    if (change) change(U);
+TRezultat CalculateCase(const TUlaz& U) {
     TRezultat R;
     Calculate(U, R);
     EXPECT_TRUE(R.Ok) << R.Greska;
     return R;
+}
+
+// The default case with a change.
+TRezultat CalculateCase(const std::function<void(TUlaz&)>& change = {}) {
+    TUlaz U;
+    if (change) change(U);
+    return CalculateCase(U);
 }
 
 // Compression zone (concrete and n - 1 bars) and tension bars have equal first moments
@@ -65,8 +70,8 @@ TEST(DefaultCase, ActionsAndCoefficients) {
 }
 
 TEST(DefaultCase, Section) {
-    TUlaz U;
-    const TRezultat R = CalculateCase();
+    const TUlaz U;
+    const TRezultat R = CalculateCase(U);
     EXPECT_EQ(R.y0g, 17.25);
     EXPECT_EQ(R.y0d, 42.75);
     EXPECT_EQ(R.I0, 1115280);
@@ -114,7 +119,7 @@ TEST(DefaultCase, CrackingCurvaturesAndDeflection) {
 TEST(Variants, RectangularSection) {
     TUlaz U;
     U.Presjek = false;
-    const TRezultat R = CalculateCase([](TUlaz& V) { V.Presjek = false; });
+    const TRezultat R = CalculateCase(U);
     EXPECT_EQ(R.Ac, 1800);
     EXPECT_EQ(R.u, 180);
     EXPECT_EQ(R.h0, 200);
@@ -135,7 +140,7 @@ TEST(Variants, RectangularSection) {
 TEST(Variants, CompressionZoneInsideTheFlange) {
     TUlaz U;
     U.As1 = 6;
-    const TRezultat R = CalculateCase([](TUlaz& V) { V.As1 = 6; });
+    const TRezultat R = CalculateCase(U);
     EXPECT_TRUE(RoundsTo(R.y2g, "8.196"));
     EXPECT_TRUE(R.UPloci);
     EXPECT_NEAR(FirstMomentImbalance(U, R), 0, 1e-9);
@@ -147,10 +152,7 @@ TEST(Variants, NeutralAxisAboveCompressionSteel) {
     TUlaz U;
     U.As2 = 5;
     U.d2 = 14;
-    const TRezultat R = CalculateCase([](TUlaz& V) {
-        V.As2 = 5;
-        V.d2 = 14;
-    });
+    const TRezultat R = CalculateCase(U);
     EXPECT_TRUE(RoundsTo(R.y2g, "12.685"));
     EXPECT_NEAR(FirstMomentImbalance(U, R), 0, 1e-9);
     EXPECT_DOUBLE_EQ(R.SII, 15.71 * (55 - R.y2g) - 5 * (R.y2g - 14));
