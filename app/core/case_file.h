@@ -37,11 +37,15 @@ std::string InputFileText(const TUlaz& U, const TEditValues& edits);
 void WriteInputFile(const std::filesystem::path& file, const TUlaz& U);
 void WriteInputFile(const std::filesystem::path& file, const TUlaz& U, const TEditValues& edits);
 
+// An input-data file is a few kilobytes; reading stops after this many bytes, so a huge
+// file or an endless device costs bounded time.
+inline constexpr std::size_t MaxInputFileBytes = 16u << 20;
+
 // The case a file loads as. Every key missing or not valid keeps the default case's
-// value; content that is not an input-data file at all gives the default case. Only the
-// first section "Ulaz" is read, so the rest of a large file is never looked at. Throws
-// std::runtime_error naming the file and the reason when the file does not exist or
-// cannot be read. The one way every front end reads an input-data file.
+// value; content that is not an input-data file at all gives the default case. Reading
+// stops at the end of the first section "Ulaz" or after MaxInputFileBytes. Throws
+// std::runtime_error (UTF-8 message naming the file and the system's reason) when the
+// file does not exist or cannot be read. The one way every front end reads the file.
 TUlaz ReadInputFile(const std::filesystem::path& file);
 
 // The case a file of these bytes loads as (ReadInputFile without the file).

@@ -14,6 +14,10 @@ namespace tesvan {
 // A value is read up to this many bytes; the rest of a longer one is dropped.
 inline constexpr std::size_t MaxIniValue = 2047;
 
+// True when a and b are equal without regard to ASCII case; other bytes must be equal.
+// Section and key names compare so, and so do catalogue names read from a file.
+bool SameAsciiText(std::string_view a, std::string_view b);
+
 struct TIniEntry {
     std::string Key;    // plain name: no "=", line breaks or blanks at either end
     std::string Value;  // any bytes; NUL, CR and LF are written as blanks
@@ -41,7 +45,7 @@ std::string IniFileText(std::string_view section, std::span<const TIniEntry> ent
 //   bytes (Windows-1250).
 class TIniSectionReader {
 public:
-    // keys: the names to look for, each plain and not starting with "[".
+    // keys: the names to look for; none may hold blanks, "=", "[" or line breaks.
     TIniSectionReader(std::string_view section, std::span<const std::string_view> keys);
 
     // The next bytes of the file, in order.
@@ -60,26 +64,25 @@ private:
 
     void Step(std::string_view bytes);
     void EndLine();
-    std::size_t FindKey(std::string_view name) const;
+    void StoreValue(bool trimEnd);
+    std::size_t KeyIndex(std::string_view name) const;
 
     std::string section_;
     std::vector<std::string> keys_;
     std::vector<std::optional<std::string>> values_;
     std::size_t maxKey_ = 0;
     State state_ = State::Bom;
-    std::string bom_;         // the first bytes, until it is known whether they are a mark
+    std::string bom_;             // the first bytes, until it is clear whether they are a mark
     bool utf8_ = false;
-    bool inSection_ = false;  // the current line belongs to the first section of the name
+    bool inSection_ = false;      // the current line is in the first section of the name
     bool seenSection_ = false;
     bool done_ = false;
-    std::string name_;        // section or key name read so far on this line
-    std::size_t blanks_ = 0;  // blanks after name_, kept only if more of the name follows
-    std::size_t nameLength_ = 0;     // full length of the section name candidate
-    std::size_t lastBracket_ = 0;    // 1 + offset of the last "]" after "[", 0 if none
-    bool nameTooLong_ = false;
-    std::size_t key_ = 0;     // index of the key whose value is being read
+    std::string name_;            // section or key name so far, at most its longest useful part
+    std::size_t nameLength_ = 0;  // bytes after "[" on a section line
+    std::size_t lastBracket_ = 0; // 1 + offset of the last "]" after "[", 0 for none
+    bool keyEnded_ = false;       // a blank followed the key name
+    std::size_t key_ = 0;         // index of the key whose value is being read
     std::string value_;
-    bool tailHasText_ = false;  // a non-blank byte followed the cut value
 };
 
 }  // namespace tesvan

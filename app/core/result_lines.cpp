@@ -1,0 +1,85 @@
+#include "app/core/result_lines.h"
+
+#include "app/core/number_text.h"
+
+namespace tesvan {
+
+namespace {
+
+constexpr std::size_t LabelWidth = 34;
+constexpr std::size_t ValueWidth = 12;
+
+// The text with a point, so that a separator of several bytes still counts as one
+// character in the alignment, then the caller's separator in its place.
+std::string AlignedValue(double value, int decimals, std::string_view separator) {
+    std::string text = FormatDecimals(value, decimals, ".");
+    if (text.size() < ValueWidth) text.insert(0, ValueWidth - text.size(), ' ');
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+void AddNoteLines(std::vector<std::string>& lines, std::string_view notes) {
+    while (!notes.empty()) {
+        const std::size_t end = notes.find_first_of("\r\n");
+        lines.emplace_back(notes.substr(0, end));
+        if (end == std::string_view::npos) break;
+        const bool crlf = notes.compare(end, 2, "\r\n") == 0;
+        notes.remove_prefix(end + (crlf ? 2 : 1));
+    }
+}
+
+}  // namespace
+
+void AddResultLine(std::vector<std::string>& lines, std::string_view label, int decimals,
+                   double value, std::string_view unit, std::string_view separator) {
+    std::string line(label);
+    if (line.size() < LabelWidth) line.resize(LabelWidth, ' ');
+    line += ' ';
+    line += AlignedValue(value, decimals, separator);
+    line += ' ';
+    line += unit;
+    lines.push_back(std::move(line));
+}
+
+std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,
+                                     std::string_view separator) {
+    std::vector<std::string> lines;
+    auto add = [&](std::string_view label, int decimals, double value, std::string_view unit) {
+        AddResultLine(lines, label, decimals, value, unit, separator);
+    };
+    add("Koeficijent puzanja fi", 3, R.fi, "");
+    add("Skupljanje eps_cs", 4, R.epscs * 1000, "promila");
+    add("Efektivni modul Ec,eff", 0, R.Eceff, "N/mm2");
+    add("Odnos modula alfa_e", 2, R.alfae, "");
+    add("Neutralna os stanje II  x", 2, R.y2g, "cm");
+    add("Moment tromosti I_I", 0, R.II, "cm4");
+    add("Moment tromosti I_II", 0, R.III, "cm4");
+    add("Moment M_Ed (kvazi-stalno)", 2, R.MEd / 100, "kNm");
+    add("Moment pukotine M_cr", 2, R.Mcr / 100, "kNm");
+    add("Naprezanje armature sigma_s", 1, R.sigmas * 10, "N/mm2");
+    add("Koef. raspodjele zeta", 3, R.zeta, "");
+    add("Koeficijent k", 4, R.k, "");
+    add("Progib od opterecenja v_m", 2, R.vm, "cm");
+    add("Progib od skupljanja v_cs", 2, R.vcs, "cm");
+    add("Ukupni progib v_tot", 2, R.vtot, "cm");
+    add("Granicni progib L/" + FormatDecimals(U.granica, 0, separator), 2, R.vlim, "cm");
+    add("Elasticni progib v_el", 2, R.vel, "cm");
+    if (!R.Napomene.empty()) {
+        lines.emplace_back();
+        lines.emplace_back("Napomene:");
+        AddNoteLines(lines, R.Napomene);
+    }
+    return lines;
+}
+
+TVerdict VerdictLines(const TRezultat& R, std::string_view separator) {
+    const std::string comparison = R.Zadovoljava ? " cm  <=  " : " cm  >  ";
+    return TVerdict{
+        "Ukupni progib: " + FormatDecimals(R.vtot, 2, separator) + comparison +
+            FormatDecimals(R.vlim, 2, separator) + " cm",
+        R.Zadovoljava ? "Proracun progiba zadovoljava." : "Proracun progiba ne zadovoljava!",
+        R.Zadovoljava};
+}
+
+}  // namespace tesvan

@@ -1,0 +1,203 @@
+#include "app/core/case_file.h"
+
+#include <gtest/gtest.h>
+
+#include "app/core/number_text.h"
+#include "docx/cp1250.h"
+
+namespace tesvan {
+namespace {
+
+const char* const DefaultFile =
+    "[Ulaz]\r\n"
+    "Naslov=Greda POZ 101\r\nBeton=C25/30\r\nArmatura=B500B\r\nPresjek=T\r\nbw=30\r\nh=60\r\n"
+    "beff=200\r\nhf=12\r\nAs1=15.71\r\nd1=5\r\nAs2=0\r\nd2=5\r\nPuzanjeEN=1\r\nRH=50\r\n"
+    "Cement=1\r\nt0=28\r\nts=7\r\nt=25550\r\nu=0\r\nfi=2.8\r\nepscs=0.000494\r\nSustav=5\r\n"
+    "L=8\r\nG=12.5\r\nQ=18.75\r\na=0\r\nMAg=0\r\nMAq=0\r\nMBg=0\r\nMBq=0\r\npsi2=0.8\r\n"
+    "beta=0.5\r\ngranica=250\r\n";
+
+TUlaz DefaultCase() {
+    TUlaz U;
+    SetDefaults(U);
+    return U;
+}
+
+// A case that differs from the default in every stored field.
+TUlaz OtherCase() {
+    TUlaz U;
+    U.Naslov = "Plo\xE8" "a POZ 7";
+    U.Beton = 10;
+    U.Armatura = 3;
+    U.Presjek = false;
+    U.bw = 100, U.h = 22, U.beff = 101.5, U.hf = 0.25, U.As1 = 5.65, U.d1 = 3.5;
+    U.As2 = 2.01, U.d2 = 3.25, U.PuzanjeEN = false, U.RH = 80, U.Cement = 2, U.t0 = 14;
+    U.ts = 3, U.t = 10000, U.u = 240, U.fi = 2.25, U.epscs = 0.00035, U.Sustav = 9;
+    U.L = 2.5, U.G = 7.125, U.Q = 4, U.a = 1.75, U.MAg = -1, U.MAq = 2, U.MBg = 3;
+    U.MBq = 4, U.psi2 = 0.3, U.beta = 1, U.granica = 500;
+    return U;
+}
+
+TEST(InputFileText, WritesTheDefaultCaseLineByLine) {
+    EXPECT_EQ(InputFileText(DefaultCase()), DefaultFile);
+}
+
+TEST(InputFileText, LeavesOutEditsThatAreNoNumbers) {
+    TUlaz U = DefaultCase();
+    U.Presjek = false;
+    const std::string text = InputFileText(U, TEditValues{std::nullopt, 12.0, std::nullopt, 0.0005});
+    EXPECT_EQ(text.find("beff="), std::string::npos);
+    EXPECT_NE(text.find("\r\nPresjek=P\r\nbw=30\r\nh=60\r\nhf=12\r\nAs1="), std::string::npos);
+    EXPECT_NE(text.find("\r\nu=0\r\nepscs=0.0005\r\nSustav=5\r\n"), std::string::npos);
+    EXPECT_EQ(CaseFromInputText(text).beff, 200);  // the default
+}
+
+TEST(InputFileText, WritesNamesOfValidIndexesAndDefaultsOtherwise) {
+    TUlaz U = DefaultCase();
+    U.Beton = -1;
+    U.Armatura = 4;
+    U.Cement = 7;
+    U.Sustav = 12;
+    const std::string text = InputFileText(U);
+    EXPECT_NE(text.find("\r\nBeton=C25/30\r\nArmatura=B500B\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nCement=7\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nSustav=12\r\n"), std::string::npos);
+}
+
+TEST(CaseFromInputText, ReadsBackEveryStoredField) {
+    const TUlaz written = OtherCase();
+    const std::string text = InputFileText(written);
+    const TUlaz read = CaseFromInputText(text);
+    EXPECT_EQ(InputFileText(read), text);
+    EXPECT_EQ(read.Naslov, written.Naslov);
+    EXPECT_EQ(read.Beton, 10);
+    EXPECT_EQ(read.Armatura, 3);
+    EXPECT_FALSE(read.Presjek);
+    EXPECT_FALSE(read.PuzanjeEN);
+    EXPECT_EQ(read.Cement, 2);
+    EXPECT_EQ(read.Sustav, 9);
+    EXPECT_EQ(read.hf, 0.25);
+    EXPECT_EQ(read.epscs, 0.00035);
+    EXPECT_EQ(read.MAg, -1);
+    EXPECT_EQ(read.Es, 200000);  // not stored
+}
+
+TEST(CaseFromInputText, KeepsEveryTitleByteTheFileCanHold) {
+    // All bytes but NUL, CR and LF, inside a title with no blank or control byte at its ends.
+    std::string title = "A";
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != '\r' && byte != '\n') title += static_cast<char>(byte);
+    title += "Z";
+    TUlaz U = DefaultCase();
+    U.Naslov = title;
+    EXPECT_EQ(CaseFromInputText(InputFileText(U)).Naslov, title);
+}
+
+TEST(CaseFromInputText, KeepsTypedTextTheCodePageHolds) {
+    TUlaz U = DefaultCase();
+    U.Naslov = Utf8ToCp1250("Greda \xC4\x8D\xC4\x87\xC5\xBE\xC5\xA1\xC4\x91 \xE2\x82\xAC \xE2\x98\x83");
+    EXPECT_EQ(U.Naslov, "Greda \xE8\xE6\x9E\x9A\xF0 \x80 ?");  // the snowman has no byte
+    EXPECT_EQ(CaseFromInputText(InputFileText(U)).Naslov, U.Naslov);
+}
+
+TEST(CaseFromInputText, WritesTitlesOnOneTrimmedLine) {
+    TUlaz U = DefaultCase();
+    const char raw[] = " \t\x01Greda\r\nSustav=3\0x \x1F ";
+    U.Naslov = std::string(raw, sizeof raw - 1);
+    const TUlaz read = CaseFromInputText(InputFileText(U));
+    EXPECT_EQ(read.Naslov, "Greda  Sustav=3 x");
+    EXPECT_EQ(read.Sustav, 5);
+}
+
+struct TKeyCase {
+    const char* line;
+    void (*check)(const TUlaz&);
+};
+
+TEST(CaseFromInputText, FallsBackKeyByKey) {
+    const TKeyCase cases[] = {
+        {"Beton=c30/37", [](const TUlaz& U) { EXPECT_EQ(U.Beton, 4); }},
+        {"Beton=C31/40", [](const TUlaz& U) { EXPECT_EQ(U.Beton, 3); }},
+        {"Beton= C60/75 ", [](const TUlaz& U) { EXPECT_EQ(U.Beton, 10); }},
+        {"Armatura=b450c", [](const TUlaz& U) { EXPECT_EQ(U.Armatura, 3); }},
+        {"Armatura=B600", [](const TUlaz& U) { EXPECT_EQ(U.Armatura, 1); }},
+        {"Presjek=p", [](const TUlaz& U) { EXPECT_FALSE(U.Presjek); }},
+        {"Presjek=P", [](const TUlaz& U) { EXPECT_FALSE(U.Presjek); }},
+        {"Presjek=X", [](const TUlaz& U) { EXPECT_TRUE(U.Presjek); }},
+        {"Presjek=PP", [](const TUlaz& U) { EXPECT_TRUE(U.Presjek); }},
+        {"Presjek=", [](const TUlaz& U) { EXPECT_TRUE(U.Presjek); }},
+        {"bw=25,5", [](const TUlaz& U) { EXPECT_EQ(U.bw, 25.5); }},
+        {"bw=1e3", [](const TUlaz& U) { EXPECT_EQ(U.bw, 1000); }},
+        {"bw=1 000", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }},
+        {"bw=", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }},
+        {"bw=nan", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }},
+        {"bw=1e400", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }},
+        {"Sustav=12", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }},
+        {"Sustav=x", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }},
+        {"Sustav=0", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }},
+        {"Sustav=11", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 11); }},
+        {"Sustav=+3", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 3); }},
+        {"Sustav=03", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 3); }},
+        {"Sustav=3.0", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }},
+        {"Sustav=4294967299", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }},
+        {"Cement=3", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 1); }},
+        {"Cement=-1", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 1); }},
+        {"Cement=0", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 0); }},
+        {"Cement=2", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 2); }},
+        {"PuzanjeEN=0", [](const TUlaz& U) { EXPECT_FALSE(U.PuzanjeEN); }},
+        {"PuzanjeEN=-0", [](const TUlaz& U) { EXPECT_FALSE(U.PuzanjeEN); }},
+        {"PuzanjeEN=7", [](const TUlaz& U) { EXPECT_TRUE(U.PuzanjeEN); }},
+        {"PuzanjeEN=0.0", [](const TUlaz& U) { EXPECT_TRUE(U.PuzanjeEN); }},
+        {"PuzanjeEN=ne", [](const TUlaz& U) { EXPECT_TRUE(U.PuzanjeEN); }},
+        {"Naslov=", [](const TUlaz& U) { EXPECT_EQ(U.Naslov, ""); }},
+        {"NASLOV=  Greda 2  ", [](const TUlaz& U) { EXPECT_EQ(U.Naslov, "Greda 2"); }},
+        {"Es=1", [](const TUlaz& U) { EXPECT_EQ(U.Es, 200000); }},
+    };
+    for (const TKeyCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        c.check(CaseFromInputText(std::string("[Ulaz]\r\n") + c.line + "\r\n"));
+    }
+    EXPECT_EQ(CaseFromInputText("[Ulaz]\r\n").Naslov, "Greda POZ 101");
+}
+
+TEST(CaseFromInputText, GivesTheDefaultCaseForAnythingElse) {
+    const std::string defaults = InputFileText(DefaultCase());
+    const std::string texts[] = {
+        "", "Ovo nije ulazna datoteka.", std::string(1000, '\0'), "[Drugo]\r\nbw=1\r\n",
+        "\xFF\xFE[\0U\0l\0a\0z\0]\0", "PK\x03\x04\x14\0\0\0",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(InputFileText(CaseFromInputText(text)), defaults);
+}
+
+TEST(SafeFileName, MakesAFileNameOfATitle) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Greda POZ 101", "Greda POZ 101"},
+        {"   ", "Tesvan"},
+        {"", "Tesvan"},
+        {"a/b:c", "a_b_c"},
+        {"\"*/:<>?\\|", "_________"},
+        {"  \tPlo\xE8" "a 1.2 \x01", "Plo\xE8" "a 1.2"},
+        {"x y", "x y"},
+    };
+    for (const auto& [title, name] : cases) EXPECT_EQ(SafeFileName(title), name) << title;
+}
+
+TEST(ReadIniNumber, FallsBackWhenMissingOrNoNumber) {
+    constexpr std::array<std::string_view, 3> keys{"a", "b", "c"};
+    TIniSectionReader ini("Ulaz", keys);
+    ini.Feed("[Ulaz]\r\na=2,5\r\nb=x\r\n");
+    ini.Finish();
+    EXPECT_EQ(ReadIniNumber(ini, "a", 1), 2.5);
+    EXPECT_EQ(ReadIniNumber(ini, "b", 1), 1);
+    EXPECT_EQ(ReadIniNumber(ini, "c", 1), 1);
+}
+
+TEST(WriteIniNumber, WritesNumberToText) {
+    std::vector<TIniEntry> entries;
+    WriteIniNumber(entries, "epscs", 0.000494);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Key, "epscs");
+    EXPECT_EQ(entries[0].Value, NumberToText(0.000494));
+}
+
+}  // namespace
+}  // namespace tesvan

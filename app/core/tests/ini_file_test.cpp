@@ -1,0 +1,150 @@
+#include "app/core/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+
+namespace tesvan {
+namespace {
+
+constexpr std::array<std::string_view, 3> Keys{"Naslov", "bw", "h"};
+
+std::optional<std::string> Read(std::string_view text, std::string_view key) {
+    TIniSectionReader ini("Ulaz", Keys);
+    ini.Feed(text);
+    ini.Finish();
+    return ini.Value(key);
+}
+
+struct TReadCase {
+    const char* what;
+    std::string text;
+    std::optional<std::string> bw;
+};
+
+TEST(TIniSectionReader, FollowsTheProfileRules) {
+    const TReadCase cases[] = {
+        {"plain", "[Ulaz]\r\nbw=30\r\n", "30"},
+        {"LF only", "[Ulaz]\nbw=30\n", "30"},
+        {"CR only", "[Ulaz]\rbw=30\r", "30"},
+        {"no final line end", "[Ulaz]\r\nbw=30", "30"},
+        {"names in any case", "[uLAZ]\r\nBW=30\r\n", "30"},
+        {"blanks around", "  [Ulaz]  \r\n \t bw \t=  30 \t \r\n", "30"},
+        {"blanks inside the value stay", "[Ulaz]\r\nbw= 3 0 \r\n", "3 0"},
+        {"empty value", "[Ulaz]\r\nbw=\r\n", ""},
+        {"only blanks", "[Ulaz]\r\nbw=  \t \r\n", ""},
+        {"missing", "[Ulaz]\r\nh=30\r\n", std::nullopt},
+        {"value after the first =", "[Ulaz]\r\nbw==3=\r\n", "=3="},
+        {"first line of a key", "[Ulaz]\r\nbw=1\r\nBW=2\r\n", "1"},
+        {"first section only", "[Ulaz]\r\nh=1\r\n[Ulaz]\r\nbw=2\r\n", std::nullopt},
+        {"after another section", "[Drugo]\r\nbw=1\r\n[Ulaz]\r\nbw=2\r\n", "2"},
+        {"section ends at the next", "[Ulaz]\r\n[Drugo]\r\nbw=1\r\n", std::nullopt},
+        {"before any section", "bw=1\r\n[Ulaz]\r\n", std::nullopt},
+        {"no section at all", "bw=1\r\n", std::nullopt},
+        {"line without =", "[Ulaz]\r\nbw\r\nbw=2\r\n", "2"},
+        {"key with a blank inside", "[Ulaz]\r\nb w=1\r\n", std::nullopt},
+        {"longer key", "[Ulaz]\r\nbwx=1\r\n", std::nullopt},
+        {"name up to the last ]", "[Ulaz]x]\r\nbw=1\r\n", std::nullopt},
+        {"text after ]", "[Ulaz] ; opis\r\nbw=1\r\n", "1"},
+        {"[ without ] is no section", "[Ulaz]\r\n[Ulaz\r\nbw=1\r\n", "1"},
+        {"blanks inside brackets", "[ Ulaz ]\r\nbw=1\r\n", std::nullopt},
+        {"NUL ends the value", std::string("[Ulaz]\r\nbw=12 \0" "3\r\n", 16), "12"},
+        {"NUL in a name", std::string("[Ulaz]\r\nb\0w=1\r\n", 14), std::nullopt},
+        {"comment lines", "[Ulaz]\r\n;bw=1\r\nbw=2\r\n", "2"},
+        {"UTF-8 mark", "\xEF\xBB\xBF[Ulaz]\r\nbw=30\r\n", "30"},
+        {"broken mark", "\xEF\xBB[Ulaz]\r\nbw=30\r\n", std::nullopt},
+        {"mark-like bytes later", "[Ulaz]\r\n\xEF\xBB\xBF" "bw=30\r\n", std::nullopt},
+    };
+    for (const TReadCase& c : cases) EXPECT_EQ(Read(c.text, "bw"), c.bw) << c.what;
+}
+
+TEST(TIniSectionReader, ReadsTheSameFedByteByByte) {
+    const std::string text =
+        "\xEF\xBB\xBF junk\r\n[X]\nbw=0\r[ulaz]\r\n h = 60 \r\nNaslov=Greda \xC4\x8D\r\nbw=30";
+    TIniSectionReader whole("Ulaz", Keys), bytes("Ulaz", Keys);
+    whole.Feed(text);
+    whole.Finish();
+    for (char c : text) bytes.Feed(std::string_view(&c, 1));
+    bytes.Finish();
+    for (std::string_view key : Keys) EXPECT_EQ(whole.Value(key), bytes.Value(key)) << key;
+    EXPECT_EQ(whole.Value("bw"), "30");
+    EXPECT_EQ(whole.Value("h"), "60");
+    EXPECT_EQ(whole.Value("Naslov"), "Greda \xE8");  // UTF-8 file, Windows-1250 value
+}
+
+TEST(TIniSectionReader, CutsValuesAfter2047Bytes) {
+    const std::string long_value = std::string(2000, 'a') + std::string(100, 'b');
+    EXPECT_EQ(Read("[Ulaz]\nbw=" + long_value + "\n", "bw"), long_value.substr(0, MaxIniValue));
+    // Blanks that only pad the line are dropped before the cut...
+    const std::string padded = "x" + std::string(5000, ' ');
+    EXPECT_EQ(Read("[Ulaz]\nbw=" + padded + "\n", "bw"), "x");
+    // ...but blanks inside a longer value are cut with it.
+    const std::string inner = "x" + std::string(3000, ' ') + "y";
+    EXPECT_EQ(Read("[Ulaz]\nbw=" + inner + "\n", "bw"), inner.substr(0, MaxIniValue));
+    const std::string exact(MaxIniValue, 'z');
+    EXPECT_EQ(Read("[Ulaz]\nbw=" + exact + "   \n", "bw"), exact);
+}
+
+TEST(TIniSectionReader, StopsWhenNothingLaterCanCount) {
+    TIniSectionReader ini("Ulaz", Keys);
+    ini.Feed("[Ulaz]\r\nbw=1\r\n");
+    EXPECT_FALSE(ini.Done());
+    ini.Feed("[Drugo]\r\n");
+    EXPECT_TRUE(ini.Done());
+
+    TIniSectionReader all("Ulaz", Keys);
+    all.Feed("[Ulaz]\r\nbw=1\r\nh=2\r\nNaslov=x\r\n");
+    EXPECT_TRUE(all.Done());
+    all.Feed("bw=3\r\n");
+    EXPECT_EQ(all.Value("bw"), "1");
+}
+
+TEST(TIniSectionReader, RefusesKeysItWasNotGiven) {
+    TIniSectionReader ini("Ulaz", Keys);
+    ini.Finish();
+    EXPECT_THROW(ini.Value("beff"), std::out_of_range);
+}
+
+TEST(TIniSectionReader, CopesWithHostileInput) {
+    // A million-byte line, a million-byte section name, ten thousand sections and keys,
+    // and random bytes: every one read without trouble, the values where they belong.
+    std::string text = std::string(1'000'000, 'x') + "\n[" + std::string(1'000'000, 'U') + "]\n";
+    for (int i = 0; i < 10'000; ++i) text.append("[S").append(std::to_string(i)).append("]\nbw=1\n");
+    text += "[Ulaz]\n";
+    for (int i = 0; i < 10'000; ++i) text.append("k").append(std::to_string(i)).append("=1\n");
+    text += "bw=" + std::string(1'000'000, '7') + "\n";
+    EXPECT_EQ(Read(text, "bw"), std::string(MaxIniValue, '7'));
+
+    std::mt19937 random(2024);
+    std::string junk(1 << 20, '\0');
+    for (char& c : junk) c = static_cast<char>(random());
+    for (std::string_view key : Keys) {
+        const std::optional<std::string> value = Read(junk, key);
+        if (value) {
+            EXPECT_LE(value->size(), MaxIniValue);
+        }
+    }
+}
+
+TEST(IniFileText, WritesOneSectionWithCrLf) {
+    const std::vector<TIniEntry> entries{{"Naslov", "Greda"}, {"bw", "30"}, {"x", ""}};
+    EXPECT_EQ(IniFileText("Ulaz", entries), "[Ulaz]\r\nNaslov=Greda\r\nbw=30\r\nx=\r\n");
+}
+
+TEST(IniFileText, KeepsEveryValueOnItsLine) {
+    const std::vector<TIniEntry> entries{{"a", std::string("1\r\n2\r3\n4\0" "5", 10)}, {"b", "x"}};
+    const std::string text = IniFileText("Ulaz", entries);
+    EXPECT_EQ(text, "[Ulaz]\r\na=1  2 3 4 5\r\nb=x\r\n");
+}
+
+TEST(SameAsciiText, IgnoresAsciiCaseOnly) {
+    EXPECT_TRUE(SameAsciiText("c30/37", "C30/37"));
+    EXPECT_TRUE(SameAsciiText("", ""));
+    EXPECT_FALSE(SameAsciiText("C30/3", "C30/37"));
+    EXPECT_FALSE(SameAsciiText("\xE8", "\xC8"));  // c with caron, lower and upper
+    EXPECT_FALSE(SameAsciiText("@", "`"));
+}
+
+}  // namespace
+}  // namespace tesvan

@@ -1,0 +1,132 @@
+#include "app/core/result_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace tesvan {
+namespace {
+
+std::string Line(std::string_view label, int decimals, double value, std::string_view unit,
+                 std::string_view separator = ".") {
+    std::vector<std::string> lines;
+    AddResultLine(lines, label, decimals, value, unit, separator);
+    EXPECT_EQ(lines.size(), 1u);
+    return lines.at(0);
+}
+
+TEST(AddResultLine, PadsTheLabelAndAlignsTheValue) {
+    EXPECT_EQ(Line("Ukupni progib v_tot", 2, 1.234, "cm"),
+              "Ukupni progib v_tot                        1.23 cm");
+    EXPECT_EQ(Line("Koeficijent puzanja fi", 3, 2.5, ""),
+              "Koeficijent puzanja fi                    2.500 ");
+    EXPECT_EQ(Line("Moment tromosti I_I", 0, -1234567.5, "cm4"),
+              "Moment tromosti I_I                    -1234568 cm4");
+    EXPECT_EQ(Line("x", 2, 0.125, "cm", ","), "x" + std::string(33, ' ') + "         0,13 cm");
+}
+
+TEST(AddResultLine, CutsNothingThatIsTooLong) {
+    const std::string label(40, 'L');
+    EXPECT_EQ(Line(label, 0, 12345678901234.0, "N"), label + " 12345678901234 N");
+    EXPECT_EQ(Line(std::string(34, 'L'), 1, 1, ""), std::string(34, 'L') + "          1.0 ");
+}
+
+TEST(AddResultLine, CountsAWideSeparatorAsOneCharacter) {
+    EXPECT_EQ(Line("x", 2, 1.5, "cm", "\xD9\xAB"),
+              "x" + std::string(33, ' ') + "         1\xD9\xAB" "50 cm");
+}
+
+TRezultat SomeResult() {
+    TRezultat R;
+    R.Ok = true;
+    R.fi = 2.4567;
+    R.epscs = 0.00049449;
+    R.Eceff = 9276.35;
+    R.alfae = 21.5549;
+    R.y2g = 9.8765;
+    R.II = 694321.4;
+    R.III = 298765.5;
+    R.MEd = 20000;
+    R.Mcr = 5432.1;
+    R.sigmas = 23.456;
+    R.zeta = 0.9341;
+    R.k = 0.104166;
+    R.vm = 2.3456;
+    R.vcs = 0.4321;
+    R.vtot = 2.7777;
+    R.vlim = 3.2;
+    R.vel = 0.5;
+    R.Zadovoljava = true;
+    return R;
+}
+
+TEST(ResultLines, ListsTheSeventeenLinesInTheWindowsUnits) {
+    TUlaz U;
+    U.granica = 250;
+    const std::vector<std::string> expected{
+        "Koeficijent puzanja fi                    2.457 ",
+        "Skupljanje eps_cs                        0.4945 promila",
+        "Efektivni modul Ec,eff                     9276 N/mm2",
+        "Odnos modula alfa_e                       21.55 ",
+        "Neutralna os stanje II  x                  9.88 cm",
+        "Moment tromosti I_I                      694321 cm4",
+        "Moment tromosti I_II                     298766 cm4",
+        "Moment M_Ed (kvazi-stalno)               200.00 kNm",
+        "Moment pukotine M_cr                      54.32 kNm",
+        "Naprezanje armature sigma_s               234.6 N/mm2",
+        "Koef. raspodjele zeta                     0.934 ",
+        "Koeficijent k                            0.1042 ",
+        "Progib od opterecenja v_m                  2.35 cm",
+        "Progib od skupljanja v_cs                  0.43 cm",
+        "Ukupni progib v_tot                        2.78 cm",
+        "Granicni progib L/250                      3.20 cm",
+        "Elasticni progib v_el                      0.50 cm",
+    };
+    EXPECT_EQ(ResultLines(U, SomeResult(), "."), expected);
+}
+
+TEST(ResultLines, AddsTheNotesAfterAnEmptyLine) {
+    TUlaz U;
+    U.granica = 300.5;
+    TRezultat R = SomeResult();
+    R.Napomene = "Prva napomena.\r\nDruga napomena.\r\n\r\nCetvrta.";
+    const std::vector<std::string> lines = ResultLines(U, R, ",");
+    ASSERT_EQ(lines.size(), 17u + 6u);
+    EXPECT_EQ(lines[0], "Koeficijent puzanja fi                    2,457 ");
+    EXPECT_EQ(lines[15], "Granicni progib L/301                      3,20 cm");
+    EXPECT_EQ(lines[17], "");
+    EXPECT_EQ(lines[18], "Napomene:");
+    EXPECT_EQ(lines[19], "Prva napomena.");
+    EXPECT_EQ(lines[20], "Druga napomena.");
+    EXPECT_EQ(lines[21], "");
+    EXPECT_EQ(lines[22], "Cetvrta.");
+}
+
+TEST(ResultLines, ListsTheDefaultCasesResult) {
+    TUlaz U;
+    SetDefaults(U);
+    TRezultat R;
+    Calculate(U, R);
+    ASSERT_TRUE(R.Ok) << R.Greska;
+    const std::vector<std::string> lines = ResultLines(U, R, ".");
+    ASSERT_GE(lines.size(), 17u);
+    EXPECT_EQ(lines[15].substr(0, 34), "Granicni progib L/250             ");
+    EXPECT_EQ(lines[15].substr(34), "         3.20 cm");  // 800 cm / 250
+    EXPECT_EQ(lines.size() > 17, !R.Napomene.empty());
+}
+
+TEST(VerdictLines, SaysWhetherTheDeflectionSatisfies) {
+    TRezultat R = SomeResult();
+    TVerdict verdict = VerdictLines(R, ".");
+    EXPECT_EQ(verdict.Line1, "Ukupni progib: 2.78 cm  <=  3.20 cm");
+    EXPECT_EQ(verdict.Line2, "Proracun progiba zadovoljava.");
+    EXPECT_TRUE(verdict.Satisfies);
+
+    R.vtot = 3.2049;
+    R.Zadovoljava = false;
+    verdict = VerdictLines(R, ",");
+    EXPECT_EQ(verdict.Line1, "Ukupni progib: 3,20 cm  >  3,20 cm");
+    EXPECT_EQ(verdict.Line2, "Proracun progiba ne zadovoljava!");
+    EXPECT_FALSE(verdict.Satisfies);
+}
+
+}  // namespace
+}  // namespace tesvan
