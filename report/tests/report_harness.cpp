@@ -19,13 +19,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& TempFolder() {
-    static const fs::path folder = [] {
+// Made on first use, removed with everything in it when the test program ends.
+struct TTempFolder {
+    fs::path Path;
+    TTempFolder() {
         std::string pattern = (fs::temp_directory_path() / "tesvan-report-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        return fs::path(pattern);
-    }();
-    return folder;
+        Path = pattern;
+    }
+    ~TTempFolder() {
+        std::error_code ignored;
+        fs::remove_all(Path, ignored);
+    }
+};
+
+const fs::path& TempFolder() {
+    static const TTempFolder folder;
+    return folder.Path;
 }
 
 std::string ReadFile(const fs::path& path) {
@@ -245,13 +255,19 @@ std::vector<TBlock> ChapterBlocks(const TReadReport& r, std::string_view from) {
     return out;
 }
 
+std::vector<std::string> BlockLines(const std::vector<TBlock>& blocks) {
+    std::vector<std::string> out;
+    for (const TBlock& b : blocks) out.push_back(b.Kind + ": " + b.Text);
+    return out;
+}
+
 std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths) {
     static int call = 0;
     const fs::path out = TempFolder() / ("pdf" + std::to_string(++call));
     fs::create_directories(out);
-    const std::string profile =
-        "file:///tmp/lo-profile-tesvan-report-" + std::to_string(getpid()) + "-" + std::to_string(call);
-    std::string command = "soffice --headless -env:UserInstallation=" + profile +
+    // A profile of its own, so parallel conversions do not wait for each other.
+    const fs::path profile = TempFolder() / ("lo-profile-" + std::to_string(call));
+    std::string command = "soffice --headless -env:UserInstallation=file://" + profile.string() +
                           " --convert-to pdf --outdir " + Quoted(out.string());
     for (const std::string& p : docxPaths) command += " " + Quoted(p);
     command += " >" + Quoted((out / "soffice.log").string()) + " 2>&1";
@@ -269,7 +285,7 @@ std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths) {
         EXPECT_EQ(std::system(c.c_str()), 0) << c;
         texts.push_back(ReadFile(txt));
     }
-    fs::remove_all(fs::path(profile.substr(7)));
+    fs::remove_all(profile);
     return texts;
 }
 

@@ -54,6 +54,9 @@ TReadReport WriteAndRead(const TUlaz& U, std::string_view stem, PictureSource pi
 // block of kind Naslov2 (or to the end).
 std::vector<TBlock> ChapterBlocks(const TReadReport& r, std::string_view from);
 
+// Blocks as "Kind: text" lines, which a failing comparison prints readably.
+std::vector<std::string> BlockLines(const std::vector<TBlock>& blocks);
+
 // Converts every document with one LibreOffice call and returns, per document, the text
 // of its PDF (pdftotext -layout), or an empty string when that document did not convert.
 std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths);

@@ -1,0 +1,169 @@
+// The frame of the report: title, introduction, chapter order, pictures, saving.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "app/pictures/pictures.h"
+#include "docx/docx.h"
+#include "report/report.h"
+#include "report/tests/report_harness.h"
+
+namespace tesvan::test {
+namespace {
+
+std::string NoPictures(std::string_view) { return {}; }
+std::string NotPng(std::string_view) { return "GIF89a, certainly not a PNG picture"; }
+std::string AllButSystem7(std::string_view name) { return name == "PNG_S7" ? std::string() : LoadResourceBytes(name); }
+
+std::vector<std::string> Headings(const TReadReport& r) {
+    std::vector<std::string> out;
+    for (const TBlock& b : r.Blocks)
+        if (b.Kind == "Naslov1" || b.Kind == "Naslov2") out.push_back(b.Text);
+    return out;
+}
+
+std::string XmlTextOf(const std::string& xml, const char* path) {
+    pugi::xml_document doc;
+    doc.load_buffer(xml.data(), xml.size());
+    return doc.select_node(path).node().text().get();
+}
+
+std::string HeaderText(const TReadReport& r) { return XmlTextOf(r.Entries.at("word/header1.xml"), "//w:t"); }
+std::string CoreTitle(const TReadReport& r) { return XmlTextOf(r.Entries.at("docProps/core.xml"), "//dc:title"); }
+
+TEST(ReportFrame, DefaultCaseHasTitleIntroductionAndChaptersInOrder) {
+    const TReadReport r = WriteAndRead(TUlaz{}, "frame-default");
+    EXPECT_TRUE(r.BadParts.empty());
+    ASSERT_GE(r.Blocks.size(), 2u);
+    EXPECT_EQ(r.Blocks[0], (TBlock{"Naslov1", "Proračun progiba: Greda POZ 101"}));
+    EXPECT_EQ(r.Blocks[1],
+              (TBlock{"P",
+                      "Proračun progiba armiranobetonskog elementa metodom zakrivljenosti prema HRN EN 1992-1-1, "
+                      "točka 7.4.3. Djelovanja se uzimaju za kvazi-stalnu kombinaciju, a utjecaji puzanja i "
+                      "skupljanja betona prema točki 3.1.4 i Dodatku B."}));
+    EXPECT_EQ(Headings(r), (std::vector<std::string>{
+                               "Proračun progiba: Greda POZ 101",
+                               "1. Gradiva",
+                               "2. Poprečni presjek",
+                               "3. Puzanje i skupljanje betona",
+                               "4. Efektivni modul elastičnosti i omjer modula",
+                               "5. Statički sustav i djelovanja",
+                               "6. Geometrijske karakteristike poprečnog presjeka",
+                               "7. Moment nastanka pukotina i koeficijent raspodjele",
+                               "8. Zakrivljenosti",
+                               "9. Progib",
+                               "Sažetak rezultata",
+                           }));
+    EXPECT_EQ(HeaderText(r), "Proračun progiba prema EN 1992-1-1 − Greda POZ 101");
+    EXPECT_EQ(CoreTitle(r), "Proračun progiba prema EN 1992-1-1 − Greda POZ 101");
+}
+
+TEST(ReportFrame, PicturesAreTheSectionAndTheSystemInReadingOrder) {
+    const TReadReport r = WriteAndRead(TUlaz{}, "frame-pictures");
+    EXPECT_EQ(r.Entries.at("word/media/slika1.png"), LoadResourceBytes("PNG_TPRES"));
+    EXPECT_EQ(r.Entries.at("word/media/slika2.png"), LoadResourceBytes("PNG_S5"));
+    EXPECT_EQ(r.Entries.size(), 10u);
+    const auto pictures = std::count(r.Blocks.begin(), r.Blocks.end(), TBlock{"Centered", "[picture 10 cm]"}) +
+                          std::count(r.Blocks.begin(), r.Blocks.end(), TBlock{"Centered", "[picture 8 cm]"});
+    EXPECT_EQ(pictures, 2);
+}
+
+struct TTitleCase {
+    const char* Name;
+    std::string Title;    // Windows-1250 markup, as the case holds it
+    std::string Heading;  // as read back, sub- and superscripts as _{..} and ^{..}
+    std::string Header;   // page header and document title
+};
+
+class ReportTitle : public ::testing::TestWithParam<TTitleCase> {};
+
+TEST_P(ReportTitle, IsConvertedAndEscapedInHeadingHeaderAndProperties) {
+    TUlaz U;
+    U.Naslov = GetParam().Title;
+    const TReadReport r = WriteAndRead(U, std::string("frame-title-") + GetParam().Name);
+    EXPECT_TRUE(r.BadParts.empty());
+    ASSERT_FALSE(r.Blocks.empty());
+    EXPECT_EQ(r.Blocks[0], (TBlock{"Naslov1", GetParam().Heading}));
+    EXPECT_EQ(HeaderText(r), GetParam().Header);
+    EXPECT_EQ(CoreTitle(r), GetParam().Header);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, ReportTitle,
+    ::testing::Values(
+        TTitleCase{"Empty", "", "Proračun progiba: ", "Proračun progiba prema EN 1992-1-1 − "},
+        TTitleCase{"SymbolAndXmlCharacters", "\\alpha & < > \" '", "Proračun progiba: α & < > \" '",
+                   "Proračun progiba prema EN 1992-1-1 − α & < > \" '"},
+        TTitleCase{"Subscript", "Plo\xE8" "a h_{f}", "Proračun progiba: Ploča h_{f}",
+                   "Proračun progiba prema EN 1992-1-1 − Ploča h_{f}"},
+        TTitleCase{"Windows1250", "Greda \xE8\x9A\x9E", "Proračun progiba: Greda čšž",
+                   "Proračun progiba prema EN 1992-1-1 − Greda čšž"}),
+    [](const ::testing::TestParamInfo<TTitleCase>& info) { return std::string(info.param.Name); });
+
+TEST(ReportFrame, WithoutPicturesTheChaptersStartWithTheirText) {
+    const TReadReport r = WriteAndRead(TUlaz{}, "frame-no-pictures", NoPictures);
+    EXPECT_EQ(r.Entries.count("word/media/slika1.png"), 0u);
+    EXPECT_EQ(ChapterBlocks(r, "2. Poprečni presjek").at(1).Kind, "Table");
+    EXPECT_EQ(ChapterBlocks(r, "5. Statički sustav i djelovanja").at(1),
+              (TBlock{"Centered", "Sustav 5: prosta greda, jednoliko kontinuirano opterećenje"}));
+}
+
+TEST(ReportFrame, AMissingSystemPictureLeavesOnlyThatPictureOut) {
+    TUlaz U;
+    U.Sustav = 7;
+    U.MAg = 20;
+    U.MBq = 10;
+    const TReadReport all = WriteAndRead(U, "frame-system7");
+    const TReadReport without = WriteAndRead(U, "frame-system7-no-picture", AllButSystem7);
+    std::vector<TBlock> expected = all.Blocks;
+    const auto picture = std::find(expected.begin(), expected.end(), TBlock{"Centered", "[picture 8 cm]"});
+    ASSERT_NE(picture, expected.end());
+    expected.erase(picture);
+    EXPECT_EQ(without.Blocks, expected);
+    EXPECT_EQ(ChapterBlocks(without, "5. Statički sustav i djelovanja").at(1).Text.rfind("Sustav 7: ", 0), 0u);
+    EXPECT_EQ(without.Entries.count("word/media/slika2.png"), 0u);
+}
+
+TEST(ReportFrame, BytesThatAreNotPngLeaveAnEmptyCentredParagraph) {
+    const TReadReport r = WriteAndRead(TUlaz{}, "frame-not-png", NotPng);
+    EXPECT_TRUE(r.BadParts.empty());
+    EXPECT_EQ(ChapterBlocks(r, "2. Poprečni presjek").at(1), (TBlock{"Centered", ""}));
+    EXPECT_EQ(ChapterBlocks(r, "5. Statički sustav i djelovanja").at(1), (TBlock{"Centered", ""}));
+    EXPECT_EQ(r.Entries.size(), 8u);
+}
+
+TEST(ReportFrame, ANullPictureSourceGivesNoPictures) {
+    const TUlaz U;
+    const TRezultat R = CalculateOk(U);
+    const std::string path = TempPath("frame-null-source.docx");
+    WriteReport(U, R, path, nullptr);
+    const TReadReport r = ReadReport(path);
+    EXPECT_EQ(r.Entries.size(), 8u);
+    EXPECT_EQ(ChapterBlocks(r, "2. Poprečni presjek").at(1).Kind, "Table");
+}
+
+TEST(ReportFrame, SavingToAMissingFolderRaisesTheWritersMessage) {
+    const TUlaz U;
+    const TRezultat R = CalculateOk(U);
+    const std::string path = TempPath("no-such-folder/report.docx");
+    std::string writerMessage;
+    try {
+        TDocx().SaveToFile(path);
+    } catch (const std::runtime_error& e) {
+        writerMessage = e.what();
+    }
+    ASSERT_FALSE(writerMessage.empty());
+    try {
+        WriteReport(U, R, path, LoadResourceBytes);
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), writerMessage);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+}  // namespace
+}  // namespace tesvan::test
