@@ -9,9 +9,10 @@
 namespace tesvan {
 
 TScratchDir::TScratchDir() {
+    static int made = 0;
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string leaf = "tesvan-" + std::to_string(getpid()) + "-" + test->test_suite_name() +
-                       "-" + test->name();
+    std::string leaf = "tesvan-" + std::to_string(getpid()) + "-" + std::to_string(made++) + "-" +
+                       test->test_suite_name() + "-" + test->name();
     std::replace(leaf.begin(), leaf.end(), '/', '_');  // parameterised test names
     path_ = std::filesystem::path(::testing::TempDir()) / leaf;
     std::filesystem::remove_all(path_);

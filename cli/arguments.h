@@ -1,0 +1,35 @@
+// The command line of tesvan-cli, read into what to do, in order.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tesvan {
+
+enum class TInputKind {
+    File,          // calculate the case of an input-data file
+    DefaultCase,   // calculate the default case
+    WriteDefault,  // write the default case as an input-data file
+};
+
+struct TInput {
+    TInputKind Kind;
+    std::string File;  // as given; empty for DefaultCase
+};
+
+struct TArguments {
+    bool Help = false;
+    bool Json = false;            // one JSON object per calculated case instead of the list
+    std::vector<TInput> Inputs;   // in command-line order
+    std::vector<std::string> Errors;  // usage errors, one line each
+};
+
+// args: the arguments after the program name. Options may stand anywhere; after "--"
+// every argument is a file. No inputs at all is a usage error unless help is asked for.
+TArguments ParseArguments(std::span<const char* const> args);
+
+// The --help text.
+extern const char* const HelpText;
+
+}  // namespace tesvan

@@ -1,0 +1,151 @@
+#include "cli/case_json.h"
+
+#include "docx/cp1250.h"
+
+namespace tesvan {
+
+namespace {
+
+nlohmann::ordered_json UlazJson(const TUlaz& U) {
+    nlohmann::ordered_json j;
+    j["Naslov"] = Cp1250ToUtf8(U.Naslov);
+    j["Beton"] = U.Beton;
+    j["Armatura"] = U.Armatura;
+    j["Es"] = U.Es;
+    j["Presjek"] = U.Presjek;
+    j["bw"] = U.bw;
+    j["h"] = U.h;
+    j["beff"] = U.beff;
+    j["hf"] = U.hf;
+    j["As1"] = U.As1;
+    j["d1"] = U.d1;
+    j["As2"] = U.As2;
+    j["d2"] = U.d2;
+    j["PuzanjeEN"] = U.PuzanjeEN;
+    j["RH"] = U.RH;
+    j["Cement"] = U.Cement;
+    j["t0"] = U.t0;
+    j["ts"] = U.ts;
+    j["t"] = U.t;
+    j["u"] = U.u;
+    j["fi"] = U.fi;
+    j["epscs"] = U.epscs;
+    j["Sustav"] = U.Sustav;
+    j["L"] = U.L;
+    j["G"] = U.G;
+    j["Q"] = U.Q;
+    j["a"] = U.a;
+    j["MAg"] = U.MAg;
+    j["MAq"] = U.MAq;
+    j["MBg"] = U.MBg;
+    j["MBq"] = U.MBq;
+    j["psi2"] = U.psi2;
+    j["beta"] = U.beta;
+    j["granica"] = U.granica;
+    return j;
+}
+
+nlohmann::ordered_json PuzJson(const TPuzanjeSkupljanje& P) {
+    nlohmann::ordered_json j;
+    j["fcm"] = P.fcm;
+    j["h0"] = P.h0;
+    j["alfa1"] = P.alfa1;
+    j["alfa2"] = P.alfa2;
+    j["alfa3"] = P.alfa3;
+    j["fiRH"] = P.fiRH;
+    j["betaFcm"] = P.betaFcm;
+    j["alfaCem"] = P.alfaCem;
+    j["t0T"] = P.t0T;
+    j["betaT0"] = P.betaT0;
+    j["fi0"] = P.fi0;
+    j["betaH"] = P.betaH;
+    j["betaC"] = P.betaC;
+    j["fi"] = P.fi;
+    j["alfaDs1"] = P.alfaDs1;
+    j["alfaDs2"] = P.alfaDs2;
+    j["betaRH"] = P.betaRH;
+    j["epsCd0"] = P.epsCd0;
+    j["betaDs"] = P.betaDs;
+    j["kh"] = P.kh;
+    j["epsCd"] = P.epsCd;
+    j["epsCaInf"] = P.epsCaInf;
+    j["betaAs"] = P.betaAs;
+    j["epsCa"] = P.epsCa;
+    j["epsCs"] = P.epsCs;
+    return j;
+}
+
+nlohmann::ordered_json RezultatJson(const TRezultat& R) {
+    nlohmann::ordered_json j;
+    j["Ok"] = R.Ok;
+    j["Greska"] = Cp1250ToUtf8(R.Greska);
+    j["Napomene"] = Cp1250ToUtf8(R.Napomene);
+    j["fck"] = R.fck;
+    j["fcm"] = R.fcm;
+    j["fctm"] = R.fctm;
+    j["Ecm"] = R.Ecm;
+    j["Es"] = R.Es;
+    j["fi"] = R.fi;
+    j["epscs"] = R.epscs;
+    j["Eceff"] = R.Eceff;
+    j["alfae0"] = R.alfae0;
+    j["alfae"] = R.alfae;
+    j["Puz"] = PuzJson(R.Puz);
+    j["d"] = R.d;
+    j["Ac"] = R.Ac;
+    j["u"] = R.u;
+    j["h0"] = R.h0;
+    j["y0g"] = R.y0g;
+    j["y0d"] = R.y0d;
+    j["I0"] = R.I0;
+    j["AI"] = R.AI;
+    j["y1g"] = R.y1g;
+    j["II"] = R.II;
+    j["SI"] = R.SI;
+    j["y2g"] = R.y2g;
+    j["III"] = R.III;
+    j["SII"] = R.SII;
+    j["UPloci"] = R.UPloci;
+    j["qEd"] = R.qEd;
+    j["MEd"] = R.MEd;
+    j["MAEd"] = R.MAEd;
+    j["MBEd"] = R.MBEd;
+    j["alfa"] = R.alfa;
+    j["a"] = R.a;
+    j["betaM"] = R.betaM;
+    j["k"] = R.k;
+    j["kcs"] = R.kcs;
+    j["Mcr"] = R.Mcr;
+    j["sigmas"] = R.sigmas;
+    j["sigmasr"] = R.sigmasr;
+    j["sigmac"] = R.sigmac;
+    j["epss"] = R.epss;
+    j["zeta"] = R.zeta;
+    j["zakI"] = R.zakI;
+    j["zakII"] = R.zakII;
+    j["zakm"] = R.zakm;
+    j["zakcsI"] = R.zakcsI;
+    j["zakcsII"] = R.zakcsII;
+    j["zakcs"] = R.zakcs;
+    j["zaktot"] = R.zaktot;
+    j["vm"] = R.vm;
+    j["vcs"] = R.vcs;
+    j["vtot"] = R.vtot;
+    j["vlim"] = R.vlim;
+    j["vel"] = R.vel;
+    j["Zadovoljava"] = R.Zadovoljava;
+    return j;
+}
+
+}  // namespace
+
+nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TUlaz& U,
+                                const TRezultat& R) {
+    nlohmann::ordered_json j;
+    j["datoteka"] = file ? nlohmann::ordered_json(*file) : nlohmann::ordered_json(nullptr);
+    j["ulaz"] = UlazJson(U);
+    j["rezultat"] = RezultatJson(R);
+    return j;
+}
+
+}  // namespace tesvan

@@ -1,0 +1,67 @@
+#include "cli/case_runner.h"
+
+#include <stdexcept>
+
+#include "app/core/case_file.h"
+#include "app/core/result_lines.h"
+#include "cli/case_json.h"
+
+namespace tesvan {
+
+namespace {
+
+constexpr const char* Program = "tesvan-cli: ";
+constexpr const char* DefaultCaseName = "zadani slucaj";
+
+TUlaz DefaultCase() {
+    TUlaz U;
+    SetDefaults(U);
+    return U;
+}
+
+}  // namespace
+
+TCaseRunner::TCaseRunner(bool json, bool headers, std::ostream& out, std::ostream& err)
+    : json_(json), headers_(headers), out_(out), err_(err) {}
+
+TExitStatus TCaseRunner::Run(const TInput& input) {
+    try {
+        switch (input.Kind) {
+        case TInputKind::File:
+            return Calculate(input.File, ReadInputFile(input.File));
+        case TInputKind::DefaultCase:
+            return Calculate(std::nullopt, DefaultCase());
+        case TInputKind::WriteDefault:
+            WriteInputFile(input.File, DefaultCase());
+            return TExitStatus::Satisfies;
+        }
+    } catch (const std::runtime_error& error) {
+        err_ << Program << error.what() << '\n';
+    }
+    return TExitStatus::Error;
+}
+
+TExitStatus TCaseRunner::Calculate(const std::optional<std::string>& file, const TUlaz& U) {
+    TRezultat R;
+    tesvan::Calculate(U, R);
+    const std::string name = file.value_or(DefaultCaseName);
+    if (json_)
+        out_ << CaseJson(file, U, R).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+             << '\n';
+    if (!R.Ok) {
+        err_ << Program << name << ": " << R.Greska << '\n';
+        return TExitStatus::Refused;
+    }
+    if (!json_) PrintList(name, U, R);
+    return R.Zadovoljava ? TExitStatus::Satisfies : TExitStatus::NotSatisfied;
+}
+
+void TCaseRunner::PrintList(const std::string& name, const TUlaz& U, const TRezultat& R) {
+    if (headers_) out_ << (printedAny_ ? "\n" : "") << "==> " << name << " <==\n";
+    printedAny_ = true;
+    for (const std::string& line : ResultLines(U, R, ".")) out_ << line << '\n';
+    const TVerdict verdict = VerdictLines(R, ".");
+    out_ << verdict.Line1 << '\n' << verdict.Line2 << '\n';
+}
+
+}  // namespace tesvan

@@ -1,0 +1,41 @@
+// What tesvan-cli does with one input: load or make the case, calculate, print.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "cli/arguments.h"
+#include "engine/proracun.h"
+
+namespace tesvan {
+
+// Ordered so that the worst outcome of several inputs is the largest value.
+enum class TExitStatus : int {
+    Satisfies = 0,     // every deflection is within its limit
+    NotSatisfied = 1,  // some deflection exceeds its limit
+    Refused = 2,       // the engine refused some case
+    Error = 3,         // a usage error or a file that could not be read or written
+};
+
+class TCaseRunner {
+public:
+    // json: one JSON object per line instead of the results list; headers: name each
+    // list ("==> name <==") because several cases are printed.
+    TCaseRunner(bool json, bool headers, std::ostream& out, std::ostream& err);
+
+    // Handles one input; problems go to err as one line each, naming the input.
+    TExitStatus Run(const TInput& input);
+
+private:
+    TExitStatus Calculate(const std::optional<std::string>& file, const TUlaz& U);
+    void PrintList(const std::string& name, const TUlaz& U, const TRezultat& R);
+
+    bool json_;
+    bool headers_;
+    bool printedAny_ = false;
+    std::ostream& out_;
+    std::ostream& err_;
+};
+
+}  // namespace tesvan

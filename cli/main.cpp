@@ -1,0 +1,34 @@
+// tesvan-cli: the calculation of input-data files from the command line.
+#include <algorithm>
+#include <iostream>
+
+#include "cli/arguments.h"
+#include "cli/case_runner.h"
+
+int main(int argc, char** argv) {
+    using namespace tesvan;
+    const TArguments args =
+        ParseArguments(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+    if (args.Help) {
+        std::cout << HelpText;
+        return 0;
+    }
+
+    TExitStatus worst = TExitStatus::Satisfies;
+    for (const std::string& error : args.Errors) {
+        std::cerr << "tesvan-cli: " << error << '\n';
+        worst = TExitStatus::Error;
+    }
+    const auto calculated = std::count_if(args.Inputs.begin(), args.Inputs.end(), [](const TInput& in) {
+        return in.Kind != TInputKind::WriteDefault;
+    });
+    TCaseRunner runner(args.Json, !args.Json && calculated > 1, std::cout, std::cerr);
+    for (const TInput& input : args.Inputs) worst = std::max(worst, runner.Run(input));
+
+    // Results that never reached their reader (a full disk, a closed pipe) are a failure.
+    if (!std::cout.flush()) {
+        std::cerr << "tesvan-cli: standardni izlaz se ne moze pisati\n";
+        worst = TExitStatus::Error;
+    }
+    return static_cast<int>(worst);
+}

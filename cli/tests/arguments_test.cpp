@@ -1,0 +1,50 @@
+#include "cli/arguments.h"
+
+#include <gtest/gtest.h>
+
+namespace tesvan {
+namespace {
+
+TArguments Parse(std::vector<const char*> args) { return ParseArguments(args); }
+
+TEST(ParseArguments, KeepsInputsInOrderAndOptionsAnywhere) {
+    const TArguments parsed = Parse({"a.tvn", "--default", "--json", "--write-default", "b.tvn", "c.tvn"});
+    EXPECT_TRUE(parsed.Json);
+    EXPECT_FALSE(parsed.Help);
+    EXPECT_TRUE(parsed.Errors.empty());
+    ASSERT_EQ(parsed.Inputs.size(), 4u);
+    EXPECT_EQ(parsed.Inputs[0].Kind, TInputKind::File);
+    EXPECT_EQ(parsed.Inputs[0].File, "a.tvn");
+    EXPECT_EQ(parsed.Inputs[1].Kind, TInputKind::DefaultCase);
+    EXPECT_EQ(parsed.Inputs[2].Kind, TInputKind::WriteDefault);
+    EXPECT_EQ(parsed.Inputs[2].File, "b.tvn");
+    EXPECT_EQ(parsed.Inputs[3].File, "c.tvn");
+}
+
+TEST(ParseArguments, TakesEverythingAfterDoubleDashAsFiles) {
+    const TArguments parsed = Parse({"--", "--json", "-"});
+    EXPECT_FALSE(parsed.Json);
+    ASSERT_EQ(parsed.Inputs.size(), 2u);
+    EXPECT_EQ(parsed.Inputs[0].File, "--json");
+    EXPECT_EQ(parsed.Inputs[1].File, "-");
+}
+
+TEST(ParseArguments, ReportsUsageErrors) {
+    const std::pair<std::vector<const char*>, const char*> cases[] = {
+        {{}, "nema ulaza (vidi --help)"},
+        {{"--json"}, "nema ulaza (vidi --help)"},
+        {{"--write-default"}, "--write-default: nedostaje ime datoteke"},
+        {{"a.tvn", "-x"}, "nepoznata opcija: -x (vidi --help)"},
+        {{"--jsn", "a.tvn"}, "nepoznata opcija: --jsn (vidi --help)"},
+    };
+    for (const auto& [args, error] : cases) {
+        const TArguments parsed = Parse(args);
+        ASSERT_EQ(parsed.Errors.size(), 1u) << error;
+        EXPECT_EQ(parsed.Errors[0], error);
+    }
+    EXPECT_TRUE(Parse({"--help"}).Errors.empty());
+    EXPECT_TRUE(Parse({"-h"}).Help);
+}
+
+}  // namespace
+}  // namespace tesvan

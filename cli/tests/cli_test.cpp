@@ -1,0 +1,151 @@
+// tesvan-cli as a user runs it: the list, the exit status, the messages.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/core/case_file.h"
+#include "app/core/result_lines.h"
+#include "cli/arguments.h"
+#include "run_cli.h"
+#include "scratch_dir.h"
+
+namespace tesvan {
+namespace {
+
+// What the window's list and verdict show for the case of a file, with points.
+std::string ExpectedList(const TUlaz& U) {
+    TRezultat R;
+    Calculate(U, R);
+    std::string text;
+    for (const std::string& line : ResultLines(U, R, ".")) text += line + "\n";
+    const TVerdict verdict = VerdictLines(R, ".");
+    return text + verdict.Line1 + "\n" + verdict.Line2 + "\n";
+}
+
+std::string DefaultList() {
+    TUlaz U;
+    SetDefaults(U);
+    return ExpectedList(U);
+}
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(TesvanCli, PrintsTheListOfTheDefaultCase) {
+    const TCliRun run = RunCli({"--default"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, DefaultList());
+    EXPECT_EQ(run.Out.rfind("Koeficijent puzanja fi ", 0), 0u);
+    EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n"), std::string::npos);
+}
+
+TEST(TesvanCli, PrintsTheListOfAFile) {
+    const TCliRun run = RunCli({Fixture("default.tvn")});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, DefaultList());
+}
+
+TEST(TesvanCli, ExitsWithOneWhenTheDeflectionIsTooLarge) {
+    const std::string file = Fixture("not_satisfied.tvn");
+    const TCliRun run = RunCli({file});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file)));
+    EXPECT_NE(run.Out.find("  >  "), std::string::npos);
+    EXPECT_NE(run.Out.find("\nProracun progiba ne zadovoljava!\n"), std::string::npos);
+}
+
+TEST(TesvanCli, SendsTheEnginesMessageToStandardError) {
+    const std::string file = Fixture("refused.tvn");
+    const TCliRun run = RunCli({file});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "tesvan-cli: " + file + ": Dimenzije presjeka moraju biti vece od nule.\n");
+}
+
+TEST(TesvanCli, LoadsAFileThatIsNoInputFileAsTheDefaultCase) {
+    const TCliRun run = RunCli({Fixture("junk.tvn")});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, DefaultList());
+}
+
+TEST(TesvanCli, ReportsAMissingFileAndGoesOn) {
+    const std::string missing = Fixture("nema.tvn");
+    const TCliRun run = RunCli({missing, Fixture("default.tvn")});
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + missing +
+                           " nije moguce procitati: No such file or directory\n");
+    EXPECT_EQ(run.Out, "==> " + Fixture("default.tvn") + " <==\n" + DefaultList());
+}
+
+TEST(TesvanCli, NamesEachListWhenThereAreSeveral) {
+    const TCliRun run = RunCli({"--default", Fixture("default.tvn")});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "==> zadani slucaj <==\n" + DefaultList() + "\n==> " + Fixture("default.tvn") +
+                           " <==\n" + DefaultList());
+}
+
+TEST(TesvanCli, ExitsWithTheWorstStatus) {
+    const std::pair<std::vector<std::string>, int> cases[] = {
+        {{"--default", Fixture("not_satisfied.tvn")}, 1},
+        {{Fixture("not_satisfied.tvn"), Fixture("refused.tvn"), "--default"}, 2},
+        {{Fixture("refused.tvn"), Fixture("nema.tvn")}, 3},
+        {{"--default", "--nepoznato"}, 3},
+    };
+    for (const auto& [args, status] : cases) EXPECT_EQ(RunCli(args).Status, status) << args[1];
+}
+
+TEST(TesvanCli, WritesTheDefaultCaseAndReadsItBack) {
+    TScratchDir dir;
+    const std::string file = (dir / "zadano.tvn").string();
+    const TCliRun write = RunCli({"--write-default", file});
+    EXPECT_EQ(write.Status, 0);
+    EXPECT_EQ(write.Out + write.Err, "");
+    EXPECT_EQ(Contents(file), Contents(Fixture("default.tvn")));
+    const TCliRun read = RunCli({file});
+    EXPECT_EQ(read.Status, 0);
+    EXPECT_EQ(read.Out, DefaultList());
+}
+
+TEST(TesvanCli, ReportsAFileItCannotWrite) {
+    TScratchDir dir;
+    const std::string file = (dir / "nema" / "zadano.tvn").string();
+    const TCliRun run = RunCli({"--write-default", file, "--default"});
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + file + " nije moguce spremiti: No such file or directory\n");
+    EXPECT_EQ(run.Out, DefaultList());
+}
+
+TEST(TesvanCli, ReportsUsageErrors) {
+    const TCliRun none = RunCli({});
+    EXPECT_EQ(none.Status, 3);
+    EXPECT_EQ(none.Err, "tesvan-cli: nema ulaza (vidi --help)\n");
+    const TCliRun unknown = RunCli({"--x", "--default"});
+    EXPECT_EQ(unknown.Status, 3);
+    EXPECT_EQ(unknown.Err, "tesvan-cli: nepoznata opcija: --x (vidi --help)\n");
+    EXPECT_EQ(unknown.Out, DefaultList());
+}
+
+TEST(TesvanCli, ExplainsItself) {
+    const TCliRun run = RunCli({"--help"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, HelpText);
+    for (const char* word : {"--json", "--default", "--write-default", "0 ", "1 ", "2 ", "3 "})
+        EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+}
+
+TEST(TesvanCli, FailsWhenItsOutputIsLost) {
+    const TCliRun run = RunCli({"--default"}, "/dev/full");
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne moze pisati\n");
+}
+
+}  // namespace
+}  // namespace tesvan

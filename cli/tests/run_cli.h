@@ -1,0 +1,21 @@
+// Runs the real tesvan-cli and collects what it wrote.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tesvan {
+
+struct TCliRun {
+    int Status = -1;  // exit status; -1 when it did not exit normally
+    std::string Out;
+    std::string Err;
+};
+
+// stdoutFile: where standard output goes instead of being collected (e.g. "/dev/full").
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFile = "");
+
+// A fixture file of cli/tests/fixtures.
+std::string Fixture(const std::string& name);
+
+}  // namespace tesvan
