@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "docx/equations.h"
+
+namespace tesvan {
+namespace {
+
+const std::string kFont = "<w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>";
+
+std::string Variable(const std::string& text)
+{
+    return "<m:r>" + kFont + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
+}
+std::string Operator(const std::string& text)
+{
+    return "<m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr>" + kFont + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
+}
+std::string Normal(const std::string& text)
+{
+    return "<m:r><m:rPr><m:nor/></m:rPr>" + kFont + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
+}
+
+TEST(MathRuns, VariableRunIsExactlyAsWritten)
+{
+    EXPECT_EQ(MathVar("x"), "<m:r><w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>"
+                            "<m:t xml:space=\"preserve\">x</m:t></m:r>");
+    EXPECT_EQ(MathVar("\\phi"), Variable("\u03C6"));
+}
+
+TEST(MathRuns, OperatorsOnlyWhenTheWholeTextIsInTheSet)
+{
+    const struct {
+        std::string markup;
+        std::string run;
+    } cases[] = {
+        {"=", Operator("=")},
+        {"+", Operator("+")},
+        {">", Operator("&gt;")},
+        {"<", Operator("&lt;")},
+        {"\\minus{}", Operator("\u2212")},
+        {"\\cdot{}", Operator("\u00B7")},
+        {"\\le{}", Operator("\u2264")},
+        {"\\ge{}", Operator("\u2265")},
+        {"\\times{}", Operator("\u00D7")},
+        {"\\le", Normal("\u2264")},
+        {"\\minus", Normal("\u2212")},
+        {"-", Normal("-")},
+        {"/", Normal("/")},
+        {"==", Normal("==")},
+        {" =", Normal(" =")},
+        {"kN/m", Normal("kN/m")},
+        {"\\nbsp{}N/mm\\sup2", Normal("\u00A0N/mm\u00B2")},
+        {"", Normal("")},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MathText(c.markup), c.run) << c.markup;
+}
+
+TEST(MathStructures, WrapTheirArguments)
+{
+    const struct {
+        std::string got;
+        std::string expected;
+    } cases[] = {
+        {MathInline("C"), "<m:oMath>C</m:oMath>"},
+        {MathParagraph(""),
+         "<w:p><w:pPr><w:spacing w:before=\"40\" w:after=\"80\"/><w:ind w:left=\"567\"/></w:pPr><m:oMathPara>"
+         "<m:oMathParaPr><m:jc m:val=\"left\"/></m:oMathParaPr><m:oMath></m:oMath></m:oMathPara></w:p>"},
+        {MathFrac("N", "D"), "<m:f><m:num>N</m:num><m:den>D</m:den></m:f>"},
+        {MathFracLinear("N", "D"), "<m:f><m:fPr><m:type m:val=\"lin\"/></m:fPr><m:num>N</m:num><m:den>D</m:den></m:f>"},
+        {MathSub("B", "S"), "<m:sSub><m:e>B</m:e><m:sub>S</m:sub></m:sSub>"},
+        {MathSup("B", "S"), "<m:sSup><m:e>B</m:e><m:sup>S</m:sup></m:sSup>"},
+        {MathSqrt("R"), "<m:rad><m:radPr><m:degHide m:val=\"1\"/></m:radPr><m:deg/><m:e>R</m:e></m:rad>"},
+        {MathRoot("3", "R"), "<m:rad><m:deg>3</m:deg><m:e>R</m:e></m:rad>"},
+        {MathParen("C"), "<m:d><m:e>C</m:e></m:d>"},
+        {MathBrackets("C"), "<m:d><m:dPr><m:begChr m:val=\"[\"/><m:endChr m:val=\"]\"/></m:dPr><m:e>C</m:e></m:d>"},
+        {MathVarSub("f", "ck"), "<m:sSub><m:e>" + Variable("f") + "</m:e><m:sub>" + Normal("ck") + "</m:sub></m:sSub>"},
+        {MathVarSub("\\eps", "cs"),
+         "<m:sSub><m:e>" + Variable("\u03B5") + "</m:e><m:sub>" + Normal("cs") + "</m:sub></m:sSub>"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.expected);
+}
+
+}  // namespace
+}  // namespace tesvan

@@ -1,0 +1,141 @@
+// A save that fails says why, leaves no temporary file and keeps the old document.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "docx/docx.h"
+#include "docx/tests/sample_document.h"
+#include "docx/tests/test_files.h"
+
+namespace tesvan {
+namespace {
+
+// The message of the error SaveToFile throws; empty when it succeeds.
+std::string SaveError(const TDocx& doc, const std::string& path)
+{
+    try {
+        doc.SaveToFile(path);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return {};
+}
+
+std::string CannotCreate(const std::string& path, int error)
+{
+    return "Cannot create file \"" + path + "\". " + std::strerror(error);
+}
+
+TEST(SaveFailure, FolderThatDoesNotExist)
+{
+    test::TTempDir dir;
+    const std::string path = dir.File("missing/report.docx");
+    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotCreate(path, ENOENT));
+    EXPECT_TRUE(dir.Entries().empty());
+}
+
+TEST(SaveFailure, FolderThatIsAFile)
+{
+    test::TTempDir dir;
+    test::WriteFile(dir.File("notes.txt"), "x");
+    const std::string path = dir.File("notes.txt/report.docx");
+    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotCreate(path, ENOTDIR));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"notes.txt"});
+    EXPECT_EQ(test::ReadFile(dir.File("notes.txt")), "x");
+}
+
+// Tests run as root, whom permission bits do not stop; these folders refuse even root.
+TEST(SaveFailure, FoldersThatTakeNoNewFiles)
+{
+    for (const std::string path : {"/proc/report.docx", "/sys/report.docx"}) {
+        const std::string message = SaveError(test::SampleDocument(), path);
+        const std::string prefix = "Cannot create file \"" + path + "\". ";
+        EXPECT_EQ(message.substr(0, prefix.size()), prefix);
+        EXPECT_GT(message.size(), prefix.size()) << "no system error text";
+    }
+}
+
+TEST(SaveFailure, TargetThatIsAFolderIsNotTouched)
+{
+    test::TTempDir dir;
+    std::filesystem::create_directory(dir.File("report.docx"));
+    test::WriteFile(dir.File("report.docx/inside"), "kept");
+    const std::string path = dir.File("report.docx");
+    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotCreate(path, EISDIR));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"report.docx"});
+    EXPECT_EQ(test::ReadFile(dir.File("report.docx/inside")), "kept");
+}
+
+// A file size limit makes the system refuse writes halfway, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int);
+};
+
+TEST(SaveFailure, WriteThatFailsMidwayKeepsTheOldDocument)
+{
+    test::TTempDir dir;
+    const std::string path = dir.File("report.docx");
+    test::SampleDocument().SaveToFile(path);
+    const std::string old = test::ReadFile(path);
+
+    TDocx bigger = test::SampleDocument();
+    bigger.AddBody(std::string(300000, ' '));
+    const std::string before = bigger.DocumentXml();
+    std::string message;
+    {
+        const FileSizeLimit limit(100000);
+        message = SaveError(bigger, path);
+    }
+    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(test::ReadFile(path), old);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"report.docx"});
+    EXPECT_EQ(bigger.DocumentXml(), before);
+
+    // The same object saves once the disk has room again.
+    EXPECT_EQ(SaveError(bigger, path), "");
+    EXPECT_GT(test::ReadFile(path).size(), 300000u);
+}
+
+TEST(SaveFailure, WriteThatFailsInTheLastBytes)
+{
+    test::TTempDir dir;
+    const std::string path = dir.File("report.docx");
+    const TDocx doc = test::SampleDocument();
+    doc.SaveToFile(path);
+    const std::string old = test::ReadFile(path);
+    test::WriteFile(path, "old report");
+    {
+        // Everything but the end record fits.
+        const FileSizeLimit limit(old.size() - 10);
+        EXPECT_EQ(SaveError(doc, path), "Stream write error");
+    }
+    EXPECT_EQ(test::ReadFile(path), "old report");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"report.docx"});
+}
+
+}  // namespace
+}  // namespace tesvan

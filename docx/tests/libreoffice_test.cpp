@@ -1,0 +1,75 @@
+// The sample document through LibreOffice to PDF: Writer opens it, and its text,
+// equations included, comes out as written.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "docx/tests/sample_document.h"
+#include "docx/tests/test_files.h"
+
+namespace tesvan::test {
+namespace {
+
+std::string Output(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return out;
+    char buffer[4096];
+    while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    ::pclose(pipe);
+    return out;
+}
+
+// pdftotext breaks lines and spaces as the layout falls; compare without them.
+std::string WithoutSpaces(const std::string& text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\u00A0") == 0) {
+            ++i;
+            continue;
+        }
+        if (text[i] != ' ' && text[i] != '\n' && text[i] != '\t' && text[i] != '\f') out += text[i];
+    }
+    return out;
+}
+
+TEST(LibreOffice, SampleDocumentConvertsToPdfWithItsText)
+{
+    ASSERT_EQ(std::system("command -v soffice >/dev/null && command -v pdftotext >/dev/null"), 0)
+        << "needs libreoffice-writer-nogui, libreoffice-math-nogui and poppler-utils";
+    TTempDir dir;
+    const std::string docx = dir.File("sample.docx");
+    SampleDocument().SaveToFile(docx);
+
+    const std::string convert = "soffice --headless -env:UserInstallation=file://" + dir.Path() +
+                                "/profile --convert-to pdf --outdir " + dir.Path() + " " + docx + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(convert.c_str()), 0);
+    const std::string pdf = dir.File("sample.pdf");
+    const std::string text = WithoutSpaces(Output("pdftotext " + pdf + " -"));
+
+    const char* expected[] = {
+        "GredaPOZ101\u2013dokazprogiba",                  // header, from Windows-1250 0x96
+        "Prora\u010Dunprogibagrede", "1.Gradiva", "1.1\u0160vrstocabetona",
+        "BetonC25/30,armaturaB500B.",
+        "fcm=fck+8=33N/mm\u00B2",                         // display equation with a unit
+        "Koeficijentekvivalencije\u03B1e=", "=15,79",     // inline equation with a fraction
+        "Ec,eff",
+        "x=\u221A(a+b)\u00B7[\u221Ac\u2212d/2]",          // roots, brackets, linear fraction
+        "\u03B5cs=4,120\u00B710\u22124",                  // a number in scientific form
+        "MEd125,4kNmmomentupolju",                        // table cell with a subscript
+        "\u03B5cs4,120\u00B710\u22124skupljanje",
+        "Dokaz:ZADOVOLJAVA", "Krajprora\u010Duna.", "Stranica1/1",
+    };
+    for (const char* piece : expected) EXPECT_NE(text.find(piece), std::string::npos) << piece << "\nin: " << text;
+
+    const std::string images = Output("pdfimages -list " + pdf);
+    EXPECT_NE(images.find("40    30  rgb"), std::string::npos) << images;
+    EXPECT_NE(images.find("20    20  rgb"), std::string::npos) << images;
+}
+
+}  // namespace
+}  // namespace tesvan::test
