@@ -232,7 +232,8 @@ TReadReport ReadReport(const std::string& path) {
     }
     r.DocumentXml = r.Entries["word/document.xml"];
     pugi::xml_document doc;
-    if (doc.load_buffer(r.DocumentXml.data(), r.DocumentXml.size()))
+    // Text runs of spaces only are content here.
+    if (doc.load_buffer(r.DocumentXml.data(), r.DocumentXml.size(), pugi::parse_default | pugi::parse_ws_pcdata))
         ReadBody(doc.child("w:document").child("w:body"), r);
     return r;
 }
@@ -269,8 +270,8 @@ std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths) {
     const fs::path profile = TempFolder() / ("lo-profile-" + std::to_string(call));
     std::string command = "soffice --headless -env:UserInstallation=file://" + profile.string() +
                           " --convert-to pdf --outdir " + Quoted(out.string());
-    for (const std::string& p : docxPaths) command += " " + Quoted(p);
-    command += " >" + Quoted((out / "soffice.log").string()) + " 2>&1";
+    for (const std::string& p : docxPaths) command.append(" ").append(Quoted(p));
+    command.append(" >").append(Quoted((out / "soffice.log").string())).append(" 2>&1");
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 
     std::vector<std::string> texts;
