@@ -27,18 +27,6 @@ constexpr std::array<const char*, 11> SystemDescriptions{
     "prosta greda, trapezno opterećenje",
 };
 
-// A statement inside a sentence: the parts joined by "=".
-std::string Equated(std::initializer_list<std::string> parts) {
-    std::string out;
-    for (const std::string& part : parts) {
-        if (!out.empty()) out += MathEquals();
-        out += part;
-    }
-    return out;
-}
-
-std::string Difference(const std::string& a, const std::string& b) { return a + MathMinus() + b; }
-
 std::string Psi2() { return Sym("\\psi", "2"); }
 
 // permanent + factor · variable, in symbols or in numbers.
@@ -100,8 +88,8 @@ TFormula SpanMomentFormula(const TReportContext& c) {
         case 3:
             return {Combination(Sym("M", "g"), Psi2(), Sym("M", "q")), CombinationValues(c)};
         case 2:
-            return {MathFrac(Product({Sym("F", "Ed"), a, MathParen(Difference(L, a))}), L),
-                    MathFrac(Product({qEd, position, MathParen(Difference(span, position))}), span)};
+            return {MathFrac(Product({Sym("F", "Ed"), a, MathParen(MathDifference(L, a))}), L),
+                    MathFrac(Product({qEd, position, MathParen(MathDifference(span, position))}), span)};
         case 4:
         case 8:
             return {Product({Sym("F", "Ed"), a}), Product({qEd, position})};
@@ -110,17 +98,17 @@ TFormula SpanMomentFormula(const TReportContext& c) {
         case 6:
             return {MathFrac(uniformSymbols, NineRootThree()), MathFrac(uniformValues, NineRootThree())};
         case 7:
-            return {Difference(MathFrac(uniformSymbols, Txt("8")), supportMoments),
-                    Difference(MathFrac(uniformValues, Txt("8")), supportMomentValues)};
+            return {MathDifference(MathFrac(uniformSymbols, Txt("8")), supportMoments),
+                    MathDifference(MathFrac(uniformValues, Txt("8")), supportMomentValues)};
         case 9:
             return {MathFrac(Product({Sym("q", "Ed"), MathSquared(a)}), Txt("2")),
                     MathFrac(Product({qEd, MathSquared(position)}), Txt("2"))};
         case 10:
-            return {Difference(MathFrac(Product({Sym("F", "Ed"), L}), Txt("4")), supportMoments),
-                    Difference(MathFrac(Product({qEd, span}), Txt("4")), supportMomentValues)};
+            return {MathDifference(MathFrac(Product({Sym("F", "Ed"), L}), Txt("4")), supportMoments),
+                    MathDifference(MathFrac(Product({qEd, span}), Txt("4")), supportMomentValues)};
         default: {  // 11
             auto trapezoid = [](const std::string& alpha) {
-                return MathParen(Difference(Txt("3"), Product({Txt("4"), MathSquared(alpha)})));
+                return MathParen(MathDifference(Txt("3"), Product({Txt("4"), MathSquared(alpha)})));
             };
             return {Product({MathFrac(uniformSymbols, Txt("24")), trapezoid(Var("\\alpha"))}),
                     Product({MathFrac(uniformValues, Txt("24")), trapezoid(MathValue(R.alfa, 4))})};
@@ -136,24 +124,24 @@ std::string CoefficientFormula(int system) {
     switch (system) {
         case 1: return oneOver(Txt("8"));
         case 2:
-            return MathFrac(MathSup(MathParen(Difference(Txt("1"), AlphaSquared())),
+            return MathFrac(MathSup(MathParen(MathDifference(Txt("1"), AlphaSquared())),
                                     MathFracLinear(Txt("3"), Txt("2"))),
-                            Product({NineRootThree(), MathParen(Difference(Txt("1"), alpha))}));
+                            Product({NineRootThree(), MathParen(MathDifference(Txt("1"), alpha))}));
         case 3: return oneOver(NineRootThree());
-        case 4: return Difference(oneOver(Txt("8")), MathFrac(AlphaSquared(), Txt("6")));
+        case 4: return MathDifference(oneOver(Txt("8")), MathFrac(AlphaSquared(), Txt("6")));
         case 5: return MathFrac(Txt("5"), Txt("48"));
         case 6: return "";
         case 7:
             return Product({MathFrac(Txt("5"), Txt("48")),
-                            MathParen(Difference(Txt("1"), MathFrac(betaM, Txt("10"))))});
-        case 8: return MathFrac(Product({alpha, MathParen(Difference(Txt("3"), alpha))}), Txt("6"));
-        case 9: return MathFrac(Product({alpha, MathParen(Difference(Txt("4"), alpha))}), Txt("12"));
+                            MathParen(MathDifference(Txt("1"), MathFrac(betaM, Txt("10"))))});
+        case 8: return MathFrac(Product({alpha, MathParen(MathDifference(Txt("3"), alpha))}), Txt("6"));
+        case 9: return MathFrac(Product({alpha, MathParen(MathDifference(Txt("4"), alpha))}), Txt("12"));
         case 10:
-            return Product({oneOver(Txt("12")), MathParen(Difference(Txt("1"), MathFrac(betaM, Txt("4"))))});
+            return Product({oneOver(Txt("12")), MathParen(MathDifference(Txt("1"), MathFrac(betaM, Txt("4"))))});
         default: {  // 11
             const std::string fourAlphaSquared = Product({Txt("4"), AlphaSquared()});
-            return MathFrac(MathSquared(MathParen(Difference(Txt("5"), fourAlphaSquared))),
-                            Product({Txt("80"), MathParen(Difference(Txt("3"), fourAlphaSquared))}));
+            return MathFrac(MathSquared(MathParen(MathDifference(Txt("5"), fourAlphaSquared))),
+                            Product({Txt("80"), MathParen(MathDifference(Txt("3"), fourAlphaSquared))}));
         }
     }
 }
@@ -176,17 +164,17 @@ void AddEffectiveModulusChapter(TReportContext& c) {
     c.Doc.AddBody(Sentence("Omjer modula elastičnosti armature i betona:"));
     c.Doc.AddBody(IndentedOf({
         TextRun("za t = 0:  "),
-        InlineMath(Equated({Sym("\\alpha", "e,0"), MathFrac(Es, Ecm),
+        InlineMath(MathEquality({Sym("\\alpha", "e,0"), MathFrac(Es, Ecm),
                             MathFrac(MathValue(R.Es, 0), MathValue(R.Ecm, 0)), MathValue(R.alfae0, 2)})),
     }));
     c.Doc.AddBody(IndentedOf({
         TextRun("za t = \\inf:  "),
-        InlineMath(Equated({MathAlphaE(), MathFrac(Es, Eceff),
+        InlineMath(MathEquality({MathAlphaE(), MathFrac(Es, Eceff),
                             MathFrac(MathValue(R.Es, 0), MathValue(R.Eceff, 0)), MathValue(R.alfae, 2)})),
     }));
     c.Doc.AddBody(SentenceOf({
         TextRun("U daljnjem proračunu koristi se "),
-        InlineMath(Equated({MathAlphaE(), MathValue(R.alfae, 2)})),
+        InlineMath(MathEquality({MathAlphaE(), MathValue(R.alfae, 2)})),
         TextRun(" (dugotrajno opterećenje)."),
     }));
 }
@@ -203,13 +191,13 @@ void AddActionsChapter(TReportContext& c) {
     AddPicture(c, "PNG_S" + number, 8.0);
     c.Doc.AddBody(ParagraphCentered(
         RunItalic(Markup("Sustav " + number + ": " + SystemDescriptions[U.Sustav - 1]))));
-    c.Doc.AddBody(DataLine("Raspon: ", Equated({Var("L"), MathQuantity(c.SpanM, 2, "m")})));
-    c.Doc.AddBody(DataLine("Stalno djelovanje: ", Equated({actions.Permanent, MathQuantity(U.G, 2, unit)})));
-    c.Doc.AddBody(DataLine("Promjenjivo djelovanje: ", Equated({actions.Variable, MathQuantity(U.Q, 2, unit)})));
-    if (system.UsesA) c.Doc.AddBody(DataLine("Udaljenost: ", Equated({Var("a"), MathQuantity(U.a, 2, "m")})));
+    c.Doc.AddBody(DataLine("Raspon: ", MathEquality({Var("L"), MathQuantity(c.SpanM, 2, "m")})));
+    c.Doc.AddBody(DataLine("Stalno djelovanje: ", MathEquality({actions.Permanent, MathQuantity(U.G, 2, unit)})));
+    c.Doc.AddBody(DataLine("Promjenjivo djelovanje: ", MathEquality({actions.Variable, MathQuantity(U.Q, 2, unit)})));
+    if (system.UsesA) c.Doc.AddBody(DataLine("Udaljenost: ", MathEquality({Var("a"), MathQuantity(U.a, 2, "m")})));
     if (system.UsesSupportMoments) {
         auto moment = [](const char* sub, double kNm) {
-            return InlineMath(Equated({Sym("M", sub), MathQuantity(std::abs(kNm), 2, "kNm")}));
+            return InlineMath(MathEquality({Sym("M", sub), MathQuantity(std::abs(kNm), 2, "kNm")}));
         };
         c.Doc.AddBody(IndentedOf({
             TextRun("Momenti nad ležajima (apsolutne vrijednosti): "),
@@ -219,12 +207,12 @@ void AddActionsChapter(TReportContext& c) {
     }
 
     c.Doc.AddBody(Sentence("Kvazi-stalna kombinacija djelovanja (HRN EN 1990, 6.5.3):"));
-    c.Doc.AddBody(DisplayEquation(Equated({
+    c.Doc.AddBody(DisplayEquation(MathEquality({
         Sym("E", "d"),
         Sum({Var("\\Sigma") + Sym("G", "k,j"), Product({Var("\\Sigma") + Sym("\\psi", "2,i"), Sym("Q", "k,i")})}),
     })));
     c.Doc.AddBody(DataLine("Koeficijent za kvazi-stalnu vrijednost promjenjivog djelovanja: ",
-                           Equated({Psi2(), MathValue(U.psi2, 2)})));
+                           MathEquality({Psi2(), MathValue(U.psi2, 2)})));
     if (c.Load != LoadKind::Moments) {
         const std::string combined = c.Load == LoadKind::Force ? Sym("F", "Ed") : Sym("q", "Ed");
         c.Doc.AddBody(EquationLine({combined, Combination(actions.Permanent, Psi2(), actions.Variable),
@@ -241,7 +229,7 @@ void AddActionsChapter(TReportContext& c) {
     if (U.Sustav == 2 && std::abs(c.ForcePositionM - U.a) > 1e-9) {
         c.Doc.AddBody(SentenceOf({
             TextRun("Sila je bliže desnom ležaju pa se računa sa simetričnim položajem "),
-            InlineMath(Equated({Var("a"), Difference(Var("L"), Sym("a", "zad")),
+            InlineMath(MathEquality({Var("a"), MathDifference(Var("L"), Sym("a", "zad")),
                                 MathQuantity(c.ForcePositionM, 2, "m")})),
             TextRun("."),
         }));
@@ -251,7 +239,7 @@ void AddActionsChapter(TReportContext& c) {
 
     c.Doc.AddBody(SentenceOf({
         TextRun("Koeficijent k ovisi o obliku dijagrama momenata savijanja (progib "),
-        InlineMath(Equated({Var("v"), Product({Var("k"), MathSquared(Var("L")), MathFrac(Txt("1"), Var("r"))})})),
+        InlineMath(MathEquality({Var("v"), Product({Var("k"), MathSquared(Var("L")), MathFrac(Txt("1"), Var("r"))})})),
         TextRun("):"),
     }));
     if (system.UsesA) {

@@ -11,8 +11,6 @@ namespace tesvan {
 
 namespace {
 
-std::string Difference(const std::string& a, const std::string& b) { return a + MathMinus() + b; }
-
 std::string Curvature(double perCm) { return MathValueAuto(perCm) + MathUnit("cm\\supm1"); }
 std::string Centimetres(double cm) { return MathQuantity(cm, 2, "cm"); }
 std::string StressKNcm2(double kNcm2, int decimals) { return MathQuantity(kNcm2, decimals, "kN/cm\\sup2"); }
@@ -24,7 +22,7 @@ std::string Interpolation(const std::string& zeta, const std::string& stateII, c
 }
 
 std::string ZetaInterpolation(std::string_view stateII, std::string_view stateI) {
-    return Interpolation(Var("\\zeta"), MathInvR(stateII), MathParen(Difference(Txt("1"), Var("\\zeta"))),
+    return Interpolation(Var("\\zeta"), MathInvR(stateII), MathParen(MathDifference(Txt("1"), Var("\\zeta"))),
                          MathInvR(stateI));
 }
 
@@ -52,26 +50,26 @@ void AddCrackingChapter(TReportContext& c) {
     const TRezultat& R = c.R;
     const std::string MEd = Sym("M", "Ed"), Mcr = Sym("M", "cr"), III = Sym("I", "II");
     const std::string sigmas = Sym("\\sigma", "s"), sigmasr = Sym("\\sigma", "sr");
-    const std::string dMinusX = MathParen(Difference(Var("d"), Var("x")));
-    const std::string dMinusXValues = MathParen(Difference(MathValue(R.d, 1), MathValue(R.y2g, 2)));
+    const std::string dMinusX = MathParen(MathDifference(Var("d"), Var("x")));
+    const std::string dMinusXValues = MathParen(MathDifference(MathValue(R.d, 1), MathValue(R.y2g, 2)));
     const bool cracked = R.MEd > R.Mcr;
 
     c.Doc.AddBody(ChapterHeading("7. Moment nastanka pukotina i koeficijent raspodjele"));
     c.Doc.AddBody(SentenceOf({
         TextRun("Moment nastanka prve pukotine (betonski presjek, srednja vlačna čvrstoća "),
-        InlineMath(Sym("f", "ctm") + MathEquals() + StressKNcm2(R.fctm / 10, 4)),
+        InlineMath(MathEquality({Sym("f", "ctm"), StressKNcm2(R.fctm / 10, 4)})),
         TextRun("):"),
     }));
     c.Doc.AddBody(EquationLine({
         Mcr,
         MathFrac(Product({Sym("f", "ctm"), Sym("I", "0")}), Sym("y", "0d")),
         MathFrac(Product({MathValue(R.fctm / 10, 4), MathValue(R.I0, 0)}), MathValue(R.y0d, 2)),
-        MathQuantity(R.Mcr, 1, "kNcm") + MathEquals() + MathQuantity(R.Mcr / 100, 2, "kNm"),
+        MathEquality({MathQuantity(R.Mcr, 1, "kNcm"), MathQuantity(R.Mcr / 100, 2, "kNm")}),
     }));
     c.Doc.AddBody(SentenceOf({
-        InlineMath(MEd + MathEquals() + MathQuantity(R.MEd / 100, 2, "kNm") +
-                   (cracked ? MathGreater() : MathLessEqual()) + Mcr + MathEquals() +
-                   MathQuantity(R.Mcr / 100, 2, "kNm")),
+        InlineMath(MathEquality({MEd, MathQuantity(R.MEd / 100, 2, "kNm")}) +
+                   (cracked ? MathGreater() : MathLessEqual()) +
+                   MathEquality({Mcr, MathQuantity(R.Mcr / 100, 2, "kNm")})),
         TextRun(cracked ? "  \\arrow{} presjek je raspucao."
                         : "  \\arrow{} presjek ostaje bez pukotina (stanje naprezanja I)."),
     }));
@@ -99,20 +97,20 @@ void AddCrackingChapter(TReportContext& c) {
         TextRun("Koeficijent raspodjele zakrivljenosti (7.19), gdje je "),
         InlineMath(beta),
         TextRun(" koeficijent kojim se uzima u obzir trajanje opterećenja ("),
-        InlineMath(beta + MathEquals() + Txt("1,0")),
+        InlineMath(MathEquality({beta, Txt("1,0")})),
         TextRun(" kratkotrajno, "),
-        InlineMath(beta + MathEquals() + Txt("0,5")),
+        InlineMath(MathEquality({beta, Txt("0,5")})),
         TextRun(" dugotrajno ili ponavljano opterećenje):"),
     }));
-    c.Doc.AddBody(IndentedOf({InlineMath(beta + MathEquals() + MathValue(U.beta, 2))}));
+    c.Doc.AddBody(IndentedOf({InlineMath(MathEquality({beta, MathValue(U.beta, 2)}))}));
     if (cracked) {
         auto ratioSquared = [](const std::string& sr, const std::string& s) {
             return MathSquared(MathParen(MathFrac(sr, s)));
         };
         c.Doc.AddBody(EquationLine({
             Var("\\zeta"),
-            Difference(Txt("1"), Product({beta, ratioSquared(sigmasr, sigmas)})),
-            Difference(Txt("1"), Product({MathValue(U.beta, 2),
+            MathDifference(Txt("1"), Product({beta, ratioSquared(sigmasr, sigmas)})),
+            MathDifference(Txt("1"), Product({MathValue(U.beta, 2),
                                           ratioSquared(MathValue(R.sigmasr, 2), MathValue(R.sigmas, 2))})),
             MathValue(R.zeta, 4),
         }));
@@ -129,7 +127,7 @@ void AddCurvaturesChapter(TReportContext& c) {
     c.Doc.AddBody(ChapterHeading("8. Zakrivljenosti"));
     c.Doc.AddBody(SentenceOf({
         TextRun("Zakrivljenost od opterećenja i puzanja "),
-        InlineMath(MathParen(Eceff + MathEquals() + StressKNcm2(R.Eceff / 10, 1))),
+        InlineMath(MathParen(MathEquality({Eceff, StressKNcm2(R.Eceff / 10, 1)}))),
         TextRun(":"),
     }));
     c.Doc.AddBody(IndentedOf({TextRun("stanje naprezanja I:")}));
@@ -137,8 +135,8 @@ void AddCurvaturesChapter(TReportContext& c) {
                                 MathFrac(MathValue(R.MEd, 0), Product({MathValue(R.Eceff / 10, 1), MathValue(R.II, 0)})),
                                 Curvature(R.zakI)}));
     c.Doc.AddBody(IndentedOf({TextRun("stanje naprezanja II:")}));
-    c.Doc.AddBody(EquationLine({MathInvR("II"), MathFrac(Sym("\\eps", "s"), Difference(Var("d"), Var("x"))),
-                                MathFrac(MathValueAuto(R.epss), Difference(MathValue(R.d, 1), MathValue(R.y2g, 2))),
+    c.Doc.AddBody(EquationLine({MathInvR("II"), MathFrac(Sym("\\eps", "s"), MathDifference(Var("d"), Var("x"))),
+                                MathFrac(MathValueAuto(R.epss), MathDifference(MathValue(R.d, 1), MathValue(R.y2g, 2))),
                                 Curvature(R.zakII)}));
     AddSentenceAndLine(c, "Srednja zakrivljenost od opterećenja i puzanja (7.18):",
                        {MathInvR("m"), ZetaInterpolation("II", "I"), ZetaInterpolationValues(R, R.zakII, R.zakI),
@@ -180,9 +178,9 @@ void AddDeflectionChapter(TReportContext& c) {
     AddSentenceAndLine(c, "Granični progib (7.4.1(4)):",
                        {vlim, MathFrac(L, limit), MathFrac(Lcm, limit), Centimetres(R.vlim)});
 
-    c.Doc.AddBody(DisplayEquation(vtot + MathEquals() + Centimetres(R.vtot) +
-                                  (R.Zadovoljava ? MathLessEqual() : MathGreater()) + vlim + MathEquals() +
-                                  Centimetres(R.vlim)));
+    c.Doc.AddBody(DisplayEquation(MathEquality({vtot, Centimetres(R.vtot)}) +
+                                  (R.Zadovoljava ? MathLessEqual() : MathGreater()) +
+                                  MathEquality({vlim, Centimetres(R.vlim)})));
     c.Doc.AddBody(Paragraph(R.Zadovoljava ? RunBoldColor(Markup("Proračun progiba zadovoljava."), "00803C")
                                           : RunBoldColor(Markup("Proračun progiba ne zadovoljava!"), "C00000")));
 

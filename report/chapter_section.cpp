@@ -10,8 +10,6 @@ namespace tesvan {
 
 namespace {
 
-std::string Difference(const std::string& a, const std::string& b) { return a + MathMinus() + b; }
-
 // Symbols of the section, as in the picture of chapter 2.
 struct TSectionSymbols {
     std::string h = Var("h"), d = Var("d"), x = Var("x"), b = Var("b");
@@ -24,42 +22,42 @@ struct TSectionSymbols {
 // (α_e − 1) · A_s2 · (x − d2) = α_e · A_s1 · (d − x): the bars in the equilibrium of
 // first moments about the cracked neutral axis.
 std::string ReinforcementEquilibrium(const TSectionSymbols& s) {
-    return Product({MathAlphaEMinus1(), s.As2, MathParen(Difference(s.x, s.d2))}) + MathEquals() +
-           Product({MathAlphaE(), s.As1, MathParen(Difference(s.d, s.x))});
+    return MathEquality({Product({MathAlphaEMinus1(), s.As2, MathParen(MathDifference(s.x, s.d2))}),
+                         Product({MathAlphaE(), s.As1, MathParen(MathDifference(s.d, s.x))})});
 }
 
 // α_e · A_s1 · (d − x)² + (α_e − 1) · A_s2 · (x − d2)²: the bars in I_II.
 std::string ReinforcementInertiaII(const TSectionSymbols& s) {
-    return Sum({Product({MathAlphaE(), s.As1, MathSquared(MathParen(Difference(s.d, s.x)))}),
-                Product({MathAlphaEMinus1(), s.As2, MathSquared(MathParen(Difference(s.x, s.d2)))})});
+    return Sum({Product({MathAlphaE(), s.As1, MathSquared(MathParen(MathDifference(s.d, s.x)))}),
+                Product({MathAlphaEMinus1(), s.As2, MathSquared(MathParen(MathDifference(s.x, s.d2)))})});
 }
 
 // A_s1 · (d − y) − A_s2 · (y − d2), the first moment of the bars about an axis at depth y.
 std::string ReinforcementFirstMoment(const std::string& As1, const std::string& d, const std::string& y,
                                      const std::string& As2, const std::string& d2) {
-    return Difference(Product({As1, MathParen(Difference(d, y))}), Product({As2, MathParen(Difference(y, d2))}));
+    return MathDifference(Product({As1, MathParen(MathDifference(d, y))}), Product({As2, MathParen(MathDifference(y, d2))}));
 }
 
 void AddPlainSection(TReportContext& c, const TSectionSymbols& s) {
     const TUlaz& U = c.U;
     const TRezultat& R = c.R;
     c.Doc.AddBody(SectionHeading("Betonski presjek (bez armature)"));
-    const std::string web = MathParen(Difference(s.h, s.hf));
+    const std::string web = MathParen(MathDifference(s.h, s.hf));
     if (U.Presjek) {
         c.Doc.AddBody(EquationLine({
             s.y0g,
             MathFrac(Sum({Product({s.beff, MathFrac(MathSquared(s.hf), s.half)}),
-                          Product({s.bw, web, MathParen(Sum({s.hf, MathFrac(Difference(s.h, s.hf), s.half)}))})}),
+                          Product({s.bw, web, MathParen(Sum({s.hf, MathFrac(MathDifference(s.h, s.hf), s.half)}))})}),
                      s.Ac),
             MathQuantity(R.y0g, 2, "cm"),
         }));
         c.Doc.AddBody(EquationLine({
             s.I0,
             Sum({MathFrac(Product({s.beff, MathCubed(s.hf)}), Txt("12")),
-                 Product({s.beff, s.hf, MathSquared(MathParen(Difference(s.y0g, MathFrac(s.hf, s.half))))}),
+                 Product({s.beff, s.hf, MathSquared(MathParen(MathDifference(s.y0g, MathFrac(s.hf, s.half))))}),
                  MathFrac(Product({s.bw, MathCubed(web)}), Txt("12")),
                  Product({s.bw, web,
-                          MathSquared(MathParen(Difference(MathFrac(Sum({s.h, s.hf}), s.half), s.y0g)))})}),
+                          MathSquared(MathParen(MathDifference(MathFrac(Sum({s.h, s.hf}), s.half), s.y0g)))})}),
             MathQuantity(R.I0, 0, "cm\\sup4"),
         }));
     } else {
@@ -72,8 +70,8 @@ void AddPlainSection(TReportContext& c, const TSectionSymbols& s) {
             MathQuantity(R.I0, 0, "cm\\sup4"),
         }));
     }
-    c.Doc.AddBody(EquationLine({Sym("y", "0d"), Difference(s.h, s.y0g),
-                                Difference(MathValue(U.h, 1), MathValue(R.y0g, 2)), MathQuantity(R.y0d, 2, "cm")}));
+    c.Doc.AddBody(EquationLine({Sym("y", "0d"), MathDifference(s.h, s.y0g),
+                                MathDifference(MathValue(U.h, 1), MathValue(R.y0g, 2)), MathQuantity(R.y0d, 2, "cm")}));
 }
 
 void AddStateI(TReportContext& c, const TSectionSymbols& s) {
@@ -86,7 +84,7 @@ void AddStateI(TReportContext& c, const TSectionSymbols& s) {
         Sym("A", "I"),
         Sum({s.Ac, Product({MathAlphaEMinus1(), MathParen(Sum({s.As1, s.As2}))})}),
         Sum({MathValue(R.Ac, 1),
-             Product({MathParen(Difference(MathValue(R.alfae, 2), Txt("1"))),
+             Product({MathParen(MathDifference(MathValue(R.alfae, 2), Txt("1"))),
                       MathParen(Sum({MathValue(U.As1, 2), MathValue(U.As2, 2)}))})}),
         MathQuantity(R.AI, 1, "cm\\sup2"),
     }));
@@ -99,10 +97,10 @@ void AddStateI(TReportContext& c, const TSectionSymbols& s) {
     }));
     c.Doc.AddBody(EquationLine({
         Sym("I", "I"),
-        Sum({s.I0, Product({s.Ac, MathSquared(MathParen(Difference(s.y1g, s.y0g)))}),
+        Sum({s.I0, Product({s.Ac, MathSquared(MathParen(MathDifference(s.y1g, s.y0g)))}),
              Product({MathAlphaEMinus1(),
-                      MathBrackets(Sum({Product({s.As1, MathSquared(MathParen(Difference(s.d, s.y1g)))}),
-                                        Product({s.As2, MathSquared(MathParen(Difference(s.y1g, s.d2)))})}))})}),
+                      MathBrackets(Sum({Product({s.As1, MathSquared(MathParen(MathDifference(s.d, s.y1g)))}),
+                                        Product({s.As2, MathSquared(MathParen(MathDifference(s.y1g, s.d2)))})}))})}),
         MathQuantity(R.II, 0, "cm\\sup4"),
     }));
     c.Doc.AddBody(Sentence("Statički moment površine armature oko težišta idealnog presjeka:"));
@@ -122,11 +120,11 @@ void AddStateII(TReportContext& c, const TSectionSymbols& s) {
     c.Doc.AddBody(SectionHeading("Stanje naprezanja II (raspucali presjek)"));
     c.Doc.AddBody(SentenceOf({
         TextRun("Beton u vlačnoj zoni ne sudjeluje. Položaj neutralne osi "),
-        InlineMath(s.x + MathEquals() + Sym("y", "2g")),
+        InlineMath(MathEquality({s.x, Sym("y", "2g")})),
         TextRun(" određuje se iz jednakosti statičkih momenata tlačne i vlačne zone oko neutralne osi:"),
     }));
-    const std::string flange = Product({s.beff, s.hf, MathParen(Difference(s.x, MathFrac(s.hf, s.half)))});
-    const std::string webDepth = MathParen(Difference(s.x, s.hf));
+    const std::string flange = Product({s.beff, s.hf, MathParen(MathDifference(s.x, MathFrac(s.hf, s.half)))});
+    const std::string webDepth = MathParen(MathDifference(s.x, s.hf));
     // The compression zone's width when it is one rectangle.
     const std::string width = U.Presjek ? s.beff : s.b;
     if (webT) {
@@ -147,7 +145,7 @@ void AddStateII(TReportContext& c, const TSectionSymbols& s) {
     c.Doc.AddBody(EquationLine({s.x, Sym("y", "2g"), MathQuantity(R.y2g, 2, "cm")}));
     const std::string concrete =
         webT ? Sum({MathFrac(Product({s.beff, MathCubed(s.hf)}), Txt("12")), Product({s.beff, s.hf,
-                    MathSquared(MathParen(Difference(s.x, MathFrac(s.hf, s.half))))}),
+                    MathSquared(MathParen(MathDifference(s.x, MathFrac(s.hf, s.half))))}),
                     MathFrac(Product({s.bw, MathCubed(webDepth)}), Txt("3"))})
              : MathFrac(Product({width, MathCubed(s.x)}), Txt("3"));
     c.Doc.AddBody(EquationLine({Sym("I", "II"), Sum({concrete, ReinforcementInertiaII(s)}),

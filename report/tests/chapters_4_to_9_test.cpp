@@ -1,0 +1,574 @@
+// Chapters 4 to 9, the notes and the summary, read back from written reports.
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/tests/report_harness.h"
+
+namespace tesvan::test {
+namespace {
+
+// Units follow their value after a no-break space.
+#define NB "\u00a0"
+
+std::string NoPictures(std::string_view) { return ""; }
+
+TUlaz Loads(int sustav, double G, double Q) {
+    TUlaz U;
+    U.Sustav = sustav;
+    U.G = G;
+    U.Q = Q;
+    return U;
+}
+
+TUlaz WithPosition(TUlaz U, double L, double a) {
+    U.L = L;
+    U.a = a;
+    return U;
+}
+
+TUlaz WithSupportMoments(TUlaz U, double MAg, double MAq, double MBg, double MBq) {
+    U.MAg = MAg;
+    U.MAq = MAq;
+    U.MBg = MBg;
+    U.MBq = MBq;
+    return U;
+}
+
+TUlaz Rectangular() {
+    TUlaz U;
+    U.Presjek = false;
+    return U;
+}
+
+TUlaz Uncracked() { return Loads(5, 2, 1); }
+
+const std::string* FindEquation(const TReadReport& r, std::string_view prefix) {
+    for (const std::string& e : r.Equations)
+        if (e.starts_with(prefix)) return &e;
+    return nullptr;
+}
+
+std::string EquationStartingWith(const TReadReport& r, std::string_view prefix) {
+    const std::string* e = FindEquation(r, prefix);
+    return e != nullptr ? *e : "(no equation starting with '" + std::string(prefix) + "')";
+}
+
+// Blocks as "Kind: text" lines, which a failing comparison prints readably.
+std::vector<std::string> Lines(const std::vector<TBlock>& blocks) {
+    std::vector<std::string> out;
+    for (const TBlock& b : blocks) out.push_back(b.Kind + ": " + b.Text);
+    return out;
+}
+
+bool HasBlock(const std::vector<TBlock>& blocks, const TBlock& block) {
+    for (const TBlock& b : blocks)
+        if (b == block) return true;
+    return false;
+}
+
+// The colour of the bold run whose text is `text`, empty when there is none.
+std::string RunColour(const TReadReport& r, std::string_view text) {
+    pugi::xml_document doc;
+    doc.load_buffer(r.DocumentXml.data(), r.DocumentXml.size());
+    for (const pugi::xpath_node& n : doc.select_nodes("//w:r[w:rPr/w:b]")) {
+        if (text == n.node().child("w:t").text().get())
+            return n.node().child("w:rPr").child("w:color").attribute("w:val").value();
+    }
+    return "";
+}
+
+// ---- Every statical system: the span moment and the coefficient k ----
+
+struct TSystemCase {
+    const char* Name;
+    TUlaz U;
+    std::string MEdLine;
+    std::string KLine;
+};
+
+class StaticalSystemLines : public ::testing::TestWithParam<TSystemCase> {};
+
+TEST_P(StaticalSystemLines, PrintsTheSpanMomentAndTheCoefficient) {
+    const TSystemCase& p = GetParam();
+    const TReadReport r = WriteAndRead(p.U, std::string("system-") + p.Name);
+    EXPECT_EQ(EquationStartingWith(r, "M_{Ed} = "), p.MEdLine);
+    EXPECT_EQ(EquationStartingWith(r, "k = "), p.KLine);
+    EXPECT_EQ(r.AllText.find('\\'), std::string::npos);
+    EXPECT_EQ(r.AllText.find("_{"), std::string::npos);
+    EXPECT_EQ(r.AllText.find("^{"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllSystems, StaticalSystemLines,
+    ::testing::Values(
+        TSystemCase{"S1", Loads(1, 50, 25),
+                    "M_{Ed} = M_{g} + ψ_{2} · M_{q} = 50,00 + 0,80 · 25,00 = 70,00" NB "kNm",
+                    "k = frac{1}{8} = 0,1250"},
+        TSystemCase{"S2Mirrored", WithPosition(Loads(2, 40, 20), 8, 6),
+                    "M_{Ed} = frac{F_{Ed} · a · paren{L − a}}{L} = frac{56,00 · 2,00 · paren{8,00 − 2,00}}{8,00}"
+                    " = 84,00" NB "kNm",
+                    "k = frac{sup{paren{1 − sup{α}{2}}}{lin{3}{2}}}{9sqrt{3} · paren{1 − α}} = 0,0776"},
+        TSystemCase{"S3", Loads(3, 50, 25),
+                    "M_{Ed} = M_{g} + ψ_{2} · M_{q} = 50,00 + 0,80 · 25,00 = 70,00" NB "kNm",
+                    "k = frac{1}{9sqrt{3}} = 0,0642"},
+        TSystemCase{"S4", WithPosition(Loads(4, 30, 15), 8, 2.5),
+                    "M_{Ed} = F_{Ed} · a = 42,00 · 2,50 = 105,00" NB "kNm",
+                    "k = frac{1}{8} − frac{sup{α}{2}}{6} = 0,1087"},
+        TSystemCase{"S5", Loads(5, 12.5, 18.75),
+                    "M_{Ed} = frac{q_{Ed} · sup{L}{2}}{8} = frac{27,50 · sup{8,00}{2}}{8} = 220,00" NB "kNm",
+                    "k = frac{5}{48} = 0,1042"},
+        TSystemCase{"S6", Loads(6, 12.5, 18.75),
+                    "M_{Ed} = frac{q_{Ed} · sup{L}{2}}{9sqrt{3}} = frac{27,50 · sup{8,00}{2}}{9sqrt{3}} = 112,90" NB
+                    "kNm",
+                    "k = 0,1020"},
+        TSystemCase{"S7", WithSupportMoments(Loads(7, 12.5, 18.75), 20, 10, 0, 0),
+                    "M_{Ed} = frac{q_{Ed} · sup{L}{2}}{8} − frac{M_{A,Ed} + M_{B,Ed}}{2}"
+                    " = frac{27,50 · sup{8,00}{2}}{8} − frac{28,00 + 0,00}{2} = 206,00" NB "kNm",
+                    "k = frac{5}{48} · paren{1 − frac{β_{M}}{10}} = 0,1028"},
+        TSystemCase{"S8", WithPosition(Loads(8, 20, 10), 3, 2),
+                    "M_{Ed} = F_{Ed} · a = 28,00 · 2,00 = 56,00" NB "kNm",
+                    "k = frac{α · paren{3 − α}}{6} = 0,2593"},
+        TSystemCase{"S9", WithPosition(Loads(9, 12.5, 18.75), 3, 3),
+                    "M_{Ed} = frac{q_{Ed} · sup{a}{2}}{2} = frac{27,50 · sup{3,00}{2}}{2} = 123,75" NB "kNm",
+                    "k = frac{α · paren{4 − α}}{12} = 0,2500"},
+        TSystemCase{"S10", WithSupportMoments(Loads(10, 40, 20), -10, 0, 0, 10),
+                    "M_{Ed} = frac{F_{Ed} · L}{4} − frac{M_{A,Ed} + M_{B,Ed}}{2}"
+                    " = frac{56,00 · 8,00}{4} − frac{10,00 + 8,00}{2} = 103,00" NB "kNm",
+                    "k = frac{1}{12} · paren{1 − frac{β_{M}}{4}} = 0,0797"},
+        TSystemCase{"S11", WithPosition(Loads(11, 12.5, 18.75), 8, 2),
+                    "M_{Ed} = frac{q_{Ed} · sup{L}{2}}{24} · paren{3 − 4 · sup{α}{2}}"
+                    " = frac{27,50 · sup{8,00}{2}}{24} · paren{3 − 4 · sup{0,2500}{2}} = 201,67" NB "kNm",
+                    "k = frac{sup{paren{5 − 4 · sup{α}{2}}}{2}}{80 · paren{3 − 4 · sup{α}{2}}} = 0,1026"}),
+    [](const ::testing::TestParamInfo<TSystemCase>& info) { return std::string(info.param.Name); });
+
+// ---- The default case, chapter by chapter, every block in order ----
+
+const TReadReport& DefaultReport() {
+    static const TReadReport r = WriteAndRead(TUlaz{}, "default");
+    return r;
+}
+
+struct TChapterCase {
+    const char* Name;
+    std::string Heading;
+    std::vector<std::string> Lines;  // "Kind: text", as Lines() gives them
+};
+
+class DefaultCaseChapter : public ::testing::TestWithParam<TChapterCase> {};
+
+TEST_P(DefaultCaseChapter, ReadsAsTheReport) {
+    EXPECT_EQ(Lines(ChapterBlocks(DefaultReport(), GetParam().Heading)), GetParam().Lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Default, DefaultCaseChapter,
+    ::testing::Values(
+        TChapterCase{
+            "EffectiveModulus",
+            "4. Efektivni modul elastičnosti i omjer modula",
+            {
+                "Naslov2: 4. Efektivni modul elastičnosti i omjer modula",
+                "P: Efektivni modul elastičnosti betona uključuje puzanje (7.20):",
+                "Equation: E_{c,eff} = frac{E_{cm}}{1 + φparen{∞,t_{0}}} = frac{31 476}{1 + 2,764} = 8361" NB "N/mm²",
+                "P: Omjer modula elastičnosti armature i betona:",
+                "Indented: za t = 0:  α_{e,0} = frac{E_{s}}{E_{cm}} = frac{200 000}{31 476} = 6,35",
+                "Indented: za t = ∞:  α_{e} = frac{E_{s}}{E_{c,eff}} = frac{200 000}{8361} = 23,92",
+                "P: U daljnjem proračunu koristi se α_{e} = 23,92 (dugotrajno opterećenje).",
+            }},
+        TChapterCase{
+            "Actions",
+            "5. Statički sustav i djelovanja",
+            {
+                "Naslov2: 5. Statički sustav i djelovanja",
+                "Centered: [picture 8 cm]",
+                "Centered: Sustav 5: prosta greda, jednoliko kontinuirano opterećenje",
+                "Indented: Raspon: L = 8,00" NB "m",
+                "Indented: Stalno djelovanje: g = 12,50" NB "kN/m",
+                "Indented: Promjenjivo djelovanje: q = 18,75" NB "kN/m",
+                "P: Kvazi-stalna kombinacija djelovanja (HRN EN 1990, 6.5.3):",
+                "Equation: E_{d} = ΣG_{k,j} + Σψ_{2,i} · Q_{k,i}",
+                "Indented: Koeficijent za kvazi-stalnu vrijednost promjenjivog djelovanja: ψ_{2} = 0,80",
+                "Equation: q_{Ed} = g + ψ_{2} · q = 12,50 + 0,80 · 18,75 = 27,50" NB "kN/m",
+                "P: Najveći moment savijanja u polju za kvazi-stalnu kombinaciju:",
+                "Equation: M_{Ed} = frac{q_{Ed} · sup{L}{2}}{8} = frac{27,50 · sup{8,00}{2}}{8} = 220,00" NB "kNm",
+                "P: Koeficijent k ovisi o obliku dijagrama momenata savijanja (progib v = k · sup{L}{2} · "
+                "frac{1}{r}):",
+                "Equation: k = frac{5}{48} = 0,1042",
+                "P: Koeficijent progiba od skupljanja (zakrivljenost od skupljanja je jednolika po duljini "
+                "nosača), za prostu gredu s jednolikom zakrivljenošću po duljini:",
+                "Equation: k_{cs} = frac{1}{8} = 0,1250",
+            }},
+        TChapterCase{
+            "SectionProperties",
+            "6. Geometrijske karakteristike poprečnog presjeka",
+            {
+                "Naslov2: 6. Geometrijske karakteristike poprečnog presjeka",
+                "Naslov3: Betonski presjek (bez armature)",
+                "Equation: y_{0g} = frac{b_{eff} · frac{sup{h_{f}}{2}}{2} + b_{w} · paren{h − h_{f}} · "
+                "paren{h_{f} + frac{h − h_{f}}{2}}}{A_{c}} = 17,25" NB "cm",
+                "Equation: I_{0} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
+                "sup{paren{y_{0g} − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{h − h_{f}}}{3}}{12} + b_{w} · "
+                "paren{h − h_{f}} · sup{paren{frac{h + h_{f}}{2} − y_{0g}}}{2} = 1 115 280" NB "cm⁴",
+                "Equation: y_{0d} = h − y_{0g} = 60,0 − 17,25 = 42,75" NB "cm",
+                "Naslov3: Stanje naprezanja I (presjek bez pukotina)",
+                "P: Idealni presjek: površina armature množi se s paren{α_{e} − 1}:",
+                "Equation: A_{I} = A_{c} + paren{α_{e} − 1} · paren{A_{s1} + A_{s2}} = 3840,0 + paren{23,92 − 1} · "
+                "paren{15,71 + 0,00} = 4200,1" NB "cm²",
+                "Equation: y_{1g} = frac{A_{c} · y_{0g} + paren{α_{e} − 1} · paren{A_{s1} · d + A_{s2} · d_{2}}}"
+                "{A_{I}} = 20,49" NB "cm",
+                "Equation: I_{I} = I_{0} + A_{c} · sup{paren{y_{1g} − y_{0g}}}{2} + paren{α_{e} − 1} · "
+                "brack{A_{s1} · sup{paren{d − y_{1g}}}{2} + A_{s2} · sup{paren{y_{1g} − d_{2}}}{2}} = 1 584 410" NB
+                "cm⁴",
+                "P: Statički moment površine armature oko težišta idealnog presjeka:",
+                "Equation: S_{I} = A_{s1} · paren{d − y_{1g}} − A_{s2} · paren{y_{1g} − d_{2}} = 15,71 · "
+                "paren{55,0 − 20,49} − 0,00 · paren{20,49 − 5,0} = 542,2" NB "cm³",
+                "Naslov3: Stanje naprezanja II (raspucali presjek)",
+                "P: Beton u vlačnoj zoni ne sudjeluje. Položaj neutralne osi x = y_{2g} određuje se iz "
+                "jednakosti statičkih momenata tlačne i vlačne zone oko neutralne osi:",
+                "Equation: b_{eff} · h_{f} · paren{x − frac{h_{f}}{2}} + frac{b_{w} · sup{paren{x − h_{f}}}{2}}{2} + "
+                "paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · paren{d − x}",
+                "P: Neutralna os nalazi se u rebru (x > h_{f}).",
+                "Equation: x = y_{2g} = 12,63" NB "cm",
+                "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
+                "sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3} + α_{e} · A_{s1} · "
+                "sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2} = 808 903" NB "cm⁴",
+                "Equation: S_{II} = A_{s1} · paren{d − x} − A_{s2} · paren{x − d_{2}} = 15,71 · "
+                "paren{55,0 − 12,63} − 0,00 · paren{12,63 − 5,0} = 665,6" NB "cm³",
+            }},
+        TChapterCase{
+            "Cracking",
+            "7. Moment nastanka pukotina i koeficijent raspodjele",
+            {
+                "Naslov2: 7. Moment nastanka pukotina i koeficijent raspodjele",
+                "P: Moment nastanka prve pukotine (betonski presjek, srednja vlačna čvrstoća f_{ctm} = 0,2565" NB
+                "kN/cm²):",
+                "Equation: M_{cr} = frac{f_{ctm} · I_{0}}{y_{0d}} = frac{0,2565 · 1 115 280}{42,75} = 6691,6" NB
+                "kNcm = 66,92" NB "kNm",
+                "P: M_{Ed} = 220,00" NB "kNm > M_{cr} = 66,92" NB "kNm  → presjek je raspucao.",
+                "P: Naprezanje u vlačnoj armaturi za raspucali presjek:",
+                "Equation: σ_{s} = frac{α_{e} · M_{Ed} · paren{d − x}}{I_{II}} = "
+                "frac{23,92 · 22 000 · paren{55,0 − 12,63}}{808 903} = 27,56" NB "kN/cm²",
+                "P: Naprezanje u vlačnoj armaturi za raspucali presjek pri momentu nastanka pukotina:",
+                "Equation: σ_{sr} = frac{α_{e} · M_{cr} · paren{d − x}}{I_{II}} = "
+                "frac{23,92 · 6692 · paren{55,0 − 12,63}}{808 903} = 8,38" NB "kN/cm²",
+                "P: Naprezanje u betonu na gornjem rubu (raspucali presjek):",
+                "Equation: σ_{c} = frac{M_{Ed} · x}{I_{II}} = frac{22 000 · 12,63}{808 903} = 0,344" NB "kN/cm²",
+                "P: Relativna deformacija vlačne armature:",
+                "Equation: ε_{s} = frac{σ_{s}}{E_{s}} = frac{27,56}{20 000} = 1,378 · sup{10}{−3}",
+                "P: Koeficijent raspodjele zakrivljenosti (7.19), gdje je β koeficijent kojim se uzima u obzir "
+                "trajanje opterećenja (β = 1,0 kratkotrajno, β = 0,5 dugotrajno ili ponavljano opterećenje):",
+                "Indented: β = 0,50",
+                "Equation: ζ = 1 − β · sup{paren{frac{σ_{sr}}{σ_{s}}}}{2} = 1 − 0,50 · "
+                "sup{paren{frac{8,38}{27,56}}}{2} = 0,9537",
+            }},
+        TChapterCase{
+            "Curvatures",
+            "8. Zakrivljenosti",
+            {
+                "Naslov2: 8. Zakrivljenosti",
+                "P: Zakrivljenost od opterećenja i puzanja paren{E_{c,eff} = 836,1" NB "kN/cm²}:",
+                "Indented: stanje naprezanja I:",
+                "Equation: frac{1}{r_{I}} = frac{M_{Ed}}{E_{c,eff} · I_{I}} = frac{22 000}{836,1 · 1 584 410} = "
+                "1,661 · sup{10}{−5}" NB "cm⁻¹",
+                "Indented: stanje naprezanja II:",
+                "Equation: frac{1}{r_{II}} = frac{ε_{s}}{d − x} = frac{1,378 · sup{10}{−3}}{55,0 − 12,63} = "
+                "3,253 · sup{10}{−5}" NB "cm⁻¹",
+                "P: Srednja zakrivljenost od opterećenja i puzanja (7.18):",
+                "Equation: frac{1}{r_{m}} = ζ · frac{1}{r_{II}} + paren{1 − ζ} · frac{1}{r_{I}} = 0,9537 · 3,253 · "
+                "sup{10}{−5} + 0,0463 · 1,661 · sup{10}{−5} = 3,179 · sup{10}{−5}" NB "cm⁻¹",
+                "P: Zakrivljenost od skupljanja (7.21):",
+                "Equation: frac{1}{r_{cs,I}} = frac{ε_{cs} · α_{e} · S_{I}}{I_{I}} = frac{5,116 · sup{10}{−4} · "
+                "23,92 · 542,2}{1 584 410} = 4,188 · sup{10}{−6}" NB "cm⁻¹",
+                "Equation: frac{1}{r_{cs,II}} = frac{ε_{cs} · α_{e} · S_{II}}{I_{II}} = frac{5,116 · sup{10}{−4} · "
+                "23,92 · 665,6}{808 903} = 1,007 · sup{10}{−5}" NB "cm⁻¹",
+                "Equation: frac{1}{r_{cs,m}} = ζ · frac{1}{r_{cs,II}} + paren{1 − ζ} · frac{1}{r_{cs,I}} = "
+                "9,797 · sup{10}{−6}" NB "cm⁻¹",
+                "P: Ukupna zakrivljenost:",
+                "Equation: frac{1}{r_{tot}} = frac{1}{r_{m}} + frac{1}{r_{cs,m}} = 3,179 · sup{10}{−5} + "
+                "9,797 · sup{10}{−6} = 4,159 · sup{10}{−5}" NB "cm⁻¹",
+            }},
+        TChapterCase{
+            "Deflection",
+            "9. Progib",
+            {
+                "Naslov2: 9. Progib",
+                "P: Progib od opterećenja i puzanja:",
+                "Equation: v_{m} = k · sup{L}{2} · frac{1}{r_{m}} = 0,1042 · sup{800}{2} · 3,179 · sup{10}{−5} = "
+                "2,12" NB "cm",
+                "P: Progib od skupljanja:",
+                "Equation: v_{cs} = k_{cs} · sup{L}{2} · frac{1}{r_{cs,m}} = 0,1250 · sup{800}{2} · 9,797 · "
+                "sup{10}{−6} = 0,78" NB "cm",
+                "P: Ukupni dugotrajni progib:",
+                "Equation: v_{tot} = v_{m} + v_{cs} = 2,12 + 0,78 = 2,90" NB "cm",
+                "P: Granični progib (7.4.1(4)):",
+                "Equation: v_{lim} = frac{L}{250} = frac{800}{250} = 3,20" NB "cm",
+                "Equation: v_{tot} = 2,90" NB "cm ≤ v_{lim} = 3,20" NB "cm",
+                "P: Proračun progiba zadovoljava.",
+                "P: Za usporedbu, elastični (kratkotrajni) progib nearmiranog presjeka bez pukotina:",
+                "Equation: v_{el} = k · sup{L}{2} · frac{M_{Ed}}{E_{cm} · I_{0}} = 0,1042 · sup{800}{2} · "
+                "frac{22 000}{3147,6 · 1 115 280} = 0,42" NB "cm",
+                "Equation: frac{v_{tot}}{v_{el}} = frac{2,90}{0,42} = 6,95",
+            }},
+        TChapterCase{
+            "Summary",
+            "Sažetak rezultata",
+            {
+                "Naslov2: Sažetak rezultata",
+                "Table: Veličina|Vrijednost\n"
+                "Koeficijent puzanja φ|2,764\n"
+                "Skupljanje ε_{cs}|5,116·10^{−4}\n"
+                "Moment M_{Ed} (kvazi-stalna komb.)|220,00 kNm\n"
+                "Moment nastanka pukotina M_{cr}|66,92 kNm\n"
+                "Koeficijent raspodjele ζ|0,954\n"
+                "Progib od opterećenja i puzanja v_{m}|2,12 cm\n"
+                "Progib od skupljanja v_{cs}|0,78 cm\n"
+                "Ukupni progib v_{tot}|2,90 cm\n"
+                "Granični progib L/250|3,20 cm\n"
+                "Ocjena|zadovoljava",
+                "P: ",
+            }}),
+    [](const ::testing::TestParamInfo<TChapterCase>& info) { return std::string(info.param.Name); });
+
+// ---- Chapter 5: the branches ----
+
+TEST(ActionsChapter, SupportMomentsAreAbsoluteAndTheirLinesHaveNoNumbers) {
+    const TReadReport r = WriteAndRead(WithSupportMoments(Loads(7, 12.5, 18.75), -20, 10, 0, 0), "actions-s7");
+    const std::vector<TBlock> chapter = ChapterBlocks(r, "5. Statički sustav i djelovanja");
+    EXPECT_TRUE(HasBlock(chapter, {"Indented", "Momenti nad ležajima (apsolutne vrijednosti): M_{A,g} = 20,00" NB
+                                               "kNm,  M_{A,q} = 10,00" NB "kNm,  M_{B,g} = 0,00" NB
+                                               "kNm,  M_{B,q} = 0,00" NB "kNm"}));
+    EXPECT_TRUE(HasBlock(chapter, {"Equation", "M_{A,Ed} = M_{A,g} + ψ_{2} · M_{A,q} = 28,00" NB "kNm"}));
+    EXPECT_TRUE(HasBlock(chapter, {"Equation", "M_{B,Ed} = M_{B,g} + ψ_{2} · M_{B,q} = 0,00" NB "kNm"}));
+    EXPECT_TRUE(HasBlock(chapter, {"Equation", "β_{M} = frac{M_{A,Ed} + M_{B,Ed}}{M_{Ed}} = "
+                                               "frac{28,00 + 0,00}{206,00} = 0,136"}));
+    EXPECT_TRUE(HasBlock(chapter, {"P", "Koeficijent progiba od skupljanja (zakrivljenost od skupljanja je "
+                                        "jednolika po duljini nosača), približno jednak koeficijentu k, jer su "
+                                        "rotacije krajeva grede spriječene:"}));
+    EXPECT_TRUE(HasBlock(chapter, {"Equation", "k_{cs} = k = 0,1028"}));
+}
+
+TEST(ActionsChapter, MomentSystemsPrintMomentsAndNoCombinedAction) {
+    const TReadReport r = WriteAndRead(Loads(3, 50, 25), "actions-s3");
+    const std::vector<TBlock> chapter = ChapterBlocks(r, "5. Statički sustav i djelovanja");
+    EXPECT_TRUE(HasBlock(chapter, {"Indented", "Stalno djelovanje: M_{g} = 50,00" NB "kNm"}));
+    EXPECT_TRUE(HasBlock(chapter, {"Indented", "Promjenjivo djelovanje: M_{q} = 25,00" NB "kNm"}));
+    EXPECT_EQ(FindEquation(r, "F_{Ed}"), nullptr);
+    EXPECT_EQ(FindEquation(r, "q_{Ed}"), nullptr);
+}
+
+struct TPositionCase {
+    const char* Name;
+    double a;
+    const char* Entered;
+    bool Mirrored;
+};
+
+class ForcePosition : public ::testing::TestWithParam<TPositionCase> {};
+
+TEST_P(ForcePosition, SymmetricPositionSentenceOnlyWhenMirrored) {
+    const TPositionCase& p = GetParam();
+    const TReadReport r = WriteAndRead(WithPosition(Loads(2, 40, 20), 8, p.a), std::string("position-") + p.Name);
+    const std::vector<TBlock> chapter = ChapterBlocks(r, "5. Statički sustav i djelovanja");
+    EXPECT_TRUE(HasBlock(chapter, {"Indented", std::string("Udaljenost: a = ") + p.Entered + NB "m"}));
+    EXPECT_EQ(HasBlock(chapter, {"P", "Sila je bliže desnom ležaju pa se računa sa simetričnim položajem "
+                                      "a = L − a_{zad} = 2,00" NB "m."}),
+              p.Mirrored);
+    EXPECT_EQ(EquationStartingWith(r, "α = "), "α = frac{a}{L} = frac{2,00}{8,00} = 0,2500");
+    EXPECT_TRUE(HasBlock(chapter, {"Equation", "F_{Ed} = F_{g} + ψ_{2} · F_{q} = 40,00 + 0,80 · 20,00 = 56,00" NB
+                                               "kN"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(System2, ForcePosition,
+                         ::testing::Values(TPositionCase{"Left", 2, "2,00", false},
+                                           TPositionCase{"Right", 6, "6,00", true}),
+                         [](const ::testing::TestParamInfo<TPositionCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST(ActionsChapter, MissingPictureStartsWithTheCaption) {
+    const TReadReport r = WriteAndRead(TUlaz{}, "actions-no-picture", NoPictures);
+    const std::vector<TBlock> chapter = ChapterBlocks(r, "5. Statički sustav i djelovanja");
+    ASSERT_GE(chapter.size(), 2u);
+    EXPECT_EQ(chapter[1], (TBlock{"Centered", "Sustav 5: prosta greda, jednoliko kontinuirano opterećenje"}));
+}
+
+// ---- Chapter 6: where the cracked neutral axis lies ----
+
+struct TSectionCase {
+    const char* Name;
+    TUlaz U;
+    std::string Equilibrium;
+    std::string PositionSentence;  // empty: none between the equilibrium and x
+    std::string SecondMomentII;
+};
+
+TUlaz SmallReinforcement() {
+    TUlaz U;
+    U.As1 = 6;
+    return U;
+}
+
+class StateIISection : public ::testing::TestWithParam<TSectionCase> {};
+
+TEST_P(StateIISection, EquilibriumPositionAndSecondMoment) {
+    const TSectionCase& p = GetParam();
+    const TReadReport r = WriteAndRead(p.U, std::string("section-") + p.Name);
+    const std::vector<TBlock> chapter = ChapterBlocks(r, "6. Geometrijske karakteristike poprečnog presjeka");
+    std::size_t i = 0;
+    while (i < chapter.size() && chapter[i] != TBlock{"Equation", p.Equilibrium}) ++i;
+    ASSERT_LT(i + 2, chapter.size()) << "no equilibrium " << p.Equilibrium;
+    std::size_t next = i + 1;
+    if (!p.PositionSentence.empty()) {
+        EXPECT_EQ(chapter[next], (TBlock{"P", p.PositionSentence}));
+        ++next;
+    }
+    EXPECT_TRUE(chapter[next].Text.starts_with("x = y_{2g} = ")) << chapter[next].Text;
+    EXPECT_TRUE(EquationStartingWith(r, "I_{II} = ").starts_with(p.SecondMomentII))
+        << EquationStartingWith(r, "I_{II} = ");
+}
+
+const std::string BarsEquilibrium = " + paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · paren{d − x}";
+const std::string BarsII =
+    " + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2} = ";
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeShapes, StateIISection,
+    ::testing::Values(
+        TSectionCase{"Web", TUlaz{},
+                     "b_{eff} · h_{f} · paren{x − frac{h_{f}}{2}} + frac{b_{w} · sup{paren{x − h_{f}}}{2}}{2}" +
+                         BarsEquilibrium,
+                     "Neutralna os nalazi se u rebru (x > h_{f}).",
+                     "I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · sup{paren{x − frac{h_{f}}{2}}}{2}"
+                     " + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}" + BarsII},
+        TSectionCase{"Flange", SmallReinforcement(), "frac{b_{eff} · sup{x}{2}}{2}" + BarsEquilibrium,
+                     "Neutralna os nalazi se u ploči (x ≤ h_{f}), presjek se računa kao pravokutni širine b_{eff}.",
+                     "I_{II} = frac{b_{eff} · sup{x}{3}}{3}" + BarsII},
+        TSectionCase{"Rectangular", Rectangular(), "frac{b · sup{x}{2}}{2}" + BarsEquilibrium, "",
+                     "I_{II} = frac{b · sup{x}{3}}{3}" + BarsII}),
+    [](const ::testing::TestParamInfo<TSectionCase>& info) { return std::string(info.param.Name); });
+
+TEST(SectionChapter, RectangularPlainSectionHasNumbersTSectionHasNot) {
+    const TReadReport rectangular = WriteAndRead(Rectangular(), "section-plain-rectangular");
+    EXPECT_EQ(EquationStartingWith(rectangular, "y_{0g} = "), "y_{0g} = frac{h}{2} = frac{60,0}{2} = 30,00" NB "cm");
+    EXPECT_EQ(EquationStartingWith(rectangular, "I_{0} = "),
+              "I_{0} = frac{b · sup{h}{3}}{12} = frac{30,0 · sup{60,0}{3}}{12} = 540 000" NB "cm⁴");
+    const TReadReport t = WriteAndRead(TUlaz{}, "section-plain-t");
+    EXPECT_EQ(EquationStartingWith(t, "y_{0g} = "),
+              "y_{0g} = frac{b_{eff} · frac{sup{h_{f}}{2}}{2} + b_{w} · paren{h − h_{f}} · "
+              "paren{h_{f} + frac{h − h_{f}}{2}}}{A_{c}} = 17,25" NB "cm");
+    EXPECT_EQ(EquationStartingWith(t, "y_{0d} = "), "y_{0d} = h − y_{0g} = 60,0 − 17,25 = 42,75" NB "cm");
+    // Without compression bars the A_s2 term is still shown, with 0,00.
+    EXPECT_EQ(EquationStartingWith(t, "S_{I} = "),
+              "S_{I} = A_{s1} · paren{d − y_{1g}} − A_{s2} · paren{y_{1g} − d_{2}}"
+              " = 15,71 · paren{55,0 − 20,49} − 0,00 · paren{20,49 − 5,0} = 542,2" NB "cm³");
+}
+
+// ---- Chapter 7: cracked or not ----
+
+TEST(CrackingChapter, CrackedSectionZetaLine) {
+    const TReadReport r = WriteAndRead(TUlaz{}, "cracking-cracked");
+    const std::vector<TBlock> chapter = ChapterBlocks(r, "7. Moment nastanka pukotina i koeficijent raspodjele");
+    EXPECT_TRUE(HasBlock(chapter, {"P", "M_{Ed} = 220,00" NB "kNm > M_{cr} = 66,92" NB
+                                        "kNm  → presjek je raspucao."}));
+    EXPECT_EQ(EquationStartingWith(r, "ζ = "),
+              "ζ = 1 − β · sup{paren{frac{σ_{sr}}{σ_{s}}}}{2} = 1 − 0,50 · sup{paren{frac{8,38}{27,56}}}{2} = 0,9537");
+}
+
+TEST(CrackingChapter, UncrackedSectionZetaIsZeroWithItsReason) {
+    const TReadReport r = WriteAndRead(Uncracked(), "cracking-uncracked");
+    const std::vector<TBlock> chapter = ChapterBlocks(r, "7. Moment nastanka pukotina i koeficijent raspodjele");
+    EXPECT_TRUE(HasBlock(chapter, {"P", "M_{Ed} = 22,40" NB "kNm ≤ M_{cr} = 66,92" NB
+                                        "kNm  → presjek ostaje bez pukotina (stanje naprezanja I)."}));
+    EXPECT_EQ(EquationStartingWith(r, "ζ = "), "ζ = 0 (M_{Ed} ≤ M_{cr})");
+    // Chapter 8 still interpolates, with ζ = 0 and 1 − ζ = 1.
+    EXPECT_TRUE(EquationStartingWith(r, "frac{1}{r_{m}} = ").find(" = 0,0000 · ") != std::string::npos);
+    EXPECT_TRUE(EquationStartingWith(r, "frac{1}{r_{m}} = ").find(" + 1,0000 · ") != std::string::npos);
+}
+
+// ---- Chapter 9: the verdict ----
+
+struct TVerdictCase {
+    const char* Name;
+    TUlaz U;
+    std::string Relation;
+    std::string Sentence;
+    std::string Colour;
+    std::string SummaryRow;
+};
+
+class Verdict : public ::testing::TestWithParam<TVerdictCase> {};
+
+TEST_P(Verdict, RelationSentenceColourAndSummaryRow) {
+    const TVerdictCase& p = GetParam();
+    const TReadReport r = WriteAndRead(p.U, std::string("verdict-") + p.Name);
+    const std::vector<TBlock> chapter = ChapterBlocks(r, "9. Progib");
+    std::size_t i = 0;
+    while (i < chapter.size() && chapter[i] != TBlock{"Equation", p.Relation}) ++i;
+    ASSERT_LT(i + 1, chapter.size()) << "no relation " << p.Relation;
+    EXPECT_EQ(chapter[i + 1], (TBlock{"P", p.Sentence}));
+    EXPECT_EQ(RunColour(r, p.Sentence), p.Colour);
+    const std::vector<TBlock> summary = ChapterBlocks(r, "Sažetak rezultata");
+    ASSERT_GE(summary.size(), 2u);
+    EXPECT_TRUE(summary[1].Text.ends_with("\n" + p.SummaryRow)) << summary[1].Text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PassAndFail, Verdict,
+    ::testing::Values(TVerdictCase{"Pass", TUlaz{}, "v_{tot} = 2,90" NB "cm ≤ v_{lim} = 3,20" NB "cm",
+                                   "Proračun progiba zadovoljava.", "00803C", "Ocjena|zadovoljava"},
+                      TVerdictCase{"Fail", Rectangular(), "v_{tot} = 4,30" NB "cm > v_{lim} = 3,20" NB "cm",
+                                   "Proračun progiba ne zadovoljava!", "C00000", "Ocjena|NE ZADOVOLJAVA"}),
+    [](const ::testing::TestParamInfo<TVerdictCase>& info) { return std::string(info.param.Name); });
+
+// ---- Summary and notes ----
+
+TEST(NotesSection, AbsentWithoutNotes) {
+    const TReadReport r = WriteAndRead(TUlaz{}, "notes-none");
+    EXPECT_TRUE(ChapterBlocks(r, "Napomene").empty());
+}
+
+TEST(NotesSection, EngineNoteBeforeTheSummary) {
+    const TReadReport r = WriteAndRead(Rectangular(), "notes-stress");
+    const std::vector<TBlock> notes = ChapterBlocks(r, "Napomene");
+    const std::vector<TBlock> expected{
+        {"Naslov3", "Napomene"},
+        {"P", "− Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno."},
+    };
+    EXPECT_EQ(Lines(notes), Lines(expected));
+}
+
+struct TNotesCase {
+    const char* Name;
+    std::string Notes;
+    std::vector<std::string> Lines;
+};
+
+class NotesLines : public ::testing::TestWithParam<TNotesCase> {};
+
+TEST_P(NotesLines, OneDashSentencePerLine) {
+    const TNotesCase& p = GetParam();
+    const TUlaz U;
+    TRezultat R = CalculateOk(U);
+    R.Napomene = p.Notes;
+    const std::string path = TempPath(std::string("notes-") + p.Name + ".docx");
+    WriteReport(U, R, path, NoPictures);
+    const std::vector<TBlock> notes = ChapterBlocks(ReadReport(path), "Napomene");
+    std::vector<TBlock> expected{{"Naslov3", "Napomene"}};
+    for (const std::string& line : p.Lines) expected.push_back({"P", line});
+    EXPECT_EQ(Lines(notes), Lines(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CrLf, NotesLines,
+    ::testing::Values(TNotesCase{"TwoLines", "A\r\nB", {"− A", "− B"}},
+                      TNotesCase{"TrailingBreak", "A\r\n", {"− A"}},
+                      TNotesCase{"EmptyLineBetween", "A\r\n\r\nB", {"− A", "− ", "− B"}},
+                      TNotesCase{"Symbols", "x \\le{} d", {"− x ≤ d"}}),
+    [](const ::testing::TestParamInfo<TNotesCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+}  // namespace tesvan::test
