@@ -6,7 +6,7 @@
 #include "docx/concat.h"
 #include "docx/parts.h"
 #include "docx/rounding.h"
-#include "docx/zip.h"
+#include "docx/zip_internal.h"
 
 namespace tesvan {
 
@@ -22,18 +22,19 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t offset)
     return value;
 }
 
-std::string DocumentStart()
+const std::string& DocumentStart()
 {
-    return Concat(kXmlDeclaration, "<w:document xmlns:w=\"", kNsWordprocessing, "\" xmlns:r=\"", kNsRelationshipRefs,
+    static const std::string start = Concat(kXmlDeclaration, "<w:document xmlns:w=\"", kNsWordprocessing, "\" xmlns:r=\"", kNsRelationshipRefs,
                   "\" xmlns:m=\"", kNsMath, "\" xmlns:wp=\"", kNsWordDrawing, "\" xmlns:a=\"", kNsDrawing,
                   "\" xmlns:pic=\"", kNsPicture, "\"><w:body>");
+    return start;
 }
 
-constexpr std::string_view kSectionProperties =
+constexpr std::string_view kDocumentEnd =
     "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdHdr\"/>"
     "<w:footerReference w:type=\"default\" r:id=\"rIdFtr\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
     "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1418\" w:header=\"567\" "
-    "w:footer=\"567\" w:gutter=\"0\"/></w:sectPr>";
+    "w:footer=\"567\" w:gutter=\"0\"/></w:sectPr></w:body></w:document>";
 
 }  // namespace
 
@@ -61,26 +62,37 @@ std::string TDocx::AddPicture(std::string_view png, double widthCm)
                       static_cast<long long>(RoundHalfEven(cx * size.height / size.width)));
 }
 
+std::vector<std::string_view> TDocx::DocumentPieces() const { return {DocumentStart(), Body, kDocumentEnd}; }
+
 std::string TDocx::DocumentXml() const
 {
-    return Concat(DocumentStart(), Body, kSectionProperties, "</w:body></w:document>");
+    const std::vector<std::string_view> pieces = DocumentPieces();
+    return Concat(pieces[0], pieces[1], pieces[2]);
 }
 
 void TDocx::SaveToFile(const std::string& fileName) const
 {
-    std::vector<std::string> names = {
-        "[Content_Types].xml", "_rels/.rels",       "docProps/core.xml", "word/document.xml",
-        "word/_rels/document.xml.rels", "word/styles.xml", "word/header1.xml",  "word/footer1.xml",
+    const std::string contentTypes = ContentTypesXml();
+    const std::string packageRelationships = PackageRelationshipsXml();
+    const std::string core = CorePropertiesXml(Title);
+    const std::string documentRelationships = DocumentRelationshipsXml(MediaNames);
+    const std::string styles = StylesXml();
+    const std::string header = HeaderXml(Title);
+    const std::string footer = FooterXml();
+    std::vector<TZipEntry> entries = {
+        {"[Content_Types].xml", {contentTypes}},
+        {"_rels/.rels", {packageRelationships}},
+        {"docProps/core.xml", {core}},
+        {"word/document.xml", DocumentPieces()},
+        {"word/_rels/document.xml.rels", {documentRelationships}},
+        {"word/styles.xml", {styles}},
+        {"word/header1.xml", {header}},
+        {"word/footer1.xml", {footer}},
     };
-    std::vector<std::string> contents = {
-        ContentTypesXml(), PackageRelationshipsXml(), CorePropertiesXml(Title), DocumentXml(),
-        DocumentRelationshipsXml(MediaNames), StylesXml(), HeaderXml(Title), FooterXml(),
-    };
-    for (std::size_t i = 0; i < MediaNames.size(); ++i) {
-        names.push_back(Concat("word/media/", MediaNames[i]));
-        contents.push_back(MediaData[i]);
-    }
-    WriteZip(fileName, names, contents);
+    std::vector<std::string> mediaEntryNames;
+    for (const std::string& name : MediaNames) mediaEntryNames.push_back(Concat("word/media/", name));
+    for (std::size_t i = 0; i < MediaData.size(); ++i) entries.push_back({mediaEntryNames[i], {MediaData[i]}});
+    WriteZip(fileName, entries);
 }
 
 }  // namespace tesvan

@@ -41,6 +41,9 @@ public:
     void SaveToFile(const std::string& fileName) const;
 
 private:
+    // word/document.xml as start, body and end, so that saving need not join them.
+    std::vector<std::string_view> DocumentPieces() const;
+
     std::string Body;                     // UTF-8 XML fragments in call order
     std::vector<std::string> MediaNames;  // slika1.png, slika2.png, ...
     std::vector<std::string> MediaData;   // PNG bytes, parallel to MediaNames

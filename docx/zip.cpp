@@ -33,28 +33,29 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable()
 
 constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
 
-struct TEntry {
-    const std::string& name;
-    const std::string& content;
+// An entry's header fields, known before its content is written.
+struct THeader {
+    std::string_view name;
+    std::uint32_t size;
     std::uint32_t crc;
     std::uint32_t offset;
 };
 
 // Fields the local and the central header share, from the method on.
-void WriteCommonFields(TStream& s, const TEntry& entry, TDosStamp stamp)
+void WriteCommonFields(TStream& s, const THeader& entry, TDosStamp stamp)
 {
     s.WriteWord(0);  // general-purpose flags
     s.WriteWord(kStored);
     s.WriteWord(stamp.time);
     s.WriteWord(stamp.date);
     s.WriteDWord(entry.crc);
-    s.WriteDWord(static_cast<std::uint32_t>(entry.content.size()));  // compressed
-    s.WriteDWord(static_cast<std::uint32_t>(entry.content.size()));  // uncompressed
+    s.WriteDWord(entry.size);  // compressed
+    s.WriteDWord(entry.size);  // uncompressed
     s.WriteWord(static_cast<std::uint16_t>(entry.name.size()));
     s.WriteWord(0);  // extra field length
 }
 
-void WriteLocalHeader(TStream& s, const TEntry& entry, TDosStamp stamp)
+void WriteLocalHeader(TStream& s, const THeader& entry, TDosStamp stamp)
 {
     s.WriteDWord(kLocalHeaderSignature);
     s.WriteWord(kVersion);
@@ -62,7 +63,7 @@ void WriteLocalHeader(TStream& s, const TEntry& entry, TDosStamp stamp)
     s.WriteBytes(entry.name);
 }
 
-void WriteCentralHeader(TStream& s, const TEntry& entry, TDosStamp stamp)
+void WriteCentralHeader(TStream& s, const THeader& entry, TDosStamp stamp)
 {
     s.WriteDWord(kCentralHeaderSignature);
     s.WriteWord(kVersion);  // made by
@@ -98,12 +99,13 @@ TDosStamp LocalNow()
 
 }  // namespace
 
-std::uint32_t Crc32(std::string_view bytes)
+std::uint32_t Crc32Update(std::uint32_t crc, std::string_view bytes)
 {
-    std::uint32_t c = 0xFFFFFFFF;
-    for (const char b : bytes) c = kCrcTable[(c ^ static_cast<unsigned char>(b)) & 0xFF] ^ (c >> 8);
-    return ~c;
+    for (const char b : bytes) crc = kCrcTable[(crc ^ static_cast<unsigned char>(b)) & 0xFF] ^ (crc >> 8);
+    return crc;
 }
+
+std::uint32_t Crc32(std::string_view bytes) { return ~Crc32Update(0xFFFFFFFF, bytes); }
 
 TDosStamp DosStamp(const std::tm& local)
 {
@@ -112,36 +114,48 @@ TDosStamp DosStamp(const std::tm& local)
             static_cast<std::uint16_t>((year - 1980) * 512 + (local.tm_mon + 1) * 32 + local.tm_mday)};
 }
 
-void WriteZip(TStream& stream, const std::vector<std::string>& names, const std::vector<std::string>& contents,
-              TDosStamp stamp)
+void WriteZip(TStream& stream, const std::vector<TZipEntry>& entries, TDosStamp stamp)
 {
-    if (names.size() != contents.size()) throw std::invalid_argument("WriteZip: names and contents differ in count");
-    std::vector<TEntry> entries;
-    entries.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        entries.push_back({names[i], contents[i], Crc32(contents[i]), static_cast<std::uint32_t>(stream.Position())});
-        WriteLocalHeader(stream, entries.back(), stamp);
-        stream.WriteBytes(contents[i]);
+    std::vector<THeader> headers;
+    headers.reserve(entries.size());
+    for (const TZipEntry& entry : entries) {
+        THeader header{entry.name, 0, 0xFFFFFFFF, static_cast<std::uint32_t>(stream.Position())};
+        for (std::string_view piece : entry.content) {
+            header.size += static_cast<std::uint32_t>(piece.size());
+            header.crc = Crc32Update(header.crc, piece);
+        }
+        header.crc = ~header.crc;
+        headers.push_back(header);
+        WriteLocalHeader(stream, header, stamp);
+        for (std::string_view piece : entry.content) stream.WriteBytes(piece);
     }
     const auto directoryOffset = static_cast<std::uint32_t>(stream.Position());
-    for (const TEntry& entry : entries) WriteCentralHeader(stream, entry, stamp);
+    for (const THeader& header : headers) WriteCentralHeader(stream, header, stamp);
     const auto directorySize = static_cast<std::uint32_t>(stream.Position() - directoryOffset);
-    WriteEndOfDirectory(stream, static_cast<std::uint16_t>(entries.size()), directorySize, directoryOffset);
+    WriteEndOfDirectory(stream, static_cast<std::uint16_t>(headers.size()), directorySize, directoryOffset);
     stream.Flush();
 }
 
-void WriteZip(const std::string& fileName, const std::vector<std::string>& names,
-              const std::vector<std::string>& contents, TDosStamp stamp)
+void WriteZip(const std::string& fileName, const std::vector<TZipEntry>& entries, TDosStamp stamp)
 {
     TFileStream file(fileName);
-    WriteZip(file, names, contents, stamp);
+    WriteZip(file, entries, stamp);
     file.Commit();
+}
+
+void WriteZip(const std::string& fileName, const std::vector<TZipEntry>& entries)
+{
+    WriteZip(fileName, entries, LocalNow());
 }
 
 void WriteZip(const std::string& fileName, const std::vector<std::string>& names,
               const std::vector<std::string>& contents)
 {
-    WriteZip(fileName, names, contents, LocalNow());
+    if (names.size() != contents.size()) throw std::invalid_argument("WriteZip: names and contents differ in count");
+    std::vector<TZipEntry> entries;
+    entries.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) entries.push_back({names[i], {contents[i]}});
+    WriteZip(fileName, entries);
 }
 
 }  // namespace tesvan

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ctime>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "docx/stream.h"
@@ -19,12 +20,21 @@ struct TDosStamp {
 // Years outside 1980..2107, which the date field cannot hold, are taken as the nearer end.
 TDosStamp DosStamp(const std::tm& local);
 
-// The whole archive onto a stream, flushed at the end.
-void WriteZip(TStream& stream, const std::vector<std::string>& names, const std::vector<std::string>& contents,
-              TDosStamp stamp);
+// One entry of an archive. Its content may come in pieces, written one after the
+// other, so that large parts are never copied just to be joined.
+struct TZipEntry {
+    std::string_view name;
+    std::vector<std::string_view> content;
+};
 
-// WriteZip with a given stamp instead of the clock.
-void WriteZip(const std::string& fileName, const std::vector<std::string>& names,
-              const std::vector<std::string>& contents, TDosStamp stamp);
+// The CRC-32 register after the bytes, from a register that starts at FFFFFFFF.
+std::uint32_t Crc32Update(std::uint32_t crc, std::string_view bytes);
+
+// The whole archive onto a stream, flushed at the end.
+void WriteZip(TStream& stream, const std::vector<TZipEntry>& entries, TDosStamp stamp);
+
+// The archive into a file, stamped with the given time or with the local time.
+void WriteZip(const std::string& fileName, const std::vector<TZipEntry>& entries, TDosStamp stamp);
+void WriteZip(const std::string& fileName, const std::vector<TZipEntry>& entries);
 
 }  // namespace tesvan

@@ -112,7 +112,7 @@ TEST(WriteZip, TwoEntriesLaidOutByteForByte)
 {
     const TDosStamp stamp{28797, 23950};
     TStringStream s;
-    WriteZip(s, {"a.txt", "b.txt"}, {"abc", ""}, stamp);
+    WriteZip(s, {{"a.txt", {"abc"}}, {"b.txt", {}}}, stamp);
     const std::string time = Le16(28797) + Le16(23950);
     const std::string expected =
         // local headers, each followed by name and content
@@ -134,14 +134,25 @@ TEST(WriteZip, TwoEntriesLaidOutByteForByte)
 TEST(WriteZip, NoEntriesIsTheEndRecordAlone)
 {
     TStringStream s;
-    WriteZip(s, {}, {}, TDosStamp{});
+    WriteZip(s, {}, TDosStamp{});
     EXPECT_EQ(s.bytes, Le32(0x06054B50) + std::string(18, '\0'));
 }
 
-TEST(WriteZip, NamesAndContentsMustPair)
+TEST(WriteZip, ContentInPiecesIsWrittenAsOne)
 {
-    TStringStream s;
-    EXPECT_THROW(WriteZip(s, {"a", "b"}, {"x"}, TDosStamp{}), std::invalid_argument);
+    const std::string big(100000, 'x');
+    TStringStream whole;
+    WriteZip(whole, {{"d.xml", {"<a>" + big + "</a>"}}, {"e", {""}}}, TDosStamp{1, 2});
+    TStringStream pieces;
+    WriteZip(pieces, {{"d.xml", {"<a>", "", big, "</a>"}}, {"e", {}}}, TDosStamp{1, 2});
+    EXPECT_EQ(pieces.bytes, whole.bytes);
+}
+
+TEST(WriteZip, NamesAndContentsMustPairBeforeAnythingIsCreated)
+{
+    test::TTempDir dir;
+    EXPECT_THROW(WriteZip(dir.File("t.zip"), {"a", "b"}, {"x"}), std::invalid_argument);
+    EXPECT_TRUE(dir.Entries().empty());
 }
 
 // The clock is read once per archive; the stamp is that of the second before or after.
