@@ -1,0 +1,4 @@
+#include "app/tests/window_test_support.h"
+class T : public QObject { Q_OBJECT };
+TESVAN_WINDOW_TEST_MAIN(T)
+#include "read_case_test.moc"

@@ -1,0 +1,78 @@
+// What the window tests share: recording doubles for the desktop, a window on them and
+// a main that sets up the application as the program does.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <QApplication>
+#include <QList>
+#include <QStringList>
+#include <QTest>
+#include <QUrl>
+
+#include "app/window/form_glavna.h"
+#include "app/window/seams.h"
+
+namespace tesvan::test {
+
+// Everything the window asked of the desktop, and the answers it gets.
+struct TSeamLog {
+    QStringList Warnings;
+    QStringList Errors;
+    QList<TFileDialogSpec> SaveDialogs;
+    QList<TFileDialogSpec> OpenDialogs;
+    QStringList SaveAnswers;  // the chosen files in turn; empty or none left: cancelled
+    QStringList OpenAnswers;
+    QList<QUrl> Opened;
+    bool CursorBusyDuringDialog = false;
+};
+
+class TRecordingSeams final : public TSeams {
+public:
+    explicit TRecordingSeams(TSeamLog& log) : FLog(log) {}
+    void Warning(QWidget*, const QString& text) override { FLog.Warnings << text; }
+    void Error(QWidget*, const QString& text) override { FLog.Errors << text; }
+    std::optional<QString> SaveFileName(QWidget*, const TFileDialogSpec& spec) override {
+        FLog.SaveDialogs << spec;
+        return Next(FLog.SaveAnswers);
+    }
+    std::optional<QString> OpenFileName(QWidget*, const TFileDialogSpec& spec) override {
+        FLog.OpenDialogs << spec;
+        return Next(FLog.OpenAnswers);
+    }
+    void OpenFile(const QUrl& url) override { FLog.Opened << url; }
+
+private:
+    static std::optional<QString> Next(QStringList& answers) {
+        const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
+        if (answer.isEmpty())
+            return std::nullopt;
+        return answer;
+    }
+    TSeamLog& FLog;
+};
+
+// A window on recording seams; the log outlives it.
+struct TWindow {
+    explicit TWindow(PictureSource pictures = nullptr)
+        : Form(std::make_unique<TRecordingSeams>(Log), pictures) {}
+    template <class W> W* Child(const char* name) {
+        W* widget = Form.findChild<W*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    TSeamLog Log;
+    TFormGlavna Form;
+};
+
+}  // namespace tesvan::test
+
+#define TESVAN_WINDOW_TEST_MAIN(TestClass)                  \
+    int main(int argc, char* argv[]) {                      \
+        QApplication application(argc, argv);               \
+        tesvan::SetupApplication();                         \
+        TestClass test;                                     \
+        return QTest::qExec(&test, argc, argv);             \
+    }

@@ -1,0 +1,121 @@
+// "Izracunaj fi i eps", "Proracun" and the results they show.
+#include <cmath>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/core/number_text.h"
+#include "app/core/result_lines.h"
+#include "app/window/form_glavna.h"
+#include "docx/cp1250.h"
+
+namespace tesvan {
+namespace {
+
+// To the nearest multiple of 10^-decimals, a tie to the even one.
+double RoundTo(double x, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::nearbyint(x * scale) / scale;
+}
+
+// The user's decimal separator as one Windows-1250 byte; a point when the code page
+// cannot hold it.
+std::string DecimalSeparator() {
+    const std::string separator = Utf8ToCp1250(QLocale().decimalPoint().toStdString());
+    return separator.size() == 1 && separator != "?" ? separator : std::string(".");
+}
+
+QString Text(const std::string& cp1250) { return QString::fromStdString(Cp1250ToUtf8(cp1250)); }
+
+void SetColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+}  // namespace
+
+void TFormGlavna::WriteCreepEdits(double fi, double epscs) {
+    TUpdating updating(FUpdating);
+    edFi->setText(QString::fromLatin1(NumberToText(RoundTo(fi, 3))));
+    edEps->setText(QString::fromLatin1(NumberToText(RoundTo(epscs, 7))));
+}
+
+void TFormGlavna::ShowH0(double h0) {
+    lblH0->setText(QStringLiteral("h0 = ") + Text(FormatDecimals(h0, 1, DecimalSeparator())) +
+                   QStringLiteral(" mm"));
+    lblH0->adjustSize();
+}
+
+void TFormGlavna::btnPuzClick() {
+    TUlaz U;
+    if (!ReadCase(U))
+        return;
+    if (U.Beton < 0 || U.Beton >= int(ConcreteClasses.size())) {
+        ShowWarning(QStringLiteral("Odaberite razred betona."));
+        return;
+    }
+    TAreaPerimeter section = SectionAreaPerimeter(U);
+    if (U.u > 0)
+        section.u = U.u;
+    if (!(section.Ac > 0 && section.u > 0)) {
+        ShowWarning(QStringLiteral("Provjerite dimenzije presjeka."));
+        return;
+    }
+    if (!(U.t > U.t0 && U.t > U.ts && U.t0 > 0 && U.ts > 0)) {
+        ShowWarning(QStringLiteral("Provjerite starosti betona t0, ts i t (t > t0, t > ts)."));
+        return;
+    }
+    if (!(U.RH >= 20 && U.RH <= 100)) {
+        ShowWarning(QStringLiteral("Relativna vlaznost RH mora biti 20-100 %."));
+        return;
+    }
+    TRezultat R;
+    const double h0 = 2 * section.Ac / section.u * 10;
+    CreepShrinkage(U.Cement, R.Puz, ConcreteClasses[std::size_t(U.Beton)].fck, h0, U.RH, U.t0,
+                   U.ts, U.t);
+    WriteCreepEdits(R.Puz.fi, R.Puz.epsCs);
+    ShowH0(R.Puz.h0);
+}
+
+void TFormGlavna::btnProracunClick() {
+    ClearResult();
+    if (!ReadCase(FCase))
+        return;
+    Calculate(FCase, FResult);
+    if (!FResult.Ok) {
+        ShowWarning(Text(FResult.Greska));
+        return;
+    }
+    if (FCase.PuzanjeEN)
+        WriteCreepEdits(FResult.fi, FResult.epscs);
+    ShowH0(FResult.h0);
+    FHasResult = true;
+    btnWord->setEnabled(true);
+    ShowResult();
+}
+
+void TFormGlavna::ShowResult() {
+    const std::string separator = DecimalSeparator();
+    QString text;
+    for (const std::string& line : ResultLines(FCase, FResult, separator)) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += Text(line);
+    }
+    mmRez->setUpdatesEnabled(false);
+    mmRez->setPlainText(text);
+    mmRez->setUpdatesEnabled(true);
+
+    const TVerdict verdict = VerdictLines(FResult, separator);
+    lblRez1->setText(Text(verdict.Line1));
+    lblRez2->setText(Text(verdict.Line2));
+    const QColor colour = verdict.Satisfies ? QColor(0, 128, 0) : QColor(255, 0, 0);
+    SetColour(lblRez1, colour);
+    SetColour(lblRez2, colour);
+}
+
+}  // namespace tesvan

@@ -1,0 +1,140 @@
+#include "app/window/form_glavna.h"
+
+#include <exception>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+
+#include "app/pictures/pictures.h"
+
+namespace tesvan {
+
+void SetupApplication() {
+    QApplication::setApplicationName(QStringLiteral("Tesvan"));
+    // One look on every desktop, whatever platform theme happens to be installed.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    QApplication::setFont(font);
+}
+
+TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
+                         QWidget* parent)
+    : QDialog(parent),
+      FSeams(seams ? std::move(seams) : MakeQtSeams()),
+      FPictures(pictures ? pictures : &LoadResourceBytes) {
+    setObjectName(QStringLiteral("FormGlavna"));
+    setWindowTitle(QStringLiteral(
+        "Proracun progiba armiranobetonskih greda i ploca prema EN 1992-1-1"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(960, 656);
+    setSizeGripEnabled(false);
+    CreateControls();
+    ConnectEvents();
+    FormCreate();
+}
+
+TFormGlavna::~TFormGlavna() = default;
+
+template <class F> void TFormGlavna::Guarded(F&& command) {
+    // Nothing may leave an event handler; what the commands do not handle themselves
+    // ends in an error box, as in the application's default handler.
+    try {
+        command();
+    } catch (const std::exception& e) {
+        FSeams->Error(this, QString::fromUtf8(e.what()));
+    } catch (...) {
+        FSeams->Error(this, QStringLiteral("Neocekivana greska."));
+    }
+}
+
+void TFormGlavna::ConnectEvents() {
+    auto onChecked = [this](QRadioButton* button, void (TFormGlavna::*handler)()) {
+        connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked)
+                Guarded([&] { (this->*handler)(); });
+        });
+    };
+    onChecked(rbPrav, &TFormGlavna::rbPravClick);
+    onChecked(rbT, &TFormGlavna::rbPravClick);
+    onChecked(rbPuzEN, &TFormGlavna::rbPuzENClick);
+    onChecked(rbPuzZad, &TFormGlavna::rbPuzENClick);
+    connect(cbSustav, &QComboBox::currentIndexChanged, this,
+            [this] { Guarded([&] { cbSustavChange(); }); });
+
+    auto onClick = [this](QPushButton* button, void (TFormGlavna::*handler)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    };
+    onClick(btnPuz, &TFormGlavna::btnPuzClick);
+    onClick(btnProracun, &TFormGlavna::btnProracunClick);
+    onClick(btnWord, &TFormGlavna::btnWordClick);
+    onClick(btnSpremi, &TFormGlavna::btnSpremiClick);
+    onClick(btnUcitaj, &TFormGlavna::btnUcitajClick);
+    onClick(btnZatvori, &TFormGlavna::btnZatvoriClick);
+}
+
+void TFormGlavna::FormCreate() {
+    TUlaz defaults;
+    {
+        TUpdating updating(FUpdating);
+        cbBeton->clear();
+        for (const auto& concrete : ConcreteClasses)
+            cbBeton->addItem(QString::fromLatin1(concrete.Name));
+        cbArmatura->clear();
+        for (const char* grade : SteelGrades)
+            cbArmatura->addItem(QString::fromLatin1(grade));
+        cbCement->clear();
+        for (const char* cement : CementClasses)
+            cbCement->addItem(QString::fromLatin1(cement));
+        cbSustav->clear();
+        for (const auto& system : StaticalSystems)
+            cbSustav->addItem(QString::fromLatin1(system.Caption));
+
+        for (QLineEdit* edit : findChildren<QLineEdit*>())
+            connect(edit, &QLineEdit::textChanged, this, [this] { InputChanged(); });
+        for (QComboBox* combo : {cbBeton, cbArmatura, cbCement})
+            connect(combo, &QComboBox::currentIndexChanged, this, [this] { InputChanged(); });
+
+        SetDefaults(defaults);
+        ShowCase(defaults);
+    }
+    ClearResult();
+}
+
+void TFormGlavna::InputChanged() {
+    if (!FUpdating)
+        ClearResult();
+}
+
+void TFormGlavna::ClearResult() {
+    FHasResult = false;
+    btnWord->setEnabled(false);
+    lblRez1->setText(QStringLiteral("Pritisnite \"Proracun\"."));
+    QPalette palette = lblRez1->palette();
+    palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
+    lblRez1->setPalette(palette);
+    lblRez2->clear();
+    mmRez->clear();
+}
+
+// Closing goes through reject(), as Esc and the close box do; the program entry ends
+// when the window is finished.
+void TFormGlavna::btnZatvoriClick() { close(); }
+
+QString TFormGlavna::StartFolder() const { return QCoreApplication::applicationDirPath(); }
+
+void TFormGlavna::ShowWarning(const QString& text) { FSeams->Warning(this, text); }
+
+}  // namespace tesvan

@@ -1,0 +1,202 @@
+// The program's one window: every input of one design case, the commands, the
+// results list and the verdict.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <QDialog>
+#include <QString>
+
+#include "app/window/seams.h"
+#include "engine/proracun.h"
+#include "report/report.h"
+
+class QButtonGroup;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tesvan {
+
+class TSvgPicture;
+
+// A QDialog because only a dialog gives the default button (Enter) and Esc.
+class TFormGlavna : public QDialog {
+public:
+    // pictures is the source of the window's drawings and of the report's pictures.
+    explicit TFormGlavna(std::unique_ptr<TSeams> seams = MakeQtSeams(),
+                         PictureSource pictures = nullptr, QWidget* parent = nullptr);
+    ~TFormGlavna() override;
+
+    bool HasResult() const { return FHasResult; }
+    bool Updating() const { return FUpdating; }
+    const TUlaz& Case() const { return FCase; }
+    const TRezultat& Result() const { return FResult; }
+
+    void ClearResult();
+    void InputChanged();
+    void UpdateSectionControls();
+    void UpdateCreepControls();
+    void UpdateSystemControls();
+
+    void ShowCase(const TUlaz& U);
+    // False (the warning shown, focus in the bad field) at the first field that is not
+    // a number; the fields before it are read, the rest keep their defaults.
+    bool ReadCase(TUlaz& U);
+
+    void SaveInputFile(const QString& fileName);
+    void LoadInputFile(const QString& fileName);
+
+    void rbPravClick();
+    void rbPuzENClick();
+    void cbSustavChange();
+    void btnPuzClick();
+    void btnProracunClick();
+    void btnWordClick();
+    void btnSpremiClick();
+    void btnUcitajClick();
+    void btnZatvoriClick();
+
+private:
+    // Marks code that fills controls, so that its changes do not clear the result.
+    class TUpdating {
+    public:
+        explicit TUpdating(bool& flag) : FFlag(flag), FOld(flag) { flag = true; }
+        ~TUpdating() { FFlag = FOld; }
+        TUpdating(const TUpdating&) = delete;
+        TUpdating& operator=(const TUpdating&) = delete;
+
+    private:
+        bool& FFlag;
+        bool FOld;
+    };
+
+    void FormCreate();
+    void CreateControls();
+    void CreateGradiva();
+    void CreatePresjek();
+    void CreatePuzanje();
+    void CreateSustav();
+    void CreateCommands();
+    void SetTabOrder();
+    void ConnectEvents();
+    template <class F> void Guarded(F&& command);
+
+    void LoadPicture(TSvgPicture* image, const QString& name);
+    double ReadEditNumber(QLineEdit* edit, const QString& name);
+    void ReadFields(TUlaz& U);
+    void WriteCreepEdits(double fi, double epscs);
+    void ShowH0(double h0);
+    void ShowResult();
+    void ShowWarning(const QString& text);
+    QString StartFolder() const;
+
+    std::unique_ptr<TSeams> FSeams;
+    PictureSource FPictures;
+
+    TUlaz FCase;
+    TRezultat FResult;
+    bool FHasResult = false;
+    bool FUpdating = false;
+
+    QLabel* lblNaslov = nullptr;
+    QLineEdit* edNaslov = nullptr;
+
+    QGroupBox* gbGradiva = nullptr;
+    QLabel* lblBeton = nullptr;
+    QComboBox* cbBeton = nullptr;
+    QLabel* lblArmatura = nullptr;
+    QComboBox* cbArmatura = nullptr;
+
+    QGroupBox* gbPresjek = nullptr;
+    QRadioButton* rbPrav = nullptr;
+    QRadioButton* rbT = nullptr;
+    QLabel* lblBw = nullptr;
+    QLineEdit* edBw = nullptr;
+    QLabel* lblH = nullptr;
+    QLineEdit* edH = nullptr;
+    QLabel* lblBeff = nullptr;
+    QLineEdit* edBeff = nullptr;
+    QLabel* lblHf = nullptr;
+    QLineEdit* edHf = nullptr;
+    QFrame* pnlPresjek = nullptr;
+    TSvgPicture* imgPresjek = nullptr;
+    QLabel* lblAs1 = nullptr;
+    QLineEdit* edAs1 = nullptr;
+    QLabel* lblD1 = nullptr;
+    QLineEdit* edD1 = nullptr;
+    QLabel* lblAs2 = nullptr;
+    QLineEdit* edAs2 = nullptr;
+    QLabel* lblD2 = nullptr;
+    QLineEdit* edD2 = nullptr;
+
+    QGroupBox* gbPuzanje = nullptr;
+    QRadioButton* rbPuzEN = nullptr;
+    QRadioButton* rbPuzZad = nullptr;
+    QLabel* lblRH = nullptr;
+    QLineEdit* edRH = nullptr;
+    QLabel* lblCement = nullptr;
+    QComboBox* cbCement = nullptr;
+    QLabel* lblT0 = nullptr;
+    QLineEdit* edT0 = nullptr;
+    QLabel* lblTs = nullptr;
+    QLineEdit* edTs = nullptr;
+    QLabel* lblT = nullptr;
+    QLineEdit* edT = nullptr;
+    QLabel* lblU = nullptr;
+    QLineEdit* edU = nullptr;
+    QLabel* lblH0 = nullptr;
+    QPushButton* btnPuz = nullptr;
+    QLabel* lblFi = nullptr;
+    QLineEdit* edFi = nullptr;
+    QLabel* lblEps = nullptr;
+    QLineEdit* edEps = nullptr;
+
+    QGroupBox* gbSustav = nullptr;
+    QLabel* lblSustav = nullptr;
+    QComboBox* cbSustav = nullptr;
+    QFrame* pnlSustav = nullptr;
+    TSvgPicture* imgSustav = nullptr;
+    QLabel* lblL = nullptr;
+    QLineEdit* edL = nullptr;
+    QLabel* lblHdrG = nullptr;
+    QLabel* lblHdrQ = nullptr;
+    QLabel* lblOpt = nullptr;
+    QLineEdit* edG = nullptr;
+    QLineEdit* edQ = nullptr;
+    QLabel* lblMa = nullptr;
+    QLineEdit* edMaG = nullptr;
+    QLineEdit* edMaQ = nullptr;
+    QLabel* lblMb = nullptr;
+    QLineEdit* edMbG = nullptr;
+    QLineEdit* edMbQ = nullptr;
+    QLabel* lblA = nullptr;
+    QLineEdit* edA = nullptr;
+    QLabel* lblPsi = nullptr;
+    QLineEdit* edPsi2 = nullptr;
+    QLabel* lblBeta = nullptr;
+    QLineEdit* edBeta = nullptr;
+    QLabel* lblGran = nullptr;
+    QLineEdit* edGran = nullptr;
+
+    QPushButton* btnProracun = nullptr;
+    QPushButton* btnWord = nullptr;
+    QPushButton* btnSpremi = nullptr;
+    QPushButton* btnUcitaj = nullptr;
+    QLabel* lblRez1 = nullptr;
+    QLabel* lblRez2 = nullptr;
+    QPlainTextEdit* mmRez = nullptr;
+    QLabel* lblInfo = nullptr;
+    QPushButton* btnZatvori = nullptr;
+};
+
+// The application-wide look: title "Tesvan" and the 8-point sans-serif font.
+void SetupApplication();
+
+}  // namespace tesvan

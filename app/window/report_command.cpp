@@ -1,0 +1,73 @@
+// "Word": the calculation report of the shown result.
+#include <exception>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include "app/core/case_file.h"
+#include "app/window/form_glavna.h"
+#include "docx/cp1250.h"
+
+namespace tesvan {
+namespace {
+
+// The hourglass for as long as the report is being written, on every way out.
+class TBusyCursor {
+public:
+    TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { Restore(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+    void Restore() {
+        if (FActive)
+            QGuiApplication::restoreOverrideCursor();
+        FActive = false;
+    }
+
+private:
+    bool FActive = true;
+};
+
+// ".docx" unless the file name itself already ends in it, in any case.
+QString WithDocxExtension(const QString& fileName) {
+    const QString name = QFileInfo(fileName).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot < 0 ? QString() : name.mid(dot).toLower();
+    return extension == QStringLiteral(".docx") ? fileName : fileName + QStringLiteral(".docx");
+}
+
+}  // namespace
+
+void TFormGlavna::btnWordClick() {
+    if (!FHasResult) {
+        btnProracunClick();
+        if (!FHasResult)
+            return;
+    }
+    const TFileDialogSpec spec{
+        QStringLiteral("Spremi izvjestaj"), QStringLiteral("Word dokument (*.docx)"),
+        QStringLiteral("docx"), StartFolder(),
+        QString::fromStdString(Cp1250ToUtf8(SafeFileName(FCase.Naslov))) +
+            QStringLiteral(".docx")};
+    const std::optional<QString> chosen = FSeams->SaveFileName(this, spec);
+    if (!chosen)
+        return;
+    const QString fileName = WithDocxExtension(*chosen);
+    {
+        TBusyCursor busy;
+        try {
+            WriteReport(FCase, FResult, QFile::encodeName(fileName).toStdString(), FPictures);
+        } catch (const std::exception& error) {
+            busy.Restore();
+            FSeams->Error(this, QStringLiteral("Izvjestaj nije moguce spremiti:\n") + fileName +
+                                    QStringLiteral("\n\nAko je dokument otvoren u Wordu, "
+                                                   "zatvorite ga i pokusajte ponovno.\n(") +
+                                    QString::fromUtf8(error.what()) + QStringLiteral(")"));
+            return;
+        }
+    }
+    FSeams->OpenFile(QUrl::fromLocalFile(fileName));
+}
+
+}  // namespace tesvan
