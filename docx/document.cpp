@@ -24,9 +24,10 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t offset)
 
 const std::string& DocumentStart()
 {
-    static const std::string start = Concat(kXmlDeclaration, "<w:document xmlns:w=\"", kNsWordprocessing, "\" xmlns:r=\"", kNsRelationshipRefs,
-                  "\" xmlns:m=\"", kNsMath, "\" xmlns:wp=\"", kNsWordDrawing, "\" xmlns:a=\"", kNsDrawing,
-                  "\" xmlns:pic=\"", kNsPicture, "\"><w:body>");
+    static const std::string start =
+        Concat(kXmlDeclaration, "<w:document xmlns:w=\"", kNsWordprocessing, "\" xmlns:r=\"", kNsRelationshipRefs,
+               "\" xmlns:m=\"", kNsMath, "\" xmlns:wp=\"", kNsWordDrawing, "\" xmlns:a=\"", kNsDrawing,
+               "\" xmlns:pic=\"", kNsPicture, "\"><w:body>");
     return start;
 }
 
@@ -90,6 +91,7 @@ void TDocx::SaveToFile(const std::string& fileName) const
         {"word/footer1.xml", {footer}},
     };
     std::vector<std::string> mediaEntryNames;
+    mediaEntryNames.reserve(MediaNames.size());
     for (const std::string& name : MediaNames) mediaEntryNames.push_back(Concat("word/media/", name));
     for (std::size_t i = 0; i < MediaData.size(); ++i) entries.push_back({mediaEntryNames[i], {MediaData[i]}});
     WriteZip(fileName, entries);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -33,7 +34,7 @@ std::string TemporaryName(const std::string& target, unsigned attempt)
 
 TFileStream::TFileStream(const std::string& fileName) : target_(fileName)
 {
-    static unsigned attempts = 0;  // keeps names unique within the process
+    static std::atomic<unsigned> attempts = 0;  // keeps names unique within the process
     do {
         temporary_ = TemporaryName(target_, attempts++);
         fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

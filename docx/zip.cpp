@@ -18,11 +18,13 @@ constexpr std::uint32_t kEndOfDirectorySignature = 0x06054B50;
 constexpr std::uint16_t kVersion = 20;  // 2.0 on MS-DOS: made by and needed to extract
 constexpr std::uint16_t kStored = 0;
 
+using TCrcTable = std::array<std::uint32_t, 256>;
+
 // Entry i: i shifted right eight times through the reflected polynomial EDB88320.
 // Built by the compiler, so there is no first-use flag to race on.
-constexpr std::array<std::uint32_t, 256> MakeCrcTable()
+constexpr TCrcTable MakeCrcTable()
 {
-    std::array<std::uint32_t, 256> table{};
+    TCrcTable table{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
         for (int bit = 0; bit < 8; ++bit) c = (c & 1) ? 0xEDB88320 ^ (c >> 1) : c >> 1;
@@ -31,7 +33,25 @@ constexpr std::array<std::uint32_t, 256> MakeCrcTable()
     return table;
 }
 
-constexpr std::array<std::uint32_t, 256> kCrcTable = MakeCrcTable();
+// Table k advances a byte through k further zero bytes, so that eight bytes take one
+// step ("slicing by 8"): the same CRC as byte by byte, about four times as fast.
+constexpr std::array<TCrcTable, 8> MakeSlicingTables()
+{
+    std::array<TCrcTable, 8> tables{MakeCrcTable()};
+    for (std::size_t k = 1; k < 8; ++k)
+        for (std::size_t i = 0; i < 256; ++i)
+            tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
+    return tables;
+}
+
+constexpr std::array<TCrcTable, 8> kCrc = MakeSlicingTables();
+
+std::uint32_t Byte(std::string_view bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
+
+std::uint32_t LittleEndian32(std::string_view bytes, std::size_t i)
+{
+    return Byte(bytes, i) | Byte(bytes, i + 1) << 8 | Byte(bytes, i + 2) << 16 | Byte(bytes, i + 3) << 24;
+}
 
 // An entry's header fields, known before its content is written.
 struct THeader {
@@ -101,7 +121,14 @@ TDosStamp LocalNow()
 
 std::uint32_t Crc32Update(std::uint32_t crc, std::string_view bytes)
 {
-    for (const char b : bytes) crc = kCrcTable[(crc ^ static_cast<unsigned char>(b)) & 0xFF] ^ (crc >> 8);
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        const std::uint32_t low = crc ^ LittleEndian32(bytes, i);
+        const std::uint32_t high = LittleEndian32(bytes, i + 4);
+        crc = kCrc[7][low & 0xFF] ^ kCrc[6][(low >> 8) & 0xFF] ^ kCrc[5][(low >> 16) & 0xFF] ^ kCrc[4][low >> 24] ^
+              kCrc[3][high & 0xFF] ^ kCrc[2][(high >> 8) & 0xFF] ^ kCrc[1][(high >> 16) & 0xFF] ^ kCrc[0][high >> 24];
+    }
+    for (; i < bytes.size(); ++i) crc = kCrc[0][(crc ^ Byte(bytes, i)) & 0xFF] ^ (crc >> 8);
     return crc;
 }
 

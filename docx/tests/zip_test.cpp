@@ -42,11 +42,15 @@ TEST(Crc32, KnownValues)
 TEST(Crc32, AgreesWithZlib)
 {
     std::mt19937 random(1250);
-    for (int length : {1, 2, 255, 256, 4097}) {
-        std::string bytes(length, '\0');
-        for (char& b : bytes) b = static_cast<char>(random());
-        EXPECT_EQ(Crc32(bytes), ::crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size())) << length;
-    }
+    std::string bytes(5000, '\0');
+    for (char& b : bytes) b = static_cast<char>(random());
+    // Lengths and starts around the eight-byte steps.
+    for (std::size_t start : {0, 1, 3, 7})
+        for (std::size_t length : {1, 2, 7, 8, 9, 15, 16, 17, 255, 256, 4097}) {
+            const std::string_view piece = std::string_view(bytes).substr(start, length);
+            EXPECT_EQ(Crc32(piece), ::crc32(0, reinterpret_cast<const Bytef*>(piece.data()), piece.size()))
+                << start << "+" << length;
+        }
 }
 
 std::tm Moment(int year, int month, int day, int hour, int minute, int second)
