@@ -1,4 +1,243 @@
+// "Izracunaj fi i eps" and "Proracun": the preview, the results list, the verdict and
+// the result flag, in a point and in a comma locale.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/core/number_text.h"
+#include "app/core/result_lines.h"
 #include "app/tests/window_test_support.h"
-class T : public QObject { Q_OBJECT };
-TESVAN_WINDOW_TEST_MAIN(T)
+
+using namespace tesvan;
+using namespace tesvan::test;
+
+namespace {
+
+void SetText(TWindow& w, const char* edit, const char* text) {
+    w.Child<QLineEdit>(edit)->setText(QString::fromLatin1(text));
+}
+
+QString Text(TWindow& w, const char* edit) { return w.Child<QLineEdit>(edit)->text(); }
+
+QStringList Lines(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines)
+        list << QString::fromLatin1(line);
+    return list;
+}
+
+QStringList MemoLines(TWindow& w) {
+    return w.Child<QPlainTextEdit>("mmRez")->toPlainText().split(QLatin1Char('\n'));
+}
+
+TPuzanjeSkupljanje DefaultCreep(double h0) {
+    TPuzanjeSkupljanje P;
+    CreepShrinkage(1, P, 25, h0, 50, 28, 7, 25550);
+    return P;
+}
+
+}  // namespace
+
+class TCalculateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void ThePreviewFillsTheCreepEdits() {
+        TWindow w;
+        w.Child<QPushButton>("btnPuz")->click();
+        const TPuzanjeSkupljanje P = DefaultCreep(2 * 3840.0 / 520 * 10);
+        QCOMPARE(Text(w, "edFi"), QString::fromLatin1(NumberToText(std::nearbyint(P.fi * 1e3) / 1e3)));
+        QCOMPARE(Text(w, "edEps"), QString::fromLatin1(NumberToText(std::nearbyint(P.epsCs * 1e7) / 1e7)));
+        QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = 147.7 mm"));
+        QVERIFY(w.Log.Warnings.isEmpty());
+        QVERIFY(!w.Form.HasResult());
+        QCOMPARE(w.Form.Result().fi, 0.0);  // the window's result is not touched
+
+        const QString fi = Text(w, "edFi");
+        const QString eps = Text(w, "edEps");
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        QCOMPARE(Text(w, "edFi"), fi);
+        QCOMPARE(Text(w, "edEps"), eps);
+    }
+
+    void ThePreviewUsesAGivenPerimeter() {
+        TWindow w;
+        SetText(w, "edU", "300");
+        w.Child<QPushButton>("btnPuz")->click();
+        QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = 256.0 mm"));
+        const TPuzanjeSkupljanje P = DefaultCreep(256);
+        QCOMPARE(Text(w, "edFi"), QString::fromLatin1(NumberToText(std::nearbyint(P.fi * 1e3) / 1e3)));
+    }
+
+    void ThePreviewChecks_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("warning");
+        const QString ages = QStringLiteral("Provjerite starosti betona t0, ts i t (t > t0, t > ts).");
+        const QString humidity = QStringLiteral("Relativna vlaznost RH mora biti 20-100 %.");
+        const QString section = QStringLiteral("Provjerite dimenzije presjeka.");
+        QTest::newRow("RH 20") << "edRH" << "20" << QString();
+        QTest::newRow("RH 100") << "edRH" << "100" << QString();
+        QTest::newRow("RH 19.99") << "edRH" << "19.99" << humidity;
+        QTest::newRow("RH 100.01") << "edRH" << "100,01" << humidity;
+        QTest::newRow("t = t0") << "edT" << "28" << ages;
+        QTest::newRow("t = ts") << "edTs" << "25550" << ages;
+        QTest::newRow("t0 = 0") << "edT0" << "0" << ages;
+        QTest::newRow("ts = 0") << "edTs" << "0" << ages;
+        QTest::newRow("negative area") << "edH" << "-200" << section;
+        QTest::newRow("u < 0 means the section's") << "edU" << "-5" << QString();
+    }
+
+    void ThePreviewChecks() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, warning);
+        TWindow w;
+        w.Child<QLineEdit>(qPrintable(edit))->setText(text);
+        w.Child<QPushButton>("btnPuz")->click();
+        if (warning.isEmpty()) {
+            QVERIFY(w.Log.Warnings.isEmpty());
+            QVERIFY(Text(w, "edFi") != QStringLiteral("2.8"));
+        } else {
+            QCOMPARE(w.Log.Warnings, QStringList{warning});
+            QCOMPARE(Text(w, "edFi"), QStringLiteral("2.8"));
+            QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = "));
+        }
+    }
+
+    void ThePreviewNeedsAConcreteClassFirst() {
+        TWindow w;
+        w.Child<QComboBox>("cbBeton")->setCurrentIndex(-1);
+        SetText(w, "edRH", "5");
+        w.Child<QPushButton>("btnPuz")->click();
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Odaberite razred betona.")});
+    }
+
+    void TheCalculationShowsTheList() {
+        TWindow w;
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Log.Warnings.isEmpty());
+        QVERIFY(w.Form.HasResult());
+        QVERIFY(w.Form.Result().Ok);
+        QVERIFY(w.Child<QPushButton>("btnWord")->isEnabled());
+        const QStringList lines = MemoLines(w);
+        QCOMPARE(lines, Lines(ResultLines(w.Form.Case(), w.Form.Result(), ".")));
+        QCOMPARE(lines.size(), 17);
+        QVERIFY(lines.first().startsWith(QStringLiteral("Koeficijent puzanja fi")));
+        QVERIFY(lines.last().startsWith(QStringLiteral("Elasticni progib v_el")));
+        QCOMPARE(Text(w, "edFi"), QString::fromLatin1(NumberToText(std::nearbyint(w.Form.Result().fi * 1e3) / 1e3)));
+        QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = 147.7 mm"));
+
+        const TVerdict verdict = VerdictLines(w.Form.Result(), ".");
+        QVERIFY(verdict.Satisfies);
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QString::fromLatin1(verdict.Line1));
+        QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QStringLiteral("Proracun progiba zadovoljava."));
+        QVERIFY(w.Child<QLabel>("lblRez1")->text().contains(QStringLiteral(" cm  <=  ")));
+        for (const char* label : {"lblRez1", "lblRez2"})
+            QCOMPARE(w.Child<QLabel>(label)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    }
+
+    void AFailingVerdictIsRed() {
+        TWindow w;
+        SetText(w, "edGran", "2000");
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QStringLiteral("Proracun progiba ne zadovoljava!"));
+        QVERIFY(w.Child<QLabel>("lblRez1")->text().contains(QStringLiteral(" cm  >  ")));
+        QVERIFY(MemoLines(w)[15].startsWith(QStringLiteral("Granicni progib L/2000")));
+        for (const char* label : {"lblRez1", "lblRez2"})
+            QCOMPARE(w.Child<QLabel>(label)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // The prompt after a change is in the normal colour again.
+        SetText(w, "edGran", "250");
+        QCOMPARE(w.Child<QLabel>("lblRez1")->palette().color(QPalette::WindowText),
+                 w.Form.palette().color(QPalette::WindowText));
+    }
+
+    void NotesFollowTheList() {
+        TWindow w;
+        SetText(w, "edRH", "30");  // outside the range of Annex B: a note
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        const QStringList lines = MemoLines(w);
+        QVERIFY(lines.size() > 19);
+        QCOMPARE(lines[17], QString());
+        QCOMPARE(lines[18], QStringLiteral("Napomene:"));
+        QCOMPARE(lines, Lines(ResultLines(w.Form.Case(), w.Form.Result(), ".")));
+    }
+
+    void GivenCreepValuesStayAsTyped() {
+        TWindow w;
+        w.Child<QRadioButton>("rbPuzZad")->click();
+        SetText(w, "edFi", "2,8");
+        SetText(w, "edEps", " 0,0005 ");
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        QCOMPARE(Text(w, "edFi"), QStringLiteral("2,8"));
+        QCOMPARE(Text(w, "edEps"), QStringLiteral(" 0,0005 "));
+        QCOMPARE(w.Form.Result().fi, 2.8);
+        QVERIFY(w.Child<QLabel>("lblH0")->text().startsWith(QStringLiteral("h0 = ")));
+        QVERIFY(w.Child<QLabel>("lblH0")->text().endsWith(QStringLiteral(" mm")));
+    }
+
+    void AnEngineCheckThatFails() {
+        TWindow w;
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        SetText(w, "edH", "0");
+        w.Child<QPushButton>("btnProracun")->click();
+        QCOMPARE(w.Log.Warnings.size(), 1);
+        QCOMPARE(w.Log.Warnings.first(), QString::fromLatin1(w.Form.Result().Greska));
+        QVERIFY(!w.Form.Result().Ok);
+        QVERIFY(!w.Form.HasResult());
+        QVERIFY(!w.Child<QPushButton>("btnWord")->isEnabled());
+        QVERIFY(w.Child<QPlainTextEdit>("mmRez")->toPlainText().isEmpty());
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proracun\"."));
+        QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QString());
+    }
+
+    void NoConcreteClassFailsInTheEngine() {
+        TWindow w;
+        w.Child<QComboBox>("cbBeton")->setCurrentIndex(-1);
+        w.Child<QPushButton>("btnProracun")->click();
+        QCOMPARE(w.Log.Warnings.size(), 1);
+        QVERIFY(!w.Form.HasResult());
+    }
+
+    void ACommaLocaleShowsCommasOutsideTheEdits() {
+        QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
+        TWindow w;
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        QCOMPARE(MemoLines(w), Lines(ResultLines(w.Form.Case(), w.Form.Result(), ",")));
+        QVERIFY(MemoLines(w).first().contains(QLatin1Char(',')));
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(),
+                 QString::fromLatin1(VerdictLines(w.Form.Result(), ",").Line1));
+        QVERIFY(w.Child<QLabel>("lblRez1")->text().contains(QLatin1Char(',')));
+        QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = 147,7 mm"));
+        QVERIFY(Text(w, "edFi").contains(QLatin1Char('.')));
+        QVERIFY(Text(w, "edEps").contains(QLatin1Char('.')));
+        QVERIFY(!Text(w, "edFi").contains(QLatin1Char(',')));
+    }
+
+    void TheCaseIsTheOneCalculated() {
+        TWindow w;
+        SetText(w, "edL", "6,5");
+        w.Child<QPushButton>("btnProracun")->click();
+        QCOMPARE(w.Form.Case().L, 6.5);
+        TUlaz U;
+        QVERIFY(w.Form.ReadCase(U));
+        TRezultat R;
+        Calculate(U, R);
+        QCOMPARE(w.Form.Result().vtot, R.vtot);
+    }
+};
+
+TESVAN_WINDOW_TEST_MAIN(TCalculateTest)
 #include "calculate_test.moc"
