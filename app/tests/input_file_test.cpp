@@ -1,4 +1,308 @@
+// "Spremi ulaz..." and "Ucitaj ulaz...": the dialogs, the file written, the round trip,
+// the loading fallbacks and the failures.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "app/core/case_file.h"
 #include "app/tests/window_test_support.h"
-class T : public QObject { Q_OBJECT };
-TESVAN_WINDOW_TEST_MAIN(T)
+#include "docx/cp1250.h"
+
+using namespace tesvan;
+using namespace tesvan::test;
+
+namespace {
+
+const QString Filter = QStringLiteral("Podaci za progib (*.tvn);;Sve datoteke (*.*)");
+
+QByteArray ReadAll(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QString Text(TWindow& w, const char* edit) { return w.Child<QLineEdit>(edit)->text(); }
+
+void SetText(TWindow& w, const char* edit, const QString& text) {
+    w.Child<QLineEdit>(edit)->setText(text);
+}
+
+// Loads the bytes through the open command and returns what the window shows.
+void Load(TWindow& w, const QTemporaryDir& dir, const QByteArray& bytes) {
+    const QString file = dir.filePath(QStringLiteral("in.tvn"));
+    WriteAll(file, bytes);
+    w.Log.OpenAnswers << file;
+    w.Child<QPushButton>("btnUcitaj")->click();
+}
+
+}  // namespace
+
+class TInputFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void SavingTheDefaultCase() {
+        QTemporaryDir dir;
+        TWindow w;
+        const QString file = dir.filePath(QStringLiteral("default.tvn"));
+        w.Log.SaveAnswers << file;
+        w.Child<QPushButton>("btnSpremi")->click();
+
+        QCOMPARE(w.Log.SaveDialogs.size(), 1);
+        const TFileDialogSpec& spec = w.Log.SaveDialogs.first();
+        QCOMPARE(spec.Title, QStringLiteral("Spremi ulazne podatke"));
+        QCOMPARE(spec.Filter, Filter);
+        QCOMPARE(spec.DefaultSuffix, QStringLiteral("tvn"));
+        QCOMPARE(spec.FileName, QStringLiteral("Greda POZ 101.tvn"));
+        QCOMPARE(spec.Folder, QCoreApplication::applicationDirPath());
+
+        const QByteArray bytes = ReadAll(file);
+        QCOMPARE(bytes, QByteArray::fromStdString(InputFileText(TUlaz{})));
+        QVERIFY(bytes.startsWith("[Ulaz]\r\nNaslov=Greda POZ 101\r\nBeton=C25/30\r\nArmatura=B500B\r\n"
+                                 "Presjek=T\r\nbw=30\r\nh=60\r\nbeff=200\r\nhf=12\r\nAs1=15.71\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 34);
+        QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
+    }
+
+    void SavingKeepsTheResult() {
+        QTemporaryDir dir;
+        TWindow w;
+        w.Child<QPushButton>("btnProracun")->click();
+        w.Log.SaveAnswers << dir.filePath(QStringLiteral("a.tvn"));
+        w.Child<QPushButton>("btnSpremi")->click();
+        QVERIFY(w.Form.HasResult());
+    }
+
+    void CancellingWritesNothing() {
+        QTemporaryDir dir;
+        TWindow w;
+        w.Child<QPushButton>("btnSpremi")->click();
+        w.Child<QPushButton>("btnUcitaj")->click();
+        QCOMPARE(w.Log.SaveDialogs.size(), 1);
+        QCOMPARE(w.Log.OpenDialogs.size(), 1);
+        QVERIFY(QDir(dir.path()).isEmpty());
+        QCOMPARE(Text(w, "edNaslov"), QStringLiteral("Greda POZ 101"));
+    }
+
+    void TheProposedNameComesFromTheTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("blanks") << "   " << "Tesvan.tvn";
+        QTest::newRow("slash and colon") << "a/b:c" << "a_b_c.tvn";
+        QTest::newRow("all nine") << " \"*/:<>?\\| x " << "_________ x.tvn";
+        QTest::newRow("Croatian") << "Plo\u010da \u017e" << "Plo\u010da \u017e.tvn";
+    }
+
+    void TheProposedNameComesFromTheTitle() {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        TWindow w;
+        SetText(w, "edNaslov", title);
+        w.Child<QPushButton>("btnSpremi")->click();
+        QCOMPARE(w.Log.SaveDialogs.first().FileName, name);
+    }
+
+    void ABadFieldWritesNothingAndKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("old.tvn"));
+        WriteAll(file, "old");
+        TWindow w;
+        SetText(w, "edD2", QStringLiteral("x"));
+        w.Log.SaveAnswers << file;
+        w.Child<QPushButton>("btnSpremi")->click();
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: d2")});
+        QCOMPARE(ReadAll(file), QByteArray("old"));
+    }
+
+    void AFileThatCannotBeWrittenShowsTheErrorAndKeepsTheOldOne() {
+        QTemporaryDir dir;
+        // A folder in the file's place: the new file can never be renamed over it.
+        const QString file = dir.filePath(QStringLiteral("taken.tvn"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken.tvn")));
+        QVERIFY(QDir(file).mkdir(QStringLiteral("inside")));
+        TWindow w;
+        w.Log.SaveAnswers << file << dir.filePath(QStringLiteral("no/such/folder.tvn"));
+        w.Child<QPushButton>("btnSpremi")->click();
+        w.Child<QPushButton>("btnSpremi")->click();
+        QCOMPARE(w.Log.Errors.size(), 2);
+        QVERIFY(w.Log.Errors[0].contains(QStringLiteral("taken.tvn")));
+        QVERIFY(QDir(file).exists(QStringLiteral("inside")));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("taken.tvn")});
+    }
+
+    void RoundTrip() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("case.tvn"));
+        TWindow w;
+        SetText(w, "edNaslov", QStringLiteral("  Plo\u010da \u017e \u0416 POZ 7  "));
+        w.Child<QComboBox>("cbBeton")->setCurrentIndex(6);
+        w.Child<QComboBox>("cbArmatura")->setCurrentIndex(2);
+        w.Child<QRadioButton>("rbPrav")->click();
+        SetText(w, "edBw", QStringLiteral("25,5"));
+        SetText(w, "edBeff", QStringLiteral("abc"));
+        SetText(w, "edHf", QStringLiteral("14"));
+        SetText(w, "edAs2", QStringLiteral("3.08"));
+        w.Child<QRadioButton>("rbPuzZad")->click();
+        SetText(w, "edFi", QStringLiteral("2,25"));
+        SetText(w, "edEps", QStringLiteral("0.00031"));
+        SetText(w, "edRH", QStringLiteral("80"));  // not read with given values
+        w.Child<QComboBox>("cbSustav")->setCurrentIndex(8);
+        SetText(w, "edA", QStringLiteral("2.75"));
+        SetText(w, "edMaG", QStringLiteral("99"));  // system 9 has no end moments
+        SetText(w, "edPsi2", QStringLiteral("0.3"));
+        w.Log.SaveAnswers << file;
+        w.Child<QPushButton>("btnSpremi")->click();
+        QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
+        const QByteArray bytes = ReadAll(file);
+        QVERIFY(bytes.contains("\r\nNaslov=Plo\xe8" "a \x9e ? POZ 7\r\n"));
+        QVERIFY(!bytes.contains("beff="));
+        QVERIFY(bytes.contains("\r\nhf=14\r\n"));
+        QVERIFY(bytes.contains("\r\nRH=50\r\n"));
+        QVERIFY(bytes.contains("\r\nMAg=0\r\n"));
+
+        TWindow other;
+        other.Child<QPushButton>("btnProracun")->click();
+        other.Log.OpenAnswers << file;
+        other.Child<QPushButton>("btnUcitaj")->click();
+        QCOMPARE(other.Log.OpenDialogs.first().Title, QStringLiteral("Ucitaj ulazne podatke"));
+        QCOMPARE(other.Log.OpenDialogs.first().Filter, Filter);
+        QCOMPARE(other.Log.OpenDialogs.first().DefaultSuffix, QStringLiteral("tvn"));
+        QVERIFY(!other.Form.HasResult());
+        QCOMPARE(other.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proracun\"."));
+        QCOMPARE(Text(other, "edNaslov"), QStringLiteral("Plo\u010da \u017e ? POZ 7"));
+        QCOMPARE(other.Child<QComboBox>("cbBeton")->currentText(), QStringLiteral("C40/50"));
+        QCOMPARE(other.Child<QComboBox>("cbArmatura")->currentText(), QStringLiteral("B500C"));
+        QVERIFY(other.Child<QRadioButton>("rbPrav")->isChecked());
+        QCOMPARE(other.Child<QLabel>("lblBw")->text(), QStringLiteral("b (cm):"));
+        QCOMPARE(Text(other, "edBw"), QStringLiteral("25.5"));
+        QCOMPARE(Text(other, "edBeff"), QStringLiteral("200"));
+        QCOMPARE(Text(other, "edHf"), QStringLiteral("14"));
+        QCOMPARE(Text(other, "edAs2"), QStringLiteral("3.08"));
+        QVERIFY(other.Child<QRadioButton>("rbPuzZad")->isChecked());
+        QVERIFY(!other.Child<QLineEdit>("edFi")->isReadOnly());
+        QCOMPARE(Text(other, "edFi"), QStringLiteral("2.25"));
+        QCOMPARE(Text(other, "edEps"), QStringLiteral("0.00031"));
+        QCOMPARE(Text(other, "edRH"), QStringLiteral("50"));
+        QCOMPARE(other.Child<QComboBox>("cbSustav")->currentIndex(), 8);
+        QCOMPARE(other.Child<QLabel>("lblA")->text(), QStringLiteral("Duljina opter. a (m):"));
+        QCOMPARE(Text(other, "edA"), QStringLiteral("2.75"));
+        QCOMPARE(Text(other, "edMaG"), QStringLiteral("0"));
+        QCOMPARE(Text(other, "edPsi2"), QStringLiteral("0.3"));
+    }
+
+    void EveryCharacterOfTheCodePageSurvives() {
+        QTemporaryDir dir;
+        std::string all;
+        for (int c = 0x21; c <= 0xFF; ++c)
+            if (c != 0x81 && c != 0x83 && c != 0x88 && c != 0x90 && c != 0x98)
+                all += char(c);
+        const QString title = QString::fromStdString(Cp1250ToUtf8(all));
+        TWindow w;
+        SetText(w, "edNaslov", title);
+        const QString file = dir.filePath(QStringLiteral("all.tvn"));
+        w.Log.SaveAnswers << file;
+        w.Child<QPushButton>("btnSpremi")->click();
+        QVERIFY(ReadAll(file).contains(QByteArray::fromStdString("Naslov=" + all + "\r\n")));
+        TWindow other;
+        other.Log.OpenAnswers << file;
+        other.Child<QPushButton>("btnUcitaj")->click();
+        QCOMPARE(Text(other, "edNaslov"), title);
+        TUlaz U;
+        QVERIFY(other.Form.ReadCase(U));
+        QCOMPARE(U.Naslov, all);
+    }
+
+    void LoadingFallbacks_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("class any case") << QByteArray("Beton=c30/37") << "cbBeton" << "C30/37";
+        QTest::newRow("unknown class") << QByteArray("Beton=C31/40") << "cbBeton" << "C25/30";
+        QTest::newRow("system 12") << QByteArray("Sustav=12") << "cbSustav" << "5";
+        QTest::newRow("system x") << QByteArray("Sustav=x") << "cbSustav" << "5";
+        QTest::newRow("system 11") << QByteArray("Sustav=11") << "cbSustav" << "11";
+        QTest::newRow("cement 3") << QByteArray("Cement=3") << "cbCement" << "N (normalni)";
+        QTest::newRow("cement 0") << QByteArray("Cement=0") << "cbCement" << "S (spori)";
+        QTest::newRow("comma") << QByteArray("bw=25,5") << "edBw" << "25.5";
+        QTest::newRow("blanks") << QByteArray("  h  =  55  ") << "edH" << "55";
+        QTest::newRow("not a number") << QByteArray("h=5x") << "edH" << "60";
+        QTest::newRow("empty") << QByteArray("L=") << "edL" << "8";
+        QTest::newRow("rectangle p") << QByteArray("Presjek=p") << "rbPrav" << "checked";
+        QTest::newRow("T for X") << QByteArray("Presjek=X") << "rbT" << "checked";
+        QTest::newRow("given creep") << QByteArray("PuzanjeEN=0") << "rbPuzZad" << "checked";
+        QTest::newRow("creep not integer") << QByteArray("PuzanjeEN=no") << "rbPuzEN" << "checked";
+        QTest::newRow("empty title") << QByteArray("Naslov=") << "edNaslov" << "";
+        QTest::newRow("key case") << QByteArray("GRANICA=300") << "edGran" << "300";
+    }
+
+    void LoadingFallbacks() {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, control);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        TWindow w;
+        Load(w, dir, "[ulaz]\r\n" + line + "\r\n");
+        QWidget* widget = w.Child<QWidget>(qPrintable(control));
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            QCOMPARE(edit->text(), shown);
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            QVERIFY2(combo->currentText() == shown || combo->currentText().startsWith(shown + " "),
+                     qPrintable(combo->currentText()));
+        else
+            QVERIFY(qobject_cast<QRadioButton*>(widget)->isChecked());
+        QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
+    }
+
+    void ANonIniFileLoadsTheDefaultCase() {
+        QTemporaryDir dir;
+        TWindow w;
+        SetText(w, "edNaslov", QStringLiteral("changed"));
+        SetText(w, "edL", QStringLiteral("12"));
+        Load(w, dir, QByteArray("\x89PNG\r\n\x1a\nnot an ini file at all", 30));
+        QCOMPARE(Text(w, "edNaslov"), QStringLiteral("Greda POZ 101"));
+        QCOMPARE(Text(w, "edL"), QStringLiteral("8"));
+        QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
+    }
+
+    void AFileThatCannotBeReadLeavesTheWindowAsItWas() {
+        QTemporaryDir dir;
+        TWindow w;
+        w.Child<QPushButton>("btnProracun")->click();
+        SetText(w, "edL", QStringLiteral("12"));
+        w.Log.OpenAnswers << dir.filePath(QStringLiteral("gone.tvn"));
+        w.Child<QPushButton>("btnUcitaj")->click();
+        QCOMPARE(w.Log.Errors.size(), 1);
+        QVERIFY(w.Log.Errors.first().contains(QStringLiteral("gone.tvn")));
+        QCOMPARE(Text(w, "edL"), QStringLiteral("12"));
+    }
+
+    void LoadingClearsTheResultOfTheSameCase() {
+        QTemporaryDir dir;
+        TWindow w;
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        const QString file = dir.filePath(QStringLiteral("same.tvn"));
+        w.Log.SaveAnswers << file;
+        w.Child<QPushButton>("btnSpremi")->click();
+        QVERIFY(w.Form.HasResult());
+        w.Log.OpenAnswers << file;
+        w.Child<QPushButton>("btnUcitaj")->click();
+        QVERIFY(!w.Form.HasResult());
+        QVERIFY(!w.Child<QPushButton>("btnWord")->isEnabled());
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proracun\"."));
+    }
+};
+
+TESVAN_WINDOW_TEST_MAIN(TInputFileTest)
 #include "input_file_test.moc"
