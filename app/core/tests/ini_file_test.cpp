@@ -4,6 +4,9 @@
 
 #include <array>
 #include <random>
+#include <sstream>
+
+#include "docx/cp1250.h"
 
 namespace tesvan {
 namespace {
@@ -71,6 +74,65 @@ TEST(TIniSectionReader, ReadsTheSameFedByteByByte) {
     EXPECT_EQ(whole.Value("bw"), "30");
     EXPECT_EQ(whole.Value("h"), "60");
     EXPECT_EQ(whole.Value("Naslov"), "Greda \xE8");  // UTF-8 file, Windows-1250 value
+}
+
+// The reading rules applied plainly to a whole text, as the streaming reader must agree.
+std::optional<std::string> ReferenceValue(std::string text, std::string_view key) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; };
+    auto trim = [&](std::string_view s) {
+        while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+        while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+        return s;
+    };
+    const bool utf8 = text.rfind("\xEF\xBB\xBF", 0) == 0;
+    if (utf8) text.erase(0, 3);
+    for (char& c : text)
+        if (c == '\r') c = '\n';
+    std::istringstream lines(text);
+    bool inSection = false;
+    for (std::string raw; std::getline(lines, raw);) {
+        const std::string_view line = trim(raw);
+        if (!line.empty() && line[0] == '[') {
+            const std::size_t close = line.rfind(']');
+            if (close == std::string_view::npos) continue;
+            if (inSection) return std::nullopt;
+            inSection = SameAsciiText(line.substr(1, close - 1), "Ulaz");
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inSection || equals == std::string_view::npos) continue;
+        if (!SameAsciiText(trim(line.substr(0, equals)), key)) continue;
+        std::string_view value = line.substr(equals + 1);
+        value = trim(value.substr(0, value.find('\0'))).substr(0, MaxIniValue);
+        return utf8 ? Utf8ToCp1250(value) : std::string(value);
+    }
+    return std::nullopt;
+}
+
+TEST(TIniSectionReader, ReadsTheSameWhereverTheFileIsSplit) {
+    // INI-like text from a small alphabet that hits every rule, split at random places.
+    const std::string_view pieces[] = {"[Ulaz]", "[ulaz]", "[X]", "[", "]", "bw", "BW", "h",
+                                       "Naslov", "=", " ", "\t", "\r", "\n", "\r\n", "1",
+                                       "x", std::string_view("\0", 1), "\xEF\xBB\xBF", ";"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int count = static_cast<int>(random() % 40);
+        for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+        TIniSectionReader whole("Ulaz", Keys), split("Ulaz", Keys);
+        whole.Feed(text);
+        whole.Finish();
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t size = 1 + random() % 5;
+            split.Feed(std::string_view(text).substr(at, size));
+            at += size;
+        }
+        split.Finish();
+        for (std::string_view key : Keys) {
+            ASSERT_EQ(whole.Value(key), split.Value(key)) << text;
+            ASSERT_EQ(whole.Value(key), ReferenceValue(text, key)) << text;
+        }
+    }
 }
 
 TEST(TIniSectionReader, CutsValuesAfter2047Bytes) {
