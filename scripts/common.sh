@@ -6,7 +6,7 @@ TESVAN_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   libpugixml-dev libzip-dev unzip
-  libreoffice-writer-nogui poppler-utils fonts-dejavu-core
+  libreoffice-writer-nogui libreoffice-math-nogui poppler-utils fonts-dejavu-core
   xvfb xauth
 )
 
