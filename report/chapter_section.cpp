@@ -19,6 +19,15 @@ struct TSectionSymbols {
     std::string half = Txt("2");
 };
 
+// S = formula, then S = numbers = result: on one line it is wider than the page in
+// renderers that do not break display equations (LibreOffice), and a line that starts
+// with "=" renders there as an error mark.
+void AddFirstMomentEquation(TReportContext& c, const std::string& symbol, const std::string& formula,
+                            const std::string& numbers, double value) {
+    c.Doc.AddBody(EquationLine({symbol, formula}));
+    c.Doc.AddBody(EquationLine({symbol, numbers, MathQuantity(value, 1, "cm\\sup3")}));
+}
+
 // (α_e − 1) · A_s2 · (x − d2) = α_e · A_s1 · (d − x): the bars in the equilibrium of
 // first moments about the cracked neutral axis.
 std::string ReinforcementEquilibrium(const TSectionSymbols& s) {
@@ -104,13 +113,10 @@ void AddStateI(TReportContext& c, const TSectionSymbols& s) {
         MathQuantity(R.II, 0, "cm\\sup4"),
     }));
     c.Doc.AddBody(Sentence("Statički moment površine armature oko težišta idealnog presjeka:"));
-    c.Doc.AddBody(EquationLine({
-        Sym("S", "I"),
-        ReinforcementFirstMoment(s.As1, s.d, s.y1g, s.As2, s.d2),
-        ReinforcementFirstMoment(MathValue(U.As1, 2), MathValue(R.d, 1), MathValue(R.y1g, 2), MathValue(U.As2, 2),
-                                 MathValue(U.d2, 1)),
-        MathQuantity(R.SI, 1, "cm\\sup3"),
-    }));
+    AddFirstMomentEquation(c, Sym("S", "I"), ReinforcementFirstMoment(s.As1, s.d, s.y1g, s.As2, s.d2),
+                           ReinforcementFirstMoment(MathValue(U.As1, 2), MathValue(R.d, 1), MathValue(R.y1g, 2),
+                                                    MathValue(U.As2, 2), MathValue(U.d2, 1)),
+                           R.SI);
 }
 
 void AddStateII(TReportContext& c, const TSectionSymbols& s) {
@@ -143,20 +149,25 @@ void AddStateII(TReportContext& c, const TSectionSymbols& s) {
         }
     }
     c.Doc.AddBody(EquationLine({s.x, Sym("y", "2g"), MathQuantity(R.y2g, 2, "cm")}));
-    const std::string concrete =
-        webT ? Sum({MathFrac(Product({s.beff, MathCubed(s.hf)}), Txt("12")), Product({s.beff, s.hf,
-                    MathSquared(MathParen(MathDifference(s.x, MathFrac(s.hf, s.half))))}),
-                    MathFrac(Product({s.bw, MathCubed(webDepth)}), Txt("3"))})
-             : MathFrac(Product({width, MathCubed(s.x)}), Txt("3"));
-    c.Doc.AddBody(EquationLine({Sym("I", "II"), Sum({concrete, ReinforcementInertiaII(s)}),
-                                MathQuantity(R.III, 0, "cm\\sup4")}));
-    c.Doc.AddBody(EquationLine({
-        Sym("S", "II"),
-        ReinforcementFirstMoment(s.As1, s.d, s.x, s.As2, s.d2),
-        ReinforcementFirstMoment(MathValue(U.As1, 2), MathValue(R.d, 1), MathValue(R.y2g, 2), MathValue(U.As2, 2),
-                                 MathValue(U.d2, 1)),
-        MathQuantity(R.SII, 1, "cm\\sup3"),
-    }));
+    const std::string IIISymbol = Sym("I", "II"), III = MathQuantity(R.III, 0, "cm\\sup4");
+    if (webT) {
+        const std::string concrete =
+            Sum({MathFrac(Product({s.beff, MathCubed(s.hf)}), Txt("12")),
+                 Product({s.beff, s.hf, MathSquared(MathParen(MathDifference(s.x, MathFrac(s.hf, s.half))))}),
+                 MathFrac(Product({s.bw, MathCubed(webDepth)}), Txt("3"))});
+        // Five terms are wider than the page where display equations do not break: the bars
+        // continue on a second line, which starts with "+" and a plain term (a leading
+        // fraction would be read into the operator there).
+        c.Doc.AddBody(EquationLine({IIISymbol, concrete}));
+        c.Doc.AddBody(DisplayEquation(MathPlus() + MathEquality({ReinforcementInertiaII(s), III})));
+    } else {
+        c.Doc.AddBody(EquationLine(
+            {IIISymbol, Sum({MathFrac(Product({width, MathCubed(s.x)}), Txt("3")), ReinforcementInertiaII(s)}), III}));
+    }
+    AddFirstMomentEquation(c, Sym("S", "II"), ReinforcementFirstMoment(s.As1, s.d, s.x, s.As2, s.d2),
+                           ReinforcementFirstMoment(MathValue(U.As1, 2), MathValue(R.d, 1), MathValue(R.y2g, 2),
+                                                    MathValue(U.As2, 2), MathValue(U.d2, 1)),
+                           R.SII);
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ struct TSystemCase {
     std::string MEdLine;
     std::string KLine;
 };
+void PrintTo(const TSystemCase& p, std::ostream* os) { *os << p.Name; }
 
 class StaticalSystemLines : public ::testing::TestWithParam<TSystemCase> {};
 
@@ -157,6 +158,7 @@ struct TChapterCase {
     std::string Heading;
     std::vector<std::string> Lines;  // "Kind: text", as Lines() gives them
 };
+void PrintTo(const TChapterCase& p, std::ostream* os) { *os << p.Name; }
 
 class DefaultCaseChapter : public ::testing::TestWithParam<TChapterCase> {};
 
@@ -224,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "brack{A_{s1} · sup{paren{d − y_{1g}}}{2} + A_{s2} · sup{paren{y_{1g} − d_{2}}}{2}} = 1 584 410" NB
                 "cm⁴",
                 "P: Statički moment površine armature oko težišta idealnog presjeka:",
-                "Equation: S_{I} = A_{s1} · paren{d − y_{1g}} − A_{s2} · paren{y_{1g} − d_{2}} = 15,71 · "
-                "paren{55,0 − 20,49} − 0,00 · paren{20,49 − 5,0} = 542,2" NB "cm³",
+                "Equation: S_{I} = A_{s1} · paren{d − y_{1g}} − A_{s2} · paren{y_{1g} − d_{2}}",
+                "Equation: S_{I} = 15,71 · paren{55,0 − 20,49} − 0,00 · paren{20,49 − 5,0} = 542,2" NB "cm³",
                 "Naslov3: Stanje naprezanja II (raspucali presjek)",
                 "P: Beton u vlačnoj zoni ne sudjeluje. Položaj neutralne osi x = y_{2g} određuje se iz "
                 "jednakosti statičkih momenata tlačne i vlačne zone oko neutralne osi:",
@@ -234,10 +236,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "P: Neutralna os nalazi se u rebru (x > h_{f}).",
                 "Equation: x = y_{2g} = 12,63" NB "cm",
                 "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
-                "sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3} + α_{e} · A_{s1} · "
-                "sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2} = 808 903" NB "cm⁴",
-                "Equation: S_{II} = A_{s1} · paren{d − x} − A_{s2} · paren{x − d_{2}} = 15,71 · "
-                "paren{55,0 − 12,63} − 0,00 · paren{12,63 − 5,0} = 665,6" NB "cm³",
+                "sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}",
+                "Equation: + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · "
+                "sup{paren{x − d_{2}}}{2} = 808 903" NB "cm⁴",
+                "Equation: S_{II} = A_{s1} · paren{d − x} − A_{s2} · paren{x − d_{2}}",
+                "Equation: S_{II} = 15,71 · paren{55,0 − 12,63} − 0,00 · paren{12,63 − 5,0} = 665,6" NB "cm³",
             }},
         TChapterCase{
             "Cracking",
@@ -366,6 +369,7 @@ struct TPositionCase {
     const char* Entered;
     bool Mirrored;
 };
+void PrintTo(const TPositionCase& p, std::ostream* os) { *os << p.Name; }
 
 class ForcePosition : public ::testing::TestWithParam<TPositionCase> {};
 
@@ -403,8 +407,9 @@ struct TSectionCase {
     TUlaz U;
     std::string Equilibrium;
     std::string PositionSentence;  // empty: none between the equilibrium and x
-    std::string SecondMomentII;
+    std::vector<std::string> SecondMomentII;  // its display lines
 };
+void PrintTo(const TSectionCase& p, std::ostream* os) { *os << p.Name; }
 
 TUlaz SmallReinforcement() {
     TUlaz U;
@@ -427,13 +432,18 @@ TEST_P(StateIISection, EquilibriumPositionAndSecondMoment) {
         ++next;
     }
     EXPECT_TRUE(chapter[next].Text.starts_with("x = y_{2g} = ")) << chapter[next].Text;
-    EXPECT_TRUE(EquationStartingWith(r, "I_{II} = ").starts_with(p.SecondMomentII))
-        << EquationStartingWith(r, "I_{II} = ");
+    ++next;
+    std::vector<std::string> secondMoment;
+    for (; next < chapter.size() && !chapter[next].Text.starts_with("S_{II}"); ++next)
+        secondMoment.push_back(chapter[next].Kind + ": " + chapter[next].Text);
+    EXPECT_EQ(secondMoment, p.SecondMomentII);
 }
 
 const std::string BarsEquilibrium = " + paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · paren{d − x}";
 const std::string BarsII =
     " + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2} = ";
+const std::string IIWeb = "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
+                          "sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}";
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeShapes, StateIISection,
@@ -442,29 +452,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "b_{eff} · h_{f} · paren{x − frac{h_{f}}{2}} + frac{b_{w} · sup{paren{x − h_{f}}}{2}}{2}" +
                          BarsEquilibrium,
                      "Neutralna os nalazi se u rebru (x > h_{f}).",
-                     "I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · sup{paren{x − frac{h_{f}}{2}}}{2}"
-                     " + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}" + BarsII},
+                     {IIWeb, "Equation:" + BarsII + "808 903" NB "cm⁴"}},
         TSectionCase{"Flange", SmallReinforcement(), "frac{b_{eff} · sup{x}{2}}{2}" + BarsEquilibrium,
                      "Neutralna os nalazi se u ploči (x ≤ h_{f}), presjek se računa kao pravokutni širine b_{eff}.",
-                     "I_{II} = frac{b_{eff} · sup{x}{3}}{3}" + BarsII},
+                     {"Equation: I_{II} = frac{b_{eff} · sup{x}{3}}{3}" + BarsII + "351 097" NB "cm⁴"}},
         TSectionCase{"Rectangular", Rectangular(), "frac{b · sup{x}{2}}{2}" + BarsEquilibrium, "",
-                     "I_{II} = frac{b · sup{x}{3}}{3}" + BarsII}),
+                     {"Equation: I_{II} = frac{b · sup{x}{3}}{3}" + BarsII + "480 622" NB "cm⁴"}}),
     [](const ::testing::TestParamInfo<TSectionCase>& info) { return std::string(info.param.Name); });
 
-TEST(SectionChapter, RectangularPlainSectionHasNumbersTSectionHasNot) {
+TEST(SectionChapter, RectangularPlainSectionWithNumbers) {
     const TReadReport rectangular = WriteAndRead(Rectangular(), "section-plain-rectangular");
     EXPECT_EQ(EquationStartingWith(rectangular, "y_{0g} = "), "y_{0g} = frac{h}{2} = frac{60,0}{2} = 30,00" NB "cm");
     EXPECT_EQ(EquationStartingWith(rectangular, "I_{0} = "),
               "I_{0} = frac{b · sup{h}{3}}{12} = frac{30,0 · sup{60,0}{3}}{12} = 540 000" NB "cm⁴");
-    const TReadReport t = WriteAndRead(TUlaz{}, "section-plain-t");
-    EXPECT_EQ(EquationStartingWith(t, "y_{0g} = "),
-              "y_{0g} = frac{b_{eff} · frac{sup{h_{f}}{2}}{2} + b_{w} · paren{h − h_{f}} · "
-              "paren{h_{f} + frac{h − h_{f}}{2}}}{A_{c}} = 17,25" NB "cm");
-    EXPECT_EQ(EquationStartingWith(t, "y_{0d} = "), "y_{0d} = h − y_{0g} = 60,0 − 17,25 = 42,75" NB "cm");
-    // Without compression bars the A_s2 term is still shown, with 0,00.
-    EXPECT_EQ(EquationStartingWith(t, "S_{I} = "),
-              "S_{I} = A_{s1} · paren{d − y_{1g}} − A_{s2} · paren{y_{1g} − d_{2}}"
-              " = 15,71 · paren{55,0 − 20,49} − 0,00 · paren{20,49 − 5,0} = 542,2" NB "cm³");
 }
 
 // ---- Chapter 7: cracked or not ----
@@ -499,6 +499,7 @@ struct TVerdictCase {
     std::string Colour;
     std::string SummaryRow;
 };
+void PrintTo(const TVerdictCase& p, std::ostream* os) { *os << p.Name; }
 
 class Verdict : public ::testing::TestWithParam<TVerdictCase> {};
 
@@ -546,6 +547,7 @@ struct TNotesCase {
     std::string Notes;
     std::vector<std::string> Lines;
 };
+void PrintTo(const TNotesCase& p, std::ostream* os) { *os << p.Name; }
 
 class NotesLines : public ::testing::TestWithParam<TNotesCase> {};
 
