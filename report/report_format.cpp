@@ -89,7 +89,6 @@ std::string DataLine(std::string_view labelUtf8, std::string_view math) {
     return ParagraphIndented(TextRun(labelUtf8) + MathInline(math));
 }
 std::string DisplayEquation(std::string_view math) { return MathParagraph(math); }
-std::string BlankLine() { return Paragraph(""); }
 std::string ChapterHeading(std::string_view utf8) { return Heading2(Markup(utf8)); }
 std::string SectionHeading(std::string_view utf8) { return Heading3(Markup(utf8)); }
 

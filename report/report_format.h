@@ -48,7 +48,6 @@ std::string SentenceOf(std::initializer_list<std::string> pieces);     // Paragr
 std::string IndentedOf(std::initializer_list<std::string> pieces);     // ParagraphIndented of the same
 std::string DataLine(std::string_view labelUtf8, std::string_view math);  // indented label + MathInline
 std::string DisplayEquation(std::string_view math);                    // MathParagraph
-std::string BlankLine();                                               // Paragraph of nothing
 std::string ChapterHeading(std::string_view utf8);                     // Heading2
 std::string SectionHeading(std::string_view utf8);                     // Heading3
 // Table of rows whose cells are separated by "|"; the first row is the header.
