@@ -36,8 +36,6 @@ std::string DeflectionProduct(const std::string& k, const std::string& span, con
     return Product({k, MathSquared(span), curvature});
 }
 
-double SpanCm(const TReportContext& c) { return c.SpanM * 100; }
-
 void AddSentenceAndLine(TReportContext& c, std::string_view sentence, std::initializer_list<std::string> parts) {
     c.Doc.AddBody(Sentence(sentence));
     c.Doc.AddBody(EquationLine(parts));
@@ -161,7 +159,7 @@ void AddCurvaturesChapter(TReportContext& c) {
 void AddDeflectionChapter(TReportContext& c) {
     const TUlaz& U = c.U;
     const TRezultat& R = c.R;
-    const std::string L = Var("L"), Lcm = MathValue(SpanCm(c), 0);
+    const std::string L = Var("L"), Lcm = MathValue(c.SpanM * 100, 0);
     const std::string vm = Sym("v", "m"), vcs = Sym("v", "cs"), vtot = Sym("v", "tot"), vlim = Sym("v", "lim");
 
     c.Doc.AddBody(ChapterHeading("9. Progib"));
