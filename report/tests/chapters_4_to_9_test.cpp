@@ -8,11 +8,11 @@
 
 #include "report/tests/report_harness.h"
 
-namespace tesvan::test {
-namespace {
-
 // Units follow their value after a no-break space.
 #define NB "\u00a0"
+
+namespace tesvan::test {
+namespace {
 
 std::string NoPictures(std::string_view) { return ""; }
 
