@@ -3,6 +3,8 @@
 // headings, the verdict and the summary's values.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <functional>
 #include <regex>
@@ -19,6 +21,9 @@ struct TBranchCase {
     const char* Name;
     std::function<void(TUlaz&)> Change;
 };
+
+// Test names in CTest show the case's name.
+void PrintTo(const TBranchCase& c, std::ostream* os) { *os << c.Name; }
 
 TUlaz System(int sustav, double G, double Q, double a = 0) {
     TUlaz U;

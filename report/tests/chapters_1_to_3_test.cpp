@@ -2,6 +2,8 @@
 // written reports, for every branch of their formulas.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -128,6 +130,9 @@ struct TLineCase {
     std::string Line;
     bool Present = true;
 };
+
+// Test names in CTest show the case's name.
+void PrintTo(const TLineCase& c, std::ostream* os) { *os << c.Name; }
 
 class Chapters1To3Line : public ::testing::TestWithParam<TLineCase> {};
 

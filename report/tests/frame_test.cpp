@@ -1,5 +1,7 @@
 // The frame of the report: title, introduction, chapter order, pictures, saving.
 #include <gtest/gtest.h>
+
+#include <ostream>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -77,6 +79,9 @@ struct TTitleCase {
     std::string Heading;  // as read back, sub- and superscripts as _{..} and ^{..}
     std::string Header;   // page header and document title
 };
+
+// Test names in CTest show the case's name.
+void PrintTo(const TTitleCase& c, std::ostream* os) { *os << c.Name; }
 
 class ReportTitle : public ::testing::TestWithParam<TTitleCase> {};
 

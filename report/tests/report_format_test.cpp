@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "docx/docx.h"
 
 namespace tesvan {
@@ -12,6 +14,9 @@ struct TFormatCase {
     std::string Actual;
     std::string Expected;
 };
+
+// Test names in CTest show the case's name.
+void PrintTo(const TFormatCase& c, std::ostream* os) { *os << c.Name; }
 
 class ReportFormat : public ::testing::TestWithParam<TFormatCase> {};
 
