@@ -11,6 +11,11 @@ namespace {
 
 const char* const Days = "dana";
 
+// The engine takes a cement index outside the list as class N; so does the report.
+const char* CementName(int cement) {
+    return CementClasses[cement >= 0 && cement < static_cast<int>(CementClasses.size()) ? cement : 1];
+}
+
 // A symbol followed directly by its arguments: β(f_cm), φ(t,t0).
 std::string Applied(const std::string& symbol, std::initializer_list<std::string> arguments) {
     std::string inside;
@@ -60,7 +65,7 @@ void AddInputSentence(TReportContext& c) {
     c.Doc.AddBody(SentenceOf({
         TextRun("Ulazni podaci: relativna vlažnost okoliša "),
         InlineMath(MathEquality({Var("RH"), MathQuantity(U.RH, 0, "%")})),
-        TextRun(std::string(", cement razreda ") + CementClasses[U.Cement] +
+        TextRun(std::string(", cement razreda ") + CementName(U.Cement) +
                 ", starost betona u trenutku opterećenja "),
         InlineMath(MathEquality({T0(), MathQuantity(U.t0, 0, Days)})),
         TextRun(", na početku sušenja "),
@@ -165,7 +170,7 @@ void AddShrinkageSection(TReportContext& c) {
     c.Doc.AddBody(Sentence("Ukupno skupljanje sastoji se od skupljanja sušenjem i autogenog skupljanja:"));
     c.Doc.AddBody(EquationLine({Sym("\\eps", "cs"), Sum({epsCd, epsCa})}));
     c.Doc.AddBody(SentenceOf({
-        TextRun(std::string("Osnovno skupljanje sušenjem (B.11), za cement razreda ") + CementClasses[U.Cement] + ": "),
+        TextRun(std::string("Osnovno skupljanje sušenjem (B.11), za cement razreda ") + CementName(U.Cement) + ": "),
         InlineMath(MathEquality({Sym("\\alpha", "ds1"), MathValue(P.alfaDs1, 0)})),
         TextRun(", "),
         InlineMath(MathEquality({Sym("\\alpha", "ds2"), MathValue(P.alfaDs2, 2)})),

@@ -13,6 +13,12 @@ namespace {
 
 const char* const StrengthUnit = "N/mm\\sup2";
 
+// The grade is only named and the calculation never checks it: an index outside the
+// list names the default grade.
+const char* SteelGradeName(int grade) {
+    return SteelGrades[grade >= 0 && grade < static_cast<int>(SteelGrades.size()) ? grade : 1];
+}
+
 // "0,30 · f^(2/3)" or "2,12 · ln(1 + f/10)" of table 3.1, in symbols or numbers.
 std::string TensileStrength(bool logarithmic, const std::string& fck, const std::string& fcm) {
     if (logarithmic)
@@ -92,7 +98,7 @@ void AddMaterialsChapter(TReportContext& c) {
     c.Doc.AddBody(Sentence("Sekantni modul elastičnosti betona (tablica 3.1):"));
     c.Doc.AddBody(EquationLine({Sym("E", "cm"), SecantModulus(Sym("f", "cm")), SecantModulus(MathValue(R.fcm, 0)),
                                 MathQuantity(R.Ecm, 0, StrengthUnit)}));
-    c.Doc.AddBody(SectionHeading(std::string("Armatura ") + SteelGrades[c.U.Armatura]));
+    c.Doc.AddBody(SectionHeading(std::string("Armatura ") + SteelGradeName(c.U.Armatura)));
     c.Doc.AddBody(EquationLine({Sym("E", "s"), MathQuantity(R.Es, 0, StrengthUnit)}));
 }
 
