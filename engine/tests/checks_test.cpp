@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -42,6 +43,9 @@ struct CheckCase {
     const char* message;
     Stage stage;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const Msg1 = "Nije odabran razred betona.";
 const char* const Msg2 = "Dimenzije presjeka moraju biti vece od nule.";
