@@ -21,13 +21,19 @@ struct TInput {
 struct TArguments {
     bool Help = false;
     bool Json = false;            // one JSON object per calculated case instead of the list
+    std::string DocxFile;         // --docx: the report of the one calculated case; empty: none
+    std::string DocxFolder;       // --docx-dir: one report per calculated case; empty: none
     std::vector<TInput> Inputs;   // in command-line order
     std::vector<std::string> Errors;  // usage errors, one line each
 };
 
 // args: the arguments after the program name. Options may stand anywhere; after "--"
-// every argument is a file. No inputs at all is a usage error unless help is asked for.
+// every argument is a file. No inputs at all is a usage error unless help is asked for;
+// so are --docx with more than one case to calculate, and --docx with --docx-dir.
 TArguments ParseArguments(std::span<const char* const> args);
+
+// How many inputs are cases to calculate (not files to write).
+std::size_t CalculatedCases(const TArguments& args);
 
 // The --help text.
 extern const char* const HelpText;

@@ -1,10 +1,13 @@
 #include "cli/case_runner.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/core/case_file.h"
 #include "app/core/result_lines.h"
+#include "app/pictures/pictures.h"
 #include "cli/case_json.h"
+#include "report/report.h"
 
 namespace tesvan {
 
@@ -21,8 +24,9 @@ TUlaz DefaultCase() {
 
 }  // namespace
 
-TCaseRunner::TCaseRunner(bool json, bool headers, std::ostream& out, std::ostream& err)
-    : json_(json), headers_(headers), out_(out), err_(err) {}
+TCaseRunner::TCaseRunner(bool json, bool headers, TReportOutput& reports, std::ostream& out,
+                         std::ostream& err)
+    : json_(json), headers_(headers), reports_(reports), out_(out), err_(err) {}
 
 TExitStatus TCaseRunner::Run(const TInput& input) {
     try {
@@ -53,7 +57,20 @@ TExitStatus TCaseRunner::Calculate(const std::optional<std::string>& file, const
         return TExitStatus::Refused;
     }
     if (!json_) PrintList(name, U, R);
-    return R.Zadovoljava ? TExitStatus::Satisfies : TExitStatus::NotSatisfied;
+    const TExitStatus verdict = R.Zadovoljava ? TExitStatus::Satisfies : TExitStatus::NotSatisfied;
+    return std::max(verdict, WriteReportOf(U, R));
+}
+
+TExitStatus TCaseRunner::WriteReportOf(const TUlaz& U, const TRezultat& R) {
+    const std::optional<std::string> path = reports_.NextPath(U);
+    if (!path) return TExitStatus::Satisfies;
+    try {
+        WriteReport(U, R, *path, LoadResourceBytes);
+        return TExitStatus::Satisfies;
+    } catch (const std::exception& error) {
+        err_ << Program << error.what() << '\n';
+        return TExitStatus::Error;
+    }
 }
 
 void TCaseRunner::PrintList(const std::string& name, const TUlaz& U, const TRezultat& R) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/arguments.h"
+#include "cli/report_output.h"
 #include "engine/proracun.h"
 
 namespace tesvan {
@@ -21,8 +22,9 @@ enum class TExitStatus : int {
 class TCaseRunner {
 public:
     // json: one JSON object per line instead of the results list; headers: name each
-    // list ("==> name <==") because several cases are printed.
-    TCaseRunner(bool json, bool headers, std::ostream& out, std::ostream& err);
+    // list ("==> name <==") because several cases are printed; reports: where the report
+    // of each successful calculation goes.
+    TCaseRunner(bool json, bool headers, TReportOutput& reports, std::ostream& out, std::ostream& err);
 
     // Handles one input; problems go to err as one line each, naming the input.
     TExitStatus Run(const TInput& input);
@@ -31,8 +33,11 @@ private:
     TExitStatus Calculate(const std::optional<std::string>& file, const TUlaz& U);
     void PrintList(const std::string& name, const TUlaz& U, const TRezultat& R);
 
+    TExitStatus WriteReportOf(const TUlaz& U, const TRezultat& R);
+
     bool json_;
     bool headers_;
+    TReportOutput& reports_;
     bool printedAny_ = false;
     std::ostream& out_;
     std::ostream& err_;

@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "cli/case_runner.h"
+#include "cli/report_output.h"
 
 int main(int argc, char** argv) {
     using namespace tesvan;
@@ -19,10 +20,12 @@ int main(int argc, char** argv) {
         std::cerr << "tesvan-cli: " << error << '\n';
         worst = TExitStatus::Error;
     }
-    const auto calculated = std::count_if(args.Inputs.begin(), args.Inputs.end(), [](const TInput& in) {
-        return in.Kind != TInputKind::WriteDefault;
-    });
-    TCaseRunner runner(args.Json, !args.Json && calculated > 1, std::cout, std::cerr);
+    // A command line that is not understood still shows its results but writes no reports.
+    TReportOutput reports = !args.Errors.empty()       ? TReportOutput::None()
+                            : !args.DocxFile.empty()   ? TReportOutput::File(args.DocxFile)
+                            : !args.DocxFolder.empty() ? TReportOutput::Folder(args.DocxFolder)
+                                                       : TReportOutput::None();
+    TCaseRunner runner(args.Json, !args.Json && CalculatedCases(args) > 1, reports, std::cout, std::cerr);
     for (const TInput& input : args.Inputs) worst = std::max(worst, runner.Run(input));
 
     // Results that never reached their reader (a full disk, a closed pipe) are a failure.

@@ -24,7 +24,12 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# build_release [TARGET...]: everything, or just the named targets.
 build_release() {
   cmake --preset default >/dev/null
-  cmake --build --preset default
+  if [ $# -eq 0 ]; then
+    cmake --build --preset default
+  else
+    cmake --build --preset default --target "$@"
+  fi
 }

@@ -1,0 +1,31 @@
+// Where the reports of one run go: nowhere, one named file, or one file per case in a
+// folder, named after the case's title.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/proracun.h"
+
+namespace tesvan {
+
+class TReportOutput {
+public:
+    static TReportOutput None();
+    static TReportOutput File(std::string path);
+    static TReportOutput Folder(std::filesystem::path folder);
+
+    // The path of the next calculated case's report; nullopt when no report is asked for.
+    // In a folder a title met again gets " (2)", " (3)"... so no report of this run
+    // overwrites another.
+    std::optional<std::string> NextPath(const TUlaz& U);
+
+private:
+    std::optional<std::string> file_;
+    std::optional<std::filesystem::path> folder_;
+    std::set<std::string> namesTaken_;
+};
+
+}  // namespace tesvan

@@ -1,0 +1,80 @@
+// Reports from the command line: one named file, one per case in a folder, and the
+// cases that must write none.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "report/tests/report_harness.h"
+#include "run_cli.h"
+#include "scratch_dir.h"
+
+namespace tesvan {
+namespace {
+
+const std::string DefaultHeading = "Proračun progiba: Greda POZ 101";
+
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(TesvanCliDocx, WritesTheReportOfTheCaseAndStillPrintsTheList) {
+    TScratchDir dir;
+    const std::string file = (dir / "izvjestaj.docx").string();
+    const TCliRun run = RunCli({"--docx", file, "--default"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(RunCli({"--default"}).Out, run.Out);
+    const test::TReadReport report = test::ReadReport(file);
+    EXPECT_TRUE(report.BadParts.empty());
+    ASSERT_FALSE(report.Blocks.empty());
+    EXPECT_EQ(report.Blocks.front(), (test::TBlock{"Naslov1", DefaultHeading}));
+    EXPECT_NE(report.AllText.find("Proračun progiba zadovoljava"), std::string::npos);
+    EXPECT_NE(report.DocumentXml.find("<pic:pic"), std::string::npos) << "pictures are compiled in";
+}
+
+TEST(TesvanCliDocx, NamesReportsInAFolderAfterTheirTitlesWithoutOverwriting) {
+    TScratchDir dir;
+    const TCliRun run = RunCli({"--docx-dir", dir.Path().string(), Fixture("default.tvn"), "--default",
+                                Fixture("not_satisfied.tvn")});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "");
+    const std::vector<std::string> files = FilesIn(dir.Path());
+    ASSERT_EQ(files.size(), 3u);
+    EXPECT_EQ(files[0], "Greda POZ 101 (2).docx");
+    EXPECT_EQ(files[1], "Greda POZ 101.docx");
+    EXPECT_EQ(test::ReadReport((dir / files[1]).string()).Blocks.front().Text, DefaultHeading);
+}
+
+TEST(TesvanCliDocx, WritesNoReportForARefusedCase) {
+    TScratchDir dir;
+    const TCliRun run = RunCli({"--docx-dir", dir.Path().string(), Fixture("refused.tvn")});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(FilesIn(dir.Path()).empty());
+}
+
+TEST(TesvanCliDocx, ReportsAReportItCannotWrite) {
+    TScratchDir dir;
+    const std::string file = (dir / "nema" / "izvjestaj.docx").string();
+    const TCliRun run = RunCli({"--docx", file, "--default"});
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Err.rfind("tesvan-cli: Cannot create file \"" + file + "\". ", 0), 0u) << run.Err;
+    EXPECT_EQ(RunCli({"--default"}).Out, run.Out);
+}
+
+TEST(TesvanCliDocx, RefusesOneReportForSeveralCases) {
+    TScratchDir dir;
+    const std::string file = (dir / "izvjestaj.docx").string();
+    const TCliRun several = RunCli({"--docx", file, "--default", Fixture("default.tvn")});
+    EXPECT_EQ(several.Status, 3);
+    EXPECT_NE(several.Err.find("--docx-dir"), std::string::npos);
+    const TCliRun both = RunCli({"--docx", file, "--docx-dir", dir.Path().string(), "--default"});
+    EXPECT_EQ(both.Status, 3);
+    EXPECT_TRUE(FilesIn(dir.Path()).empty());
+}
+
+}  // namespace
+}  // namespace tesvan
