@@ -2,27 +2,17 @@
 // cases that must write none.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "report/tests/report_harness.h"
 #include "run_cli.h"
-#include "scratch_dir.h"
+#include "tests/support/test_files.h"
 
 namespace tesvan {
 namespace {
 
 const std::string DefaultHeading = "Proračun progiba: Greda POZ 101";
 
-std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(TesvanCliDocx, WritesTheReportOfTheCaseAndStillPrintsTheList) {
-    TScratchDir dir;
+    test::TTempDir dir;
     const std::string file = (dir / "izvjestaj.docx").string();
     const TCliRun run = RunCli({"--docx", file, "--default"});
     EXPECT_EQ(run.Status, 0);
@@ -37,12 +27,12 @@ TEST(TesvanCliDocx, WritesTheReportOfTheCaseAndStillPrintsTheList) {
 }
 
 TEST(TesvanCliDocx, NamesReportsInAFolderAfterTheirTitlesWithoutOverwriting) {
-    TScratchDir dir;
+    test::TTempDir dir;
     const TCliRun run = RunCli({"--docx-dir", dir.Path().string(), Fixture("default.tvn"), "--default",
                                 Fixture("not_satisfied.tvn")});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "");
-    const std::vector<std::string> files = FilesIn(dir.Path());
+    const std::vector<std::string> files = dir.Entries();
     ASSERT_EQ(files.size(), 3u);
     EXPECT_EQ(files[0], "Greda POZ 101 (2).docx");
     EXPECT_EQ(files[1], "Greda POZ 101.docx");
@@ -50,14 +40,14 @@ TEST(TesvanCliDocx, NamesReportsInAFolderAfterTheirTitlesWithoutOverwriting) {
 }
 
 TEST(TesvanCliDocx, WritesNoReportForARefusedCase) {
-    TScratchDir dir;
+    test::TTempDir dir;
     const TCliRun run = RunCli({"--docx-dir", dir.Path().string(), Fixture("refused.tvn")});
     EXPECT_EQ(run.Status, 2);
-    EXPECT_TRUE(FilesIn(dir.Path()).empty());
+    EXPECT_TRUE(dir.Entries().empty());
 }
 
 TEST(TesvanCliDocx, ReportsAReportItCannotWrite) {
-    TScratchDir dir;
+    test::TTempDir dir;
     const std::string file = (dir / "nema" / "izvjestaj.docx").string();
     const TCliRun run = RunCli({"--docx", file, "--default"});
     EXPECT_EQ(run.Status, 3);
@@ -66,14 +56,14 @@ TEST(TesvanCliDocx, ReportsAReportItCannotWrite) {
 }
 
 TEST(TesvanCliDocx, RefusesOneReportForSeveralCases) {
-    TScratchDir dir;
+    test::TTempDir dir;
     const std::string file = (dir / "izvjestaj.docx").string();
     const TCliRun several = RunCli({"--docx", file, "--default", Fixture("default.tvn")});
     EXPECT_EQ(several.Status, 3);
     EXPECT_NE(several.Err.find("--docx-dir"), std::string::npos);
     const TCliRun both = RunCli({"--docx", file, "--docx-dir", dir.Path().string(), "--default"});
     EXPECT_EQ(both.Status, 3);
-    EXPECT_TRUE(FilesIn(dir.Path()).empty());
+    EXPECT_TRUE(dir.Entries().empty());
 }
 
 }  // namespace

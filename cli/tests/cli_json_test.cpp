@@ -1,7 +1,6 @@
 // tesvan-cli --json: one object per case, every field in declaration order, exact numbers.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
@@ -9,6 +8,7 @@
 #include "app/core/case_file.h"
 #include "cli/case_json.h"
 #include "run_cli.h"
+#include "tests/support/test_files.h"
 
 namespace tesvan {
 namespace {
@@ -17,10 +17,7 @@ using nlohmann::ordered_json;
 
 // The field names of a record, read from the engine's header in declaration order.
 std::vector<std::string> DeclaredFields(const std::string& record) {
-    std::ifstream in(TESVAN_ENGINE_HEADER);
-    std::stringstream header;
-    header << in.rdbuf();
-    const std::string text = header.str();
+    const std::string text = test::ReadFileBytes(TESVAN_ENGINE_HEADER);
     const std::size_t start = text.find("struct " + record + " {");
     const std::size_t end = text.find("\n};", start);
     const std::string body = text.substr(start, end - start);

@@ -1,14 +1,11 @@
 // tesvan-cli as a user runs it: the list, the exit status, the messages.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/core/case_file.h"
 #include "app/core/result_lines.h"
 #include "cli/arguments.h"
 #include "run_cli.h"
-#include "scratch_dir.h"
+#include "tests/support/test_files.h"
 
 namespace tesvan {
 namespace {
@@ -27,13 +24,6 @@ std::string DefaultList() {
     TUlaz U;
     SetDefaults(U);
     return ExpectedList(U);
-}
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(TesvanCli, PrintsTheListOfTheDefaultCase) {
@@ -103,19 +93,19 @@ TEST(TesvanCli, ExitsWithTheWorstStatus) {
 }
 
 TEST(TesvanCli, WritesTheDefaultCaseAndReadsItBack) {
-    TScratchDir dir;
+    test::TTempDir dir;
     const std::string file = (dir / "zadano.tvn").string();
     const TCliRun write = RunCli({"--write-default", file});
     EXPECT_EQ(write.Status, 0);
     EXPECT_EQ(write.Out + write.Err, "");
-    EXPECT_EQ(Contents(file), Contents(Fixture("default.tvn")));
+    EXPECT_EQ(test::ReadFileBytes(file), test::ReadFileBytes(Fixture("default.tvn")));
     const TCliRun read = RunCli({file});
     EXPECT_EQ(read.Status, 0);
     EXPECT_EQ(read.Out, DefaultList());
 }
 
 TEST(TesvanCli, ReportsAFileItCannotWrite) {
-    TScratchDir dir;
+    test::TTempDir dir;
     const std::string file = (dir / "nema" / "zadano.tvn").string();
     const TCliRun run = RunCli({"--write-default", file, "--default"});
     EXPECT_EQ(run.Status, 3);

@@ -5,28 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "scratch_dir.h"
+#include "tests/support/test_files.h"
 
 extern char** environ;
 
 namespace tesvan {
 
-namespace {
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-}  // namespace
-
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFile) {
-    TScratchDir dir;
+    test::TTempDir dir;
     const std::string out = stdoutFile.empty() ? (dir / "out").string() : stdoutFile;
     const std::string err = (dir / "err").string();
 
@@ -47,8 +33,8 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFi
         if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
     }
     posix_spawn_file_actions_destroy(&actions);
-    if (stdoutFile.empty()) run.Out = Contents(out);
-    run.Err = Contents(err);
+    if (stdoutFile.empty()) run.Out = test::ReadFileBytes(out);
+    run.Err = test::ReadFileBytes(err);
     return run;
 }
 

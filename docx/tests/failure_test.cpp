@@ -12,7 +12,7 @@
 
 #include "docx/docx.h"
 #include "docx/tests/sample_document.h"
-#include "docx/tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace tesvan {
 namespace {
@@ -36,7 +36,7 @@ std::string CannotCreate(const std::string& path, int error)
 TEST(SaveFailure, FolderThatDoesNotExist)
 {
     test::TTempDir dir;
-    const std::string path = dir.File("missing/report.docx");
+    const std::string path = (dir / "missing/report.docx").string();
     EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotCreate(path, ENOENT));
     EXPECT_TRUE(dir.Entries().empty());
 }
@@ -44,11 +44,11 @@ TEST(SaveFailure, FolderThatDoesNotExist)
 TEST(SaveFailure, FolderThatIsAFile)
 {
     test::TTempDir dir;
-    test::WriteFile(dir.File("notes.txt"), "x");
-    const std::string path = dir.File("notes.txt/report.docx");
+    test::WriteFileBytes(dir / "notes.txt", "x");
+    const std::string path = (dir / "notes.txt/report.docx").string();
     EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotCreate(path, ENOTDIR));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"notes.txt"});
-    EXPECT_EQ(test::ReadFile(dir.File("notes.txt")), "x");
+    EXPECT_EQ(test::ReadFileBytes(dir / "notes.txt"), "x");
 }
 
 // Tests run as root, whom permission bits do not stop; these folders refuse even root.
@@ -65,12 +65,12 @@ TEST(SaveFailure, FoldersThatTakeNoNewFiles)
 TEST(SaveFailure, TargetThatIsAFolderIsNotTouched)
 {
     test::TTempDir dir;
-    std::filesystem::create_directory(dir.File("report.docx"));
-    test::WriteFile(dir.File("report.docx/inside"), "kept");
-    const std::string path = dir.File("report.docx");
+    std::filesystem::create_directory(dir / "report.docx");
+    test::WriteFileBytes(dir / "report.docx/inside", "kept");
+    const std::string path = (dir / "report.docx").string();
     EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotCreate(path, EISDIR));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"report.docx"});
-    EXPECT_EQ(test::ReadFile(dir.File("report.docx/inside")), "kept");
+    EXPECT_EQ(test::ReadFileBytes(dir / "report.docx/inside"), "kept");
 }
 
 // A file size limit makes the system refuse writes halfway, as a full disk would.
@@ -98,9 +98,9 @@ private:
 TEST(SaveFailure, WriteThatFailsMidwayKeepsTheOldDocument)
 {
     test::TTempDir dir;
-    const std::string path = dir.File("report.docx");
+    const std::string path = (dir / "report.docx").string();
     test::SampleDocument().SaveToFile(path);
-    const std::string old = test::ReadFile(path);
+    const std::string old = test::ReadFileBytes(path);
 
     TDocx bigger = test::SampleDocument();
     bigger.AddBody(std::string(300000, ' '));
@@ -111,29 +111,29 @@ TEST(SaveFailure, WriteThatFailsMidwayKeepsTheOldDocument)
         message = SaveError(bigger, path);
     }
     EXPECT_EQ(message, "Stream write error");
-    EXPECT_EQ(test::ReadFile(path), old);
+    EXPECT_EQ(test::ReadFileBytes(path), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"report.docx"});
     EXPECT_EQ(bigger.DocumentXml(), before);
 
     // The same object saves once the disk has room again.
     EXPECT_EQ(SaveError(bigger, path), "");
-    EXPECT_GT(test::ReadFile(path).size(), 300000u);
+    EXPECT_GT(test::ReadFileBytes(path).size(), 300000u);
 }
 
 TEST(SaveFailure, WriteThatFailsInTheLastBytes)
 {
     test::TTempDir dir;
-    const std::string path = dir.File("report.docx");
+    const std::string path = (dir / "report.docx").string();
     const TDocx doc = test::SampleDocument();
     doc.SaveToFile(path);
-    const std::string old = test::ReadFile(path);
-    test::WriteFile(path, "old report");
+    const std::string old = test::ReadFileBytes(path);
+    test::WriteFileBytes(path, "old report");
     {
         // Everything but the end record fits.
         const FileSizeLimit limit(old.size() - 10);
         EXPECT_EQ(SaveError(doc, path), "Stream write error");
     }
-    EXPECT_EQ(test::ReadFile(path), "old report");
+    EXPECT_EQ(test::ReadFileBytes(path), "old report");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"report.docx"});
 }
 

@@ -8,7 +8,7 @@
 #include "docx/docx.h"
 #include "docx/parts.h"
 #include "docx/tests/archive_reader.h"
-#include "docx/tests/test_files.h"
+#include "tests/support/test_files.h"
 #include "docx/tests/xml_check.h"
 
 namespace tesvan {
@@ -62,8 +62,8 @@ TEST(Fuzz, SavedPackageOfRandomTextReadsBack)
     doc.Title = RandomMarkup(random);
     for (int i = 0; i < 50; ++i) doc.AddBody(Paragraph(Runs(RandomMarkup(random))));
     test::TTempDir dir;
-    doc.SaveToFile(dir.File("fuzz.docx"));
-    const std::vector<test::TArchiveEntry> entries = test::ReadArchive(dir.File("fuzz.docx"));
+    doc.SaveToFile((dir / "fuzz.docx").string());
+    const std::vector<test::TArchiveEntry> entries = test::ReadArchive((dir / "fuzz.docx").string());
     ASSERT_EQ(entries.size(), 8u);
     for (const test::TArchiveEntry& e : entries) EXPECT_TRUE(test::IsWellFormedXml(e.content, test::PartRoot(e.name))) << e.name;
 }

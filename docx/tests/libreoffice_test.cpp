@@ -7,7 +7,7 @@
 #include <string>
 
 #include "docx/tests/sample_document.h"
-#include "docx/tests/test_files.h"
+#include "tests/support/test_files.h"
 
 namespace tesvan::test {
 namespace {
@@ -42,13 +42,14 @@ TEST(LibreOffice, SampleDocumentConvertsToPdfWithItsText)
     ASSERT_EQ(std::system("command -v soffice >/dev/null && command -v pdftotext >/dev/null"), 0)
         << "needs libreoffice-writer-nogui, libreoffice-math-nogui and poppler-utils";
     TTempDir dir;
-    const std::string docx = dir.File("sample.docx");
+    const std::string docx = (dir / "sample.docx").string();
     SampleDocument().SaveToFile(docx);
 
-    const std::string convert = "soffice --headless -env:UserInstallation=file://" + dir.Path() +
-                                "/profile --convert-to pdf --outdir " + dir.Path() + " " + docx + " >/dev/null 2>&1";
+    const std::string folder = dir.Path().string();
+    const std::string convert = "soffice --headless -env:UserInstallation=file://" + folder +
+                                "/profile --convert-to pdf --outdir " + folder + " " + docx + " >/dev/null 2>&1";
     ASSERT_EQ(std::system(convert.c_str()), 0);
-    const std::string pdf = dir.File("sample.pdf");
+    const std::string pdf = (dir / "sample.pdf").string();
     const std::string text = WithoutSpaces(Output("pdftotext " + pdf + " -"));
 
     const char* expected[] = {

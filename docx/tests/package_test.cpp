@@ -11,7 +11,7 @@
 #include "docx/docx.h"
 #include "docx/tests/archive_reader.h"
 #include "docx/tests/sample_document.h"
-#include "docx/tests/test_files.h"
+#include "tests/support/test_files.h"
 #include "docx/tests/xml_check.h"
 
 namespace tesvan {
@@ -34,7 +34,7 @@ std::uint32_t DWord(const std::string& bytes, std::size_t at) { return Word(byte
 TEST(Package, SampleDocumentReadsBackEntryByEntry)
 {
     test::TTempDir dir;
-    const std::string path = dir.File("sample.docx");
+    const std::string path = (dir / "sample.docx").string();
     const TDocx doc = test::SampleDocument();
     doc.SaveToFile(path);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sample.docx"});
@@ -65,8 +65,8 @@ TEST(Package, SampleDocumentReadsBackEntryByEntry)
 TEST(Package, EveryHeaderHasFlagsZeroAndOneStamp)
 {
     test::TTempDir dir;
-    test::SampleDocument().SaveToFile(dir.File("s.docx"));
-    const std::string bytes = test::ReadFile(dir.File("s.docx"));
+    test::SampleDocument().SaveToFile((dir / "s.docx").string());
+    const std::string bytes = test::ReadFileBytes(dir / "s.docx");
     const std::size_t end = bytes.size() - 22;
     ASSERT_EQ(DWord(bytes, end), 0x06054B50u);
     const std::uint16_t count = Word(bytes, end + 10);
@@ -90,8 +90,8 @@ TEST(Package, WithoutPicturesEightEntriesAndThreeRelationships)
 {
     test::TTempDir dir;
     TDocx doc;
-    doc.SaveToFile(dir.File("empty.docx"));
-    const std::vector<test::TArchiveEntry> entries = test::ReadArchive(dir.File("empty.docx"));
+    doc.SaveToFile((dir / "empty.docx").string());
+    const std::vector<test::TArchiveEntry> entries = test::ReadArchive((dir / "empty.docx").string());
     ASSERT_EQ(entries.size(), 8u);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         EXPECT_EQ(entries[i].name, kFixedEntries[i]);
@@ -105,8 +105,8 @@ TEST(Package, WithoutPicturesEightEntriesAndThreeRelationships)
 TEST(Package, SavingChangesNothingAndReplacesAnOldDocument)
 {
     test::TTempDir dir;
-    const std::string path = dir.File("r.docx");
-    test::WriteFile(path, "an older report");
+    const std::string path = (dir / "r.docx").string();
+    test::WriteFileBytes(path, "an older report");
     const TDocx doc = test::SampleDocument();
     const std::string before = doc.DocumentXml();
     doc.SaveToFile(path);

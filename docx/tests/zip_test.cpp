@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "docx/stream.h"
-#include "docx/tests/test_files.h"
+#include "tests/support/test_files.h"
 #include "docx/zip.h"
 #include "docx/zip_internal.h"
 
@@ -155,7 +155,7 @@ TEST(WriteZip, ContentInPiecesIsWrittenAsOne)
 TEST(WriteZip, NamesAndContentsMustPairBeforeAnythingIsCreated)
 {
     test::TTempDir dir;
-    EXPECT_THROW(WriteZip(dir.File("t.zip"), {"a", "b"}, {"x"}), std::invalid_argument);
+    EXPECT_THROW(WriteZip((dir / "t.zip").string(), {"a", "b"}, {"x"}), std::invalid_argument);
     EXPECT_TRUE(dir.Entries().empty());
 }
 
@@ -170,9 +170,9 @@ TEST(WriteZip, StampsEveryEntryWithTheLocalTime)
         return DosStamp(local);
     };
     const TDosStamp before = now();
-    WriteZip(dir.File("t.zip"), {"a", "b", "c"}, {"1", "2", "3"});
+    WriteZip((dir / "t.zip").string(), {"a", "b", "c"}, {"1", "2", "3"});
     const TDosStamp after = now();
-    const std::string bytes = test::ReadFile(dir.File("t.zip"));
+    const std::string bytes = test::ReadFileBytes(dir / "t.zip");
     for (std::size_t local : {10u, 10u + 32, 10u + 64}) {
         const std::string stamp = bytes.substr(local, 4);
         EXPECT_TRUE(stamp == Le16(before.time) + Le16(before.date) || stamp == Le16(after.time) + Le16(after.date));

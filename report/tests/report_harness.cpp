@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
-#include <stdlib.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/pictures/pictures.h"
+#include "tests/support/test_files.h"
 
 namespace tesvan::test {
 
@@ -20,29 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Made on first use, removed with everything in it when the test program ends.
-struct TTempFolder {
-    fs::path Path;
-    TTempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "tesvan-report-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        Path = pattern;
-    }
-    ~TTempFolder() {
-        std::error_code ignored;
-        fs::remove_all(Path, ignored);
-    }
-};
-
 const fs::path& TempFolder() {
-    static const TTempFolder folder;
-    return folder.Path;
-}
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    static const TTempDir folder;
+    return folder.Path();
 }
 
 std::string Name(const pugi::xml_node& n) { return n.name(); }
@@ -284,7 +262,7 @@ std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths) {
         }
         const std::string c = "pdftotext -layout " + Quoted(pdf.string()) + " " + Quoted(txt.string());
         EXPECT_EQ(std::system(c.c_str()), 0) << c;
-        texts.push_back(ReadFile(txt));
+        texts.push_back(ReadFileBytes(txt));
     }
     fs::remove_all(profile);
     return texts;

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/core/case_file.h"
-#include "scratch_dir.h"
+#include "tests/support/test_files.h"
 
 namespace tesvan {
 namespace {
@@ -16,10 +16,6 @@ std::string DefaultText() {
     TUlaz U;
     SetDefaults(U);
     return InputFileText(U);
-}
-
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
 }
 
 // A file of `size` bytes that takes no disk: a hole, then `tail`.
@@ -42,7 +38,7 @@ std::string ErrorOf(const std::filesystem::path& file) {
 }
 
 TEST(ReadInputFile, ReadsWhatWriteInputFileWrote) {
-    TScratchDir dir;
+    test::TTempDir dir;
     TUlaz U;
     SetDefaults(U);
     U.Naslov = "Greda \xE8";
@@ -54,7 +50,7 @@ TEST(ReadInputFile, ReadsWhatWriteInputFileWrote) {
 }
 
 TEST(ReadInputFile, NamesTheFileThatCannotBeRead) {
-    TScratchDir dir;
+    test::TTempDir dir;
     const std::string missing = ErrorOf(dir / "nema.tvn");
     EXPECT_NE(missing.find((dir / "nema.tvn").string()), std::string::npos) << missing;
     EXPECT_NE(missing.find("No such file or directory"), std::string::npos) << missing;
@@ -66,17 +62,17 @@ TEST(ReadInputFile, NamesTheFileThatCannotBeRead) {
 }
 
 TEST(ReadInputFile, LoadsAnythingReadableThatIsNoInputFileAsTheDefaultCase) {
-    TScratchDir dir;
+    test::TTempDir dir;
     std::string junk(100'000, '\0');
     for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 7919 % 251);
-    WriteBytes(dir / "smece.tvn", junk);
+    test::WriteFileBytes(dir / "smece.tvn", junk);
     EXPECT_EQ(InputFileText(ReadInputFile(dir / "smece.tvn")), DefaultText());
-    WriteBytes(dir / "prazno.tvn", "");
+    test::WriteFileBytes(dir / "prazno.tvn", "");
     EXPECT_EQ(InputFileText(ReadInputFile(dir / "prazno.tvn")), DefaultText());
 }
 
 TEST(ReadInputFile, ReadsOnlyTheFirstBytesOfAHugeFile) {
-    TScratchDir dir;
+    test::TTempDir dir;
     // 100 MB of NUL bytes with a section at the end, beyond what is read.
     WriteSparse(dir / "velika.tvn", 100'000'000, "\r\n[Ulaz]\r\nbw=99\r\n");
     EXPECT_EQ(ReadInputFile(dir / "velika.tvn").bw, 30);

@@ -5,20 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
-#include "scratch_dir.h"
+#include "tests/support/test_files.h"
 
 namespace tesvan {
 namespace {
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::size_t EntryCount(const std::filesystem::path& dir) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
@@ -34,25 +24,25 @@ std::string ErrorOf(const std::filesystem::path& file, std::string_view bytes) {
 }
 
 TEST(WriteFileSafely, WritesANewFileAndReplacesAnOldOne) {
-    TScratchDir dir;
+    test::TTempDir dir;
     WriteFileSafely(dir / "a.tvn", "prvi");
-    EXPECT_EQ(Contents(dir / "a.tvn"), "prvi");
+    EXPECT_EQ(test::ReadFileBytes(dir / "a.tvn"), "prvi");
     WriteFileSafely(dir / "a.tvn", std::string("drugi\0x", 7));
-    EXPECT_EQ(Contents(dir / "a.tvn"), std::string("drugi\0x", 7));
+    EXPECT_EQ(test::ReadFileBytes(dir / "a.tvn"), std::string("drugi\0x", 7));
     EXPECT_EQ(EntryCount(dir.Path()), 1u);
     const auto permissions = std::filesystem::status(dir / "a.tvn").permissions();
     EXPECT_NE(permissions & std::filesystem::perms::owner_read, std::filesystem::perms::none);
 }
 
 TEST(WriteFileSafely, NamesTheFileAndTheReasonWhenTheFolderIsMissing) {
-    TScratchDir dir;
+    test::TTempDir dir;
     const std::string error = ErrorOf(dir / "nema" / "a.tvn", "x");
     EXPECT_NE(error.find((dir / "nema" / "a.tvn").string()), std::string::npos) << error;
     EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
 TEST(WriteFileSafely, LeavesWhatWasThereWhenTheRenameFails) {
-    TScratchDir dir;
+    test::TTempDir dir;
     std::filesystem::create_directories(dir / "mapa" / "unutra");
     const std::string error = ErrorOf(dir / "mapa", "x");
     EXPECT_NE(error.find("mapa"), std::string::npos) << error;
@@ -70,10 +60,10 @@ TEST(WriteFileSafely, LeavesWhatWasThereWhenTheRenameFails) {
 }
 
 TEST(WriteFileSafely, KeepsTheOldFileWhenTheDiskFillsUp) {
-    TScratchDir dir;
+    test::TTempDir dir;
     WriteFileSafely(dir / "a.tvn", "stari sadrzaj");
     EXPECT_EXIT(WriteBeyondTheSizeLimit(dir / "a.tvn"), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(Contents(dir / "a.tvn"), "stari sadrzaj");
+    EXPECT_EQ(test::ReadFileBytes(dir / "a.tvn"), "stari sadrzaj");
     EXPECT_EQ(EntryCount(dir.Path()), 1u);
 }
 

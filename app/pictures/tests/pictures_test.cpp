@@ -3,12 +3,12 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/pictures/pictures.h"
+#include "tests/support/test_files.h"
 
 namespace tesvan {
 namespace {
@@ -37,11 +37,8 @@ std::vector<Picture> AllPictures() {
   return all;
 }
 
-std::string ReadFile(const std::string& relative) {
-  std::ifstream in(std::string(TESVAN_PICTURES_DIR) + "/" + relative, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+std::string ReadPictureFile(const std::string& relative) {
+  return test::ReadFileBytes(std::string(TESVAN_PICTURES_DIR) + "/" + relative);
 }
 
 std::uint32_t BigEndian32(const std::string& b, std::size_t at) {
@@ -127,8 +124,8 @@ TEST(Pictures, UnknownNamesGiveNothing) {
 
 TEST(Pictures, CompiledBytesEqualTheFiles) {
   for (const Picture& p : AllPictures()) {
-    const std::string png = ReadFile(p.pngFile);
-    const std::string svg = ReadFile(p.svgFile);
+    const std::string png = ReadPictureFile(p.pngFile);
+    const std::string svg = ReadPictureFile(p.svgFile);
     ASSERT_FALSE(png.empty()) << p.pngFile;
     ASSERT_FALSE(svg.empty()) << p.svgFile;
     EXPECT_TRUE(LoadResourceBytes(p.png) == png) << p.png;
