@@ -17,12 +17,6 @@ using namespace tesvan::test;
 
 namespace {
 
-void SetText(TWindow& w, const char* edit, const char* text) {
-    w.Child<QLineEdit>(edit)->setText(QString::fromLatin1(text));
-}
-
-QString Text(TWindow& w, const char* edit) { return w.Child<QLineEdit>(edit)->text(); }
-
 QStringList Lines(const std::vector<std::string>& lines) {
     QStringList list;
     for (const std::string& line : lines)

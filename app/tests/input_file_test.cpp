@@ -25,18 +25,6 @@ QByteArray ReadAll(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void WriteAll(const QString& file, const QByteArray& bytes) {
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QString Text(TWindow& w, const char* edit) { return w.Child<QLineEdit>(edit)->text(); }
-
-void SetText(TWindow& w, const char* edit, const QString& text) {
-    w.Child<QLineEdit>(edit)->setText(text);
-}
-
 }  // namespace
 
 class TInputFileTest : public QObject {

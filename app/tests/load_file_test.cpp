@@ -15,18 +15,6 @@ using namespace tesvan::test;
 
 namespace {
 
-void WriteAll(const QString& file, const QByteArray& bytes) {
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QString Text(TWindow& w, const char* edit) { return w.Child<QLineEdit>(edit)->text(); }
-
-void SetText(TWindow& w, const char* edit, const QString& text) {
-    w.Child<QLineEdit>(edit)->setText(text);
-}
-
 // Loads the bytes through the open command.
 void Load(TWindow& w, const QTemporaryDir& dir, const QByteArray& bytes) {
     const QString file = dir.filePath(QStringLiteral("in.tvn"));

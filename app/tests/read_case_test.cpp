@@ -10,14 +10,6 @@
 using namespace tesvan;
 using namespace tesvan::test;
 
-namespace {
-
-void SetText(TWindow& w, const char* edit, const char* text) {
-    w.Child<QLineEdit>(edit)->setText(QString::fromUtf8(text));
-}
-
-}  // namespace
-
 class TReadCaseTest : public QObject {
     Q_OBJECT
 

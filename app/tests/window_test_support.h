@@ -1,11 +1,13 @@
-// What the window tests share: recording doubles for the desktop, a window on them and
-// a main that sets up the application as the program does.
+// What the window tests share: recording doubles for the desktop, a window on them, its
+// line edits by name, file writing and a main that sets up the application as the program does.
 #pragma once
 
 #include <memory>
 #include <optional>
 
 #include <QApplication>
+#include <QFile>
+#include <QLineEdit>
 #include <QList>
 #include <QStringList>
 #include <QTest>
@@ -66,6 +68,18 @@ struct TWindow {
     TSeamLog Log;
     TFormGlavna Form;
 };
+
+inline QString Text(TWindow& w, const char* edit) { return w.Child<QLineEdit>(edit)->text(); }
+
+inline void SetText(TWindow& w, const char* edit, const QString& text) {
+    w.Child<QLineEdit>(edit)->setText(text);
+}
+
+inline void WriteAll(const QString& file, const QByteArray& bytes) {
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
 
 }  // namespace tesvan::test
 
