@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/pictures/pictures.h"
+#include "pictures/pictures.h"
 #include "engine/proracun.h"
 #include "report/report.h"
 

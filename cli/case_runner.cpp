@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/core/case_file.h"
-#include "app/core/result_lines.h"
-#include "app/pictures/pictures.h"
+#include "core/case_file.h"
+#include "core/result_lines.h"
+#include "pictures/pictures.h"
 #include "cli/case_json.h"
 #include "report/report.h"
 

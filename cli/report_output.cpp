@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/core/case_file.h"
+#include "core/case_file.h"
 #include "docx/cp1250.h"
 
 namespace tesvan {

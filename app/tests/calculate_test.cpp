@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/core/number_text.h"
-#include "app/core/result_lines.h"
+#include "core/number_text.h"
+#include "core/result_lines.h"
 #include "app/tests/window_test_support.h"
 
 using namespace tesvan;

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-#include "app/core/case_file.h"
+#include "core/case_file.h"
 #include "app/tests/window_test_support.h"
 #include "docx/cp1250.h"
 

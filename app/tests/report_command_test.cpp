@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-#include "app/pictures/pictures.h"
+#include "pictures/pictures.h"
 #include "app/tests/window_test_support.h"
 
 using namespace tesvan;

@@ -7,8 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/core/number_text.h"
-#include "app/core/result_lines.h"
+#include "core/number_text.h"
+#include "core/result_lines.h"
 #include "app/window/form_glavna.h"
 #include "docx/cp1250.h"
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "app/core/number_text.h"
-#include "app/core/trim.h"
+#include "core/number_text.h"
+#include "core/trim.h"
 #include "app/window/form_glavna.h"
 #include "docx/cp1250.h"
 

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QLineEdit>
 
-#include "app/core/case_file.h"
-#include "app/core/number_text.h"
+#include "core/case_file.h"
+#include "core/number_text.h"
 #include "app/window/form_glavna.h"
 #include "docx/cp1250.h"
 

@@ -12,7 +12,7 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 
-#include "app/pictures/pictures.h"
+#include "pictures/pictures.h"
 
 namespace tesvan {
 

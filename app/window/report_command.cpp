@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "app/core/case_file.h"
+#include "core/case_file.h"
 #include "app/window/form_glavna.h"
 #include "docx/cp1250.h"
 

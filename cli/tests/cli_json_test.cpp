@@ -5,7 +5,7 @@
 #include <regex>
 #include <sstream>
 
-#include "app/core/case_file.h"
+#include "core/case_file.h"
 #include "cli/case_json.h"
 #include "run_cli.h"
 #include "tests/support/test_files.h"

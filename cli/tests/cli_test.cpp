@@ -1,8 +1,8 @@
 // tesvan-cli as a user runs it: the list, the exit status, the messages.
 #include <gtest/gtest.h>
 
-#include "app/core/case_file.h"
-#include "app/core/result_lines.h"
+#include "core/case_file.h"
+#include "core/result_lines.h"
 #include "cli/arguments.h"
 #include "run_cli.h"
 #include "tests/support/test_files.h"

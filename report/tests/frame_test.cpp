@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "app/pictures/pictures.h"
+#include "pictures/pictures.h"
 #include "docx/docx.h"
 #include "report/report.h"
 #include "report/tests/report_harness.h"

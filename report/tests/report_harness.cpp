@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/pictures/pictures.h"
+#include "pictures/pictures.h"
 #include "tests/support/test_files.h"
 
 namespace tesvan::test {

@@ -1,6 +1,6 @@
-#include "app/pictures/pictures.h"
+#include "pictures/pictures.h"
 
-#include "app/pictures/embedded.h"
+#include "pictures/embedded.h"
 
 namespace tesvan {
 

@@ -1,6 +1,6 @@
-#include "app/core/result_lines.h"
+#include "core/result_lines.h"
 
-#include "app/core/number_text.h"
+#include "core/number_text.h"
 
 namespace tesvan {
 

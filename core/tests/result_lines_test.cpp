@@ -1,4 +1,4 @@
-#include "app/core/result_lines.h"
+#include "core/result_lines.h"
 
 #include <gtest/gtest.h>
 

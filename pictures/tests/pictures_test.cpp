@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures/pictures.h"
+#include "pictures/pictures.h"
 #include "tests/support/test_files.h"
 
 namespace tesvan {

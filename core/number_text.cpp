@@ -1,11 +1,11 @@
-#include "app/core/number_text.h"
+#include "core/number_text.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 
-#include "app/core/trim.h"
+#include "core/trim.h"
 
 namespace tesvan {
 

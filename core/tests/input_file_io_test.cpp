@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "app/core/case_file.h"
+#include "core/case_file.h"
 #include "tests/support/test_files.h"
 
 namespace tesvan {

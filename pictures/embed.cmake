@@ -21,7 +21,7 @@ foreach(entry IN LISTS PICTURES)
 endforeach()
 file(WRITE "${OUT}.tmp"
   "// Generated from the picture files by embed.cmake; do not edit.\n"
-  "#include \"app/pictures/embedded.h\"\n\n"
+  "#include \"pictures/embedded.h\"\n\n"
   "namespace tesvan::pictures_detail {\n\n"
   "${body}\n"
   "const EmbeddedPicture kEmbeddedPictures[] = {\n${table}};\n"

@@ -1,8 +1,8 @@
-#include "app/core/case_file.h"
+#include "core/case_file.h"
 
 #include <gtest/gtest.h>
 
-#include "app/core/number_text.h"
+#include "core/number_text.h"
 #include "docx/cp1250.h"
 
 namespace tesvan {

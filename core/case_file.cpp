@@ -1,4 +1,4 @@
-#include "app/core/case_file.h"
+#include "core/case_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,9 +9,9 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "app/core/number_text.h"
-#include "app/core/safe_file.h"
-#include "app/core/trim.h"
+#include "core/number_text.h"
+#include "core/safe_file.h"
+#include "core/trim.h"
 
 namespace tesvan {
 

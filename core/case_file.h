@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/ini_file.h"
+#include "core/ini_file.h"
 #include "engine/proracun.h"
 
 namespace tesvan {
