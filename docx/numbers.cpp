@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "docx/concat.h"
+#include "docx/decimal.h"
 #include "docx/equations.h"
 #include "docx/rounding.h"
 
@@ -25,18 +26,16 @@ struct TDigits {
 int ClampDecimals(int decimals) { return std::clamp(decimals, 0, kMaxDecimals); }
 
 // The magnitude rounded to 18 digits: the units digit and 17 decimals below 10,
-// 18 significant digits from 10 on. std::to_chars, unlike printf, ignores the locale.
+// 18 significant digits from 10 on.
 TDigits EighteenDigits(double magnitude)
 {
-    char text[400];
     if (magnitude < 10) {
-        const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::fixed, 17).ptr;
-        const std::string_view s(text, end - text);
+        const std::string s = FixedDecimal(magnitude, 17);
         const std::size_t point = s.find('.');
-        return {std::string(s.substr(0, point)), std::string(s.substr(point + 1))};
+        return {s.substr(0, point), s.substr(point + 1)};
     }
-    const auto end = std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17).ptr;
-    const std::string_view s(text, end - text);  // d.ddddddddddddddddde+XX
+    const std::string text = ScientificDecimal(magnitude, 17);
+    const std::string_view s = text;  // d.ddddddddddddddddde+XX
     const std::size_t e = s.find('e');
     std::string digits = Concat(s.substr(0, 1), s.substr(2, e - 2));
     int exponent = 0;
