@@ -8,6 +8,7 @@ TESVAN_PACKAGES=(
   libpugixml-dev libzip-dev unzip
   libreoffice-writer-nogui libreoffice-math-nogui poppler-utils fonts-dejavu-core
   xvfb xauth
+  emscripten node-acorn chromium
 )
 
 install_missing_packages() {
@@ -32,4 +33,15 @@ build_release() {
   else
     cmake --build --preset default --target "$@"
   fi
+}
+
+# build_page: the page, build-web/tesvan.html, with Emscripten.
+build_page() {
+  cmake --preset web >/dev/null
+  cmake --build --preset web
+}
+
+# The browser test's packages, exactly as web/tests/package-lock.json pins them.
+install_page_test_packages() {
+  (cd web/tests && npm ci --prefer-offline --no-audit --no-fund --silent)
 }
