@@ -42,11 +42,11 @@ export async function launchBrowser({ width = 1280, height = 900 } = {}) {
 }
 
 // Opens the page and waits until it says it is ready (body[data-ready]); returns the page
-// and the milliseconds from the start of loading to ready.
+// and the milliseconds from the start of the navigation to ready, as the page marks them.
 export async function openPage(context, url) {
   const page = context.pages()[0] ?? (await context.newPage());
-  const start = performance.now();
   await page.goto(url, { waitUntil: "commit" });
   await page.waitForSelector("body[data-ready]", { timeout: 10_000 });
-  return { page, readyMs: performance.now() - start };
+  const readyMs = await page.evaluate(() => performance.getEntriesByName("ready")[0].startTime);
+  return { page, readyMs };
 }
