@@ -1,5 +1,6 @@
 // What the page's script calls in the WebAssembly.
 #include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <string>
 
@@ -9,17 +10,21 @@
 namespace tesvan {
 namespace {
 
-// The default case's results list and verdict, one line each ending in "\n", with a point
-// as the separator: the text tesvan-cli --default prints.
-std::string DefaultCaseResults() {
+// The default case as the window shows it after "Proracun", with a point as the separator:
+// { lines: [results list], verdict1, verdict2 }.
+emscripten::val DefaultCaseResults() {
     TUlaz U;
     SetDefaults(U);
     TRezultat R;
     Calculate(U, R);
-    std::string text;
-    for (const std::string& line : ResultLines(U, R, ".")) text += line + '\n';
+    emscripten::val lines = emscripten::val::array();
+    for (const std::string& line : ResultLines(U, R, ".")) lines.call<void>("push", line);
     const TVerdict verdict = VerdictLines(R, ".");
-    return text + verdict.Line1 + '\n' + verdict.Line2 + '\n';
+    emscripten::val results = emscripten::val::object();
+    results.set("lines", lines);
+    results.set("verdict1", verdict.Line1);
+    results.set("verdict2", verdict.Line2);
+    return results;
 }
 
 }  // namespace

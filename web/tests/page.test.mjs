@@ -24,7 +24,9 @@ test("the page shows the default case's results as tesvan-cli prints them", asyn
   const { page, readyMs } = await openPage(browser.context, pathToFileURL(pageFile).href);
   t.diagnostic(`page ${statSync(pageFile).size} bytes, ready ${readyMs.toFixed(0)} ms after opening`);
 
-  const shown = await page.textContent("#rezultati");
+  const lines = await page.locator("#rezultati > *").allTextContents();
+  const verdict = [await page.textContent("#ocjena1"), await page.textContent("#ocjena2")];
+  const shown = [...lines, ...verdict].map((line) => line + "\n").join("");
   const totalLine = (text) => text.split("\n").find((line) => line.startsWith("Ukupni progib v_tot"));
   assert.equal(totalLine(shown), totalLine(expected));
   assert.equal(shown, expected);
