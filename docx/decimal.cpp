@@ -1,17 +1,19 @@
 #include "docx/decimal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <version>
 
+// __cpp_lib_to_chars: the library converts doubles (libstdc++ does, Emscripten's libc++ not).
 #if !defined(__cpp_lib_to_chars) || defined(TESVAN_DECIMAL_WITHOUT_CHARCONV)
 #define TESVAN_DECIMAL_PRINTF 1
-#include <clocale>
+#include <locale.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <new>
+#else
+#include <charconv>
 #endif
 
 namespace tesvan {
