@@ -223,7 +223,9 @@ void AddActionsChapter(TReportContext& c) {
                                     MomentKNm(R.MBEd)}));
     }
 
-    c.Doc.AddBody(Sentence("Najveći moment savijanja u polju za kvazi-stalnu kombinaciju:"));
+    // With support moments the coefficients belong to the midspan, and so does the moment.
+    c.Doc.AddBody(Sentence(system.UsesSupportMoments ? "Moment savijanja u sredini raspona za kvazi-stalnu kombinaciju:"
+                                                     : "Najveći moment savijanja u polju za kvazi-stalnu kombinaciju:"));
     if (U.Sustav == 2 && std::abs(c.ForcePositionM - U.a) > 1e-9) {
         c.Doc.AddBody(SentenceOf({
             TextRun("Sila je bliže desnom ležaju pa se računa sa simetričnim položajem "),

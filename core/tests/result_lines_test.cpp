@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tesvan {
 namespace {
 
@@ -126,6 +128,29 @@ TEST(VerdictLines, SaysWhetherTheDeflectionSatisfies) {
     EXPECT_EQ(verdict.Line1, "Ukupni progib: 3,20 cm  >  3,20 cm");
     EXPECT_EQ(verdict.Line2, "Proracun progiba ne zadovoljava!");
     EXPECT_FALSE(verdict.Satisfies);
+}
+
+// Much compression steel and a large shrinkage strain bend the member upwards; the
+// limit is compared with the magnitude, which the line shows.
+TEST(VerdictLines, UpwardDeflectionIsComparedByItsMagnitude) {
+    for (const auto& [granica, line] : {std::pair{250.0, "Ukupni progib: |-2.22| cm  <=  3.20 cm"},
+                                        std::pair{500.0, "Ukupni progib: |-2.22| cm  >  1.60 cm"}}) {
+        TUlaz U;
+        U.Presjek = false;
+        U.As1 = 10;
+        U.As2 = 40;
+        U.d2 = 5;
+        U.PuzanjeEN = false;
+        U.epscs = 0.003;
+        U.G = 1;
+        U.Q = 0;
+        U.granica = granica;
+        TRezultat R;
+        Calculate(U, R);
+        ASSERT_TRUE(R.Ok) << R.Greska;
+        EXPECT_EQ(VerdictLines(R, ".").Line1, line);
+        EXPECT_EQ(VerdictLines(R, ".").Satisfies, granica == 250.0);
+    }
 }
 
 }  // namespace
