@@ -78,7 +78,7 @@ void AddCompressionEdge(TReportContext& c, const TSectionSymbols& s) {
         InlineMath(s.y0g), TextRun(", "), InlineMath(s.y1g), TextRun(", "), InlineMath(s.x), TextRun(" i "),
         InlineMath(s.d),
         TextRun(std::string(" mjere se od donjeg (tlačnog) ruba.") +
-                (c.U.Presjek ? " Uz tlačni rub je rebro, a ploča je u vlačnoj zoni." : "")),
+                (c.U.Presjek ? " Uz tlačni rub je rebro, a uz vlačni ploča." : "")),
     }));
 }
 
@@ -87,20 +87,26 @@ void AddPlainSection(TReportContext& c, const TSectionSymbols& s) {
     const TRezultat& R = c.R;
     c.Doc.AddBody(SectionHeading("Betonski presjek (bez armature)"));
     if (U.Presjek) {
-        const TRectangleSymbols t = Rectangles(s, IsCantilever(U.Sustav));
+        const bool cantilever = IsCantilever(U.Sustav);
+        const TRectangleSymbols t = Rectangles(s, cantilever);
         c.Doc.AddBody(EquationLine({
             s.y0g,
             MathFrac(Sum({Product({t.F, MathFrac(MathSquared(t.Et), s.half)}), Product({t.B, t.hw, t.y2})}), s.Ac),
             MathQuantity(R.y0g, 2, "cm"),
         }));
-        c.Doc.AddBody(EquationLine({
-            s.I0,
-            Sum({MathFrac(Product({t.F, MathCubed(t.Et)}), Txt("12")),
-                 Product({t.F, t.Et, MathSquared(MathParen(MathDifference(s.y0g, MathFrac(t.E, s.half))))}),
-                 MathFrac(Product({t.B, MathCubed(t.hw)}), Txt("12")),
-                 Product({t.B, t.hw, MathSquared(MathParen(MathDifference(t.y2I, s.y0g)))})}),
-            MathQuantity(R.I0, 0, "cm\\sup4"),
-        }));
+        const std::string first = Sum({MathFrac(Product({t.F, MathCubed(t.Et)}), Txt("12")),
+                                       Product({t.F, t.Et, MathSquared(MathParen(MathDifference(s.y0g, MathFrac(t.E, s.half))))})});
+        const std::string secondOwn = MathFrac(Product({t.B, MathCubed(t.hw)}), Txt("12"));
+        const std::string secondShift = Product({t.B, t.hw, MathSquared(MathParen(MathDifference(t.y2I, s.y0g)))});
+        const std::string I0 = MathQuantity(R.I0, 0, "cm\\sup4");
+        if (cantilever) {
+            // Too wide for one line (see the five-term I_II below); the second line starts
+            // with a plain term.
+            c.Doc.AddBody(EquationLine({s.I0, first}));
+            c.Doc.AddBody(DisplayEquation(MathPlus() + MathEquality({Sum({secondShift, secondOwn}), I0})));
+        } else {
+            c.Doc.AddBody(EquationLine({s.I0, Sum({first, secondOwn, secondShift}), I0}));
+        }
     } else {
         c.Doc.AddBody(EquationLine({s.y0g, MathFrac(s.h, s.half), MathFrac(MathValue(U.h, 1), s.half),
                                     MathQuantity(R.y0g, 2, "cm")}));

@@ -73,13 +73,14 @@ TEST(CantileverSection, PropertiesOfTheWebOnTheCompressionEdge) {
     EXPECT_EQ(ChapterLines(WriteAndRead(Cantilever(), "cantilever-t-properties"), Chapter6),
               (std::vector<std::string>{
                   "Naslov2: 6. Geometrijske karakteristike poprečnog presjeka",
-                  CompressionEdge + " Uz tlačni rub je rebro, a ploča je u vlačnoj zoni.",
+                  CompressionEdge + " Uz tlačni rub je rebro, a uz vlačni ploča.",
                   "Naslov3: Betonski presjek (bez armature)",
                   "Equation: y_{0g} = frac{b_{w} · frac{sup{paren{h − h_{f}}}{2}}{2} + b_{eff} · h_{f} · "
                   "paren{h − frac{h_{f}}{2}}}{A_{c}} = 42,75" NB "cm",
                   "Equation: I_{0} = frac{b_{w} · sup{paren{h − h_{f}}}{3}}{12} + b_{w} · paren{h − h_{f}} · "
-                  "sup{paren{y_{0g} − frac{h − h_{f}}{2}}}{2} + frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
-                  "sup{paren{h − frac{h_{f}}{2} − y_{0g}}}{2} = 1 115 280" NB "cm⁴",
+                  "sup{paren{y_{0g} − frac{h − h_{f}}{2}}}{2}",
+                  "Equation: + b_{eff} · h_{f} · sup{paren{h − frac{h_{f}}{2} − y_{0g}}}{2} + "
+                  "frac{b_{eff} · sup{h_{f}}{3}}{12} = 1 115 280" NB "cm⁴",
                   "Equation: y_{0d} = h − y_{0g} = 60,0 − 42,75 = 17,25" NB "cm",
                   "Naslov3: Stanje naprezanja I (presjek bez pukotina)",
                   "P: Idealni presjek: površina armature množi se s paren{α_{e} − 1}:",
