@@ -1,4 +1,5 @@
 #include "core/result_lines.h"
+#include "engine/tests/sample_cases.h"
 
 #include <gtest/gtest.h>
 
@@ -135,18 +136,8 @@ TEST(VerdictLines, SaysWhetherTheDeflectionSatisfies) {
 TEST(VerdictLines, UpwardDeflectionIsComparedByItsMagnitude) {
     for (const auto& [granica, line] : {std::pair{250.0, "Ukupni progib: |-2.22| cm  <=  3.20 cm"},
                                         std::pair{500.0, "Ukupni progib: |-2.22| cm  >  1.60 cm"}}) {
-        TUlaz U;
-        U.Presjek = false;
-        U.As1 = 10;
-        U.As2 = 40;
-        U.d2 = 5;
-        U.PuzanjeEN = false;
-        U.epscs = 0.003;
-        U.G = 1;
-        U.Q = 0;
-        U.granica = granica;
         TRezultat R;
-        Calculate(U, R);
+        Calculate(test::UpwardDeflection(granica), R);
         ASSERT_TRUE(R.Ok) << R.Greska;
         EXPECT_EQ(VerdictLines(R, ".").Line1, line);
         EXPECT_EQ(VerdictLines(R, ".").Satisfies, granica == 250.0);

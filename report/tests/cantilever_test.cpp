@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/tests/sample_cases.h"
 #include "pictures/pictures.h"
 #include "report/tests/report_harness.h"
 
@@ -16,26 +17,9 @@
 namespace tesvan::test {
 namespace {
 
-// The default case on a 3 m cantilever with a uniform load over its whole length.
-TUlaz Cantilever(bool tSection = true) {
-    TUlaz U;
-    U.Sustav = 9;
-    U.L = U.a = 3;
-    U.G = 26;
-    U.Presjek = tSection;
-    return U;
-}
-
-// A deep flange and much tension steel: the compression zone reaches the flange.
-TUlaz CantileverDeepFlange() {
-    TUlaz U;
-    U.Sustav = 8;
-    U.L = U.a = 2.5;
-    U.hf = 40;
-    U.beff = 120;
-    U.bw = 25;
-    U.As1 = 40;
-    U.G = 300;
+TUlaz CantileverRectangle() {
+    TUlaz U = CantileverT();
+    U.Presjek = false;
     return U;
 }
 
@@ -54,7 +38,7 @@ const std::string Bars = "A_{s1}|15,71 cm²|vlačna armatura (gore)\n"
                          "d_{2}|5,0 cm|udaljenost težišta A_{s2} od donjeg ruba";
 
 TEST(CantileverSection, PictureAndTablePutAs1AtTheTop) {
-    const TReadReport t = WriteAndRead(Cantilever(), "cantilever-t");
+    const TReadReport t = WriteAndRead(CantileverT(), "cantilever-t");
     const std::vector<std::string> chapter = ChapterLines(t, Chapter2);
     ASSERT_GE(chapter.size(), 3u);
     EXPECT_EQ(chapter[1], "Centered: [picture 10 cm]");
@@ -62,7 +46,7 @@ TEST(CantileverSection, PictureAndTablePutAs1AtTheTop) {
                           "b_{eff}|200,0 cm|sudjelujuća širina ploče\nh_{f}|12,0 cm|debljina ploče\n" + Bars);
     EXPECT_TRUE(t.Entries.at("word/media/slika1.png") == LoadResourceBytes("PNG_TPRES_K"));
 
-    const TReadReport rectangle = WriteAndRead(Cantilever(false), "cantilever-rectangle");
+    const TReadReport rectangle = WriteAndRead(CantileverRectangle(), "cantilever-rectangle");
     const std::vector<std::string> rows = ChapterLines(rectangle, Chapter2);
     ASSERT_GE(rows.size(), 3u);
     EXPECT_EQ(rows[2], "Table: Oznaka|Vrijednost|Opis\nb|30,0 cm|širina presjeka\nh|60,0 cm|visina presjeka\n" + Bars);
@@ -70,7 +54,7 @@ TEST(CantileverSection, PictureAndTablePutAs1AtTheTop) {
 }
 
 TEST(CantileverSection, PropertiesOfTheWebOnTheCompressionEdge) {
-    EXPECT_EQ(ChapterLines(WriteAndRead(Cantilever(), "cantilever-t-properties"), Chapter6),
+    EXPECT_EQ(ChapterLines(WriteAndRead(CantileverT(), "cantilever-t-properties"), Chapter6),
               (std::vector<std::string>{
                   "Naslov2: 6. Geometrijske karakteristike poprečnog presjeka",
                   CompressionEdge + " Uz tlačni rub je rebro, a uz vlačni ploča.",
@@ -125,7 +109,7 @@ TEST(CantileverSection, CompressionZoneReachingTheFlange) {
 }
 
 TEST(CantileverSection, RectangleKeepsItsFormulasAndNamesTheCompressionEdge) {
-    const std::vector<std::string> chapter = ChapterLines(WriteAndRead(Cantilever(false), "cantilever-rect-properties"), Chapter6);
+    const std::vector<std::string> chapter = ChapterLines(WriteAndRead(CantileverRectangle(), "cantilever-rect-properties"), Chapter6);
     ASSERT_GE(chapter.size(), 4u);
     EXPECT_EQ(chapter[1], CompressionEdge);
     EXPECT_EQ(chapter[3], "Equation: y_{0g} = frac{h}{2} = frac{60,0}{2} = 30,00" NB "cm");
@@ -137,14 +121,14 @@ TEST(CantileverSection, ConcreteStressIsAtTheBottomEdge) {
             if (b.Text.starts_with("Naprezanje u betonu")) return b.Text;
         return std::string();
     };
-    EXPECT_EQ(sentence(Cantilever(), "stress-cantilever"), "Naprezanje u betonu na donjem rubu (raspucali presjek):");
+    EXPECT_EQ(sentence(CantileverT(), "stress-cantilever"), "Naprezanje u betonu na donjem rubu (raspucali presjek):");
     EXPECT_EQ(sentence(TUlaz{}, "stress-span"), "Naprezanje u betonu na gornjem rubu (raspucali presjek):");
 }
 
 // Systems 7 and 10 take the moment and k at midspan, the others the largest span moment.
 TEST(SpanMoment, SentenceSaysWhereTheMomentIs) {
     for (int sustav : {5, 7, 9, 10}) {
-        TUlaz U = sustav == 9 ? Cantilever() : TUlaz{};
+        TUlaz U = sustav == 9 ? CantileverT() : TUlaz{};
         U.Sustav = sustav;
         if (sustav == 10) U.G = 40;
         const std::vector<TBlock> chapter = ChapterBlocks(WriteAndRead(U, "span-moment-" + std::to_string(sustav)),
@@ -164,25 +148,11 @@ TEST(SpanMoment, SentenceSaysWhereTheMomentIs) {
 }
 
 // Much compression steel and a large shrinkage strain bend the member upwards.
-TUlaz Upward(double granica) {
-    TUlaz U;
-    U.Presjek = false;
-    U.As1 = 10;
-    U.As2 = 40;
-    U.d2 = 5;
-    U.PuzanjeEN = false;
-    U.epscs = 0.003;
-    U.G = 1;
-    U.Q = 0;
-    U.granica = granica;
-    return U;
-}
-
 TEST(UpwardDeflection, VerdictComparesTheMagnitude) {
     for (const auto& [granica, relation, verdict] :
          {std::tuple{250.0, "|v_{tot}| = 2,22" NB "cm ≤ v_{lim} = 3,20" NB "cm", "Proračun progiba zadovoljava."},
           std::tuple{500.0, "|v_{tot}| = 2,22" NB "cm > v_{lim} = 1,60" NB "cm", "Proračun progiba ne zadovoljava!"}}) {
-        const TReadReport r = WriteAndRead(Upward(granica), "upward-" + std::to_string(int(granica)));
+        const TReadReport r = WriteAndRead(UpwardDeflection(granica), "upward-" + std::to_string(int(granica)));
         const std::vector<TBlock> chapter = ChapterBlocks(r, "9. Progib");
         std::size_t i = 0;
         while (i < chapter.size() && chapter[i] != TBlock{"Equation", relation}) ++i;
