@@ -72,7 +72,8 @@ struct TFormula {
     std::string Symbols, Numbers;
 };
 
-// The largest span moment of the system, in symbols and with numbers (kNm, m).
+// The span moment of the system (the largest one; at midspan in systems 7 and 10), in
+// symbols and with numbers (kNm, m).
 TFormula SpanMomentFormula(const TReportContext& c) {
     const TRezultat& R = c.R;
     const std::string L = Var("L"), a = Var("a");
