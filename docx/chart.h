@@ -1,0 +1,61 @@
+// A line chart over one x and one y axis, written as a native Word chart part
+// (DrawingML) here and drawn as SVG by core/line_chart_svg.h from the same description.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tesvan {
+
+// One line through its points. Texts are report markup (Windows-1250 with \symbols,
+// like every report text); the writers convert and escape them through XmlText, and
+// _{..} and ^{..} groups come out literally.
+struct TChartSeries {
+    std::string Name;       // legend text, report markup
+    std::vector<double> X;  // x of each point, finite; > 0 when the x axis is logarithmic
+    std::vector<double> Y;  // y of each point, finite; as many as X, at least one
+    std::string Colour;     // "RRGGBB", six hexadecimal digits
+    bool Dashed = false;    // dashed line (e.g. a limit)
+    bool Markers = false;   // a marker at each point
+};
+
+struct TLineChart {
+    std::string XTitle, YTitle;        // axis titles, report markup
+    bool LogX = false;                 // logarithmic (base 10) x axis
+    std::vector<TChartSeries> Series;  // drawn in order, each as a line through its points
+};
+
+// The range and the tick step of one axis, the same in the Word chart and in the SVG.
+struct TAxisRange {
+    double Min = 0;   // lowest value shown
+    double Max = 1;   // highest value shown, > Min
+    double Step = 1;  // linear: distance between ticks, Min and Max are multiples of it;
+                      // logarithmic: 10, Min and Max are powers of ten
+    int Decimals = 0; // decimals the tick labels need (linear), 0 for logarithmic
+};
+
+// Throws std::invalid_argument, naming the fault, when the chart has no series, a
+// series has no points or X and Y of different lengths, a value is not finite, an x
+// is not above 0 on a logarithmic axis, or a colour is not six hexadecimal digits.
+// ChartXml, TDocx::AddChart and LineChartSvg check through it.
+void CheckChart(const TLineChart& chart);
+
+// x axis of a checked chart. Logarithmic: from the power of ten at or below the
+// smallest x to the one at or above the largest (one decade at least). Linear: as
+// ChartYRange, over the x values.
+TAxisRange ChartXRange(const TLineChart& chart);
+// y axis of a checked chart: from 0 (or, when a y is negative, the tick at or below
+// the smallest y) to the tick at or above the largest y, 4 to 10 steps of 1, 2 or 5
+// times a power of ten; all y equal to 0 give 0 to 1.
+TAxisRange ChartYRange(const TLineChart& chart);
+
+// word/charts/chart<n>.xml: a c:chartSpace with one c:scatterChart (lines), two c:valAx,
+// the legend at the bottom and the values cached in the part (c:numLit); no workbook.
+// Throws as CheckChart.
+std::string ChartXml(const TLineChart& chart);
+
+// One run holding chart n inline, cx by cy EMU, related to the document as
+// "rIdChart<n>"; docPrId is the drawing's id, unique in the document.
+std::string ChartRun(int n, int docPrId, long long cx, long long cy);
+
+}  // namespace tesvan
