@@ -150,7 +150,7 @@ TEST(ChartXml, StructureAndCachedValuesReadBack)
 
     const pugi::xpath_node_set series = space.select_nodes("//c:scatterChart/c:ser");
     ASSERT_EQ(series.size(), chart.Series.size());
-    const char* names[] = {"Ukupni progib", "Granica L/250 & ugradnja",
+    const char* names[] = {"Ukupni progib", "Granica L/250 & <ugradnja>",
                            "Pregrade \u2212 t = 60 dana (\u0160ibenik \u010D)"};
     for (std::size_t i = 0; i < series.size(); ++i) {
         const pugi::xml_node ser = series[i].node();
