@@ -12,8 +12,11 @@ struct TCliRun {
     std::string Err;
 };
 
-// stdoutFile: where standard output goes instead of being collected (e.g. "/dev/full").
-TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFile = "");
+// stdoutFile: where standard output goes instead of being collected (e.g. "/dev/full");
+// fileSizeLimit: the largest file the program may write, in bytes (RLIMIT_FSIZE, as a
+// full disk would stop it); 0: no limit.
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFile = "",
+               unsigned long fileSizeLimit = 0);
 
 // A fixture file of cli/tests/fixtures.
 std::string Fixture(const std::string& name);
