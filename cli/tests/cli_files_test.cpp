@@ -2,16 +2,13 @@
 // nothing, every fallback is told, no input is ever overwritten, a target stays the kind
 // of file it was, and every write failure names the file and the system's reason.
 #include <gtest/gtest.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "core/case_file.h"
-#include "core/result_lines.h"
 #include "run_cli.h"
 #include "tests/support/small_file_system.h"
 #include "tests/support/test_files.h"
@@ -20,17 +17,6 @@ namespace tesvan {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string DefaultList() {
-    TUlaz U;
-    SetDefaults(U);
-    TRezultat R;
-    Calculate(U, R);
-    std::string text;
-    for (const std::string& line : ResultLines(U, R, ".")) text += line + "\n";
-    const TVerdict verdict = VerdictLines(R, ".");
-    return text + verdict.Line1 + "\n" + verdict.Line2 + "\n";
-}
 
 std::string DefaultFileText() {
     TUlaz U;
@@ -78,13 +64,8 @@ TEST(TesvanCliFiles, RefusesWhatIsNoInputDataFile) {
     fs::create_directory(dir / "mapa.tvn");
     ASSERT_EQ(mkfifo((dir / "cijev.tvn").c_str(), 0600), 0);
     fs::create_symlink("cijev.tvn", dir / "veza.tvn");
-    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = (dir / "s.tvn").string();
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    socketPath.copy(address.sun_path, socketPath.size());
-    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const test::TBoundSocket socket(dir / "s.tvn");
+    ASSERT_TRUE(socket.Bound());
     fs::create_directory(dir / "izvjestaji");
     const auto before = Snapshot(dir.Path());
 
@@ -116,7 +97,6 @@ TEST(TesvanCliFiles, RefusesWhatIsNoInputDataFile) {
         EXPECT_EQ(json.Out.find('\n'), json.Out.size() - 1) << "only the default case";
         EXPECT_EQ(Snapshot(dir.Path()), before);
     }
-    close(sock);
 }
 
 // "L=12 m" computes L = 8 m as before, but says so and ends with status 3.

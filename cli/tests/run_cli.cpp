@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/result_lines.h"
 #include "tests/support/test_files.h"
 
 extern char** environ;
@@ -76,5 +77,20 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFi
 }
 
 std::string Fixture(const std::string& name) { return std::string(TESVAN_CLI_FIXTURES) + "/" + name; }
+
+std::string ExpectedList(const TUlaz& U) {
+    TRezultat R;
+    Calculate(U, R);
+    std::string text;
+    for (const std::string& line : ResultLines(U, R, ".")) text += line + "\n";
+    const TVerdict verdict = VerdictLines(R, ".");
+    return text + verdict.Line1 + "\n" + verdict.Line2 + "\n";
+}
+
+std::string DefaultList() {
+    TUlaz U;
+    SetDefaults(U);
+    return ExpectedList(U);
+}
 
 }  // namespace tesvan

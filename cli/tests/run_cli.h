@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/proracun.h"
+
 namespace tesvan {
 
 struct TCliRun {
@@ -20,5 +22,9 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFi
 
 // A fixture file of cli/tests/fixtures.
 std::string Fixture(const std::string& name);
+
+// What the window's list and verdict show for a case, with points: what tesvan-cli prints.
+std::string ExpectedList(const TUlaz& U);
+std::string DefaultList();
 
 }  // namespace tesvan
