@@ -118,7 +118,7 @@ TEST(TesvanCli, ExplainsItself) {
 TEST(TesvanCli, FailsWhenItsOutputIsLost) {
     const TCliRun run = RunCli({"--default"}, "/dev/full");
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne moze pisati\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne moze pisati: No space left on device\n");
 }
 
 }  // namespace
