@@ -106,7 +106,7 @@ TEST(TesvanCliFiles, TellsEveryFallbackAndStillComputesAndWrites) {
     test::WriteFileBytes(file, "[Ulaz]\r\nL=12 m\r\nBeton=C31/40\r\nNaslov=" + std::string(3000, 'x') + "\r\n");
     const std::string warnings =
         "tesvan-cli: " + file + ": upozorenje: kljuc Naslov: vrijednost \"" + std::string(60, 'x') +
-        "...\" dulja je od 2047 znakova, uzeto je Greda POZ 101\n"
+        "...\" dulja je od 2047 bajtova, uzeto je Greda POZ 101\n"
         "tesvan-cli: " + file + ": upozorenje: kljuc Beton: \"C31/40\" nije valjana vrijednost, uzeto je C25/30\n"
         "tesvan-cli: " + file + ": upozorenje: kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8\n";
     const std::string report = (dir / "r.docx").string();
