@@ -44,14 +44,22 @@ public:
     void UpdateSectionControls();
     void UpdateCreepControls();
     void UpdateSystemControls();
+    // The section's drawing and the bar labels' hints follow the section type and, since a
+    // cantilever has its tension bars As1 at the top, the statical system.
+    void UpdateSectionPicture();
 
     void ShowCase(const TUlaz& U);
     // False (the warning shown, focus in the bad field) at the first field that is not
     // a number; the fields before it are read, the rest keep their defaults.
     bool ReadCase(TUlaz& U);
 
+    // Throws std::exception with the message when the file cannot be written.
     void SaveInputFile(const QString& fileName);
-    void LoadInputFile(const QString& fileName);
+    // Reads an input-data file into the window: the one way a file gets there (the
+    // command, a file named on the command line or dropped). A file that cannot be
+    // loaded shows its error and changes nothing; keys that fell back to their defaults
+    // are listed in one warning after loading. True when the file was loaded.
+    bool LoadInputFile(const QString& fileName);
 
     void rbPravClick();
     void rbPuzENClick();

@@ -5,6 +5,7 @@
 
 #include "engine/proracun.h"
 #include "engine/tests/digits.h"
+#include "engine/tests/sample_cases.h"
 
 namespace tesvan {
 namespace {
@@ -244,6 +245,25 @@ TEST(Verdict, DeflectionEqualToTheLimitSatisfies) {
     const TRezultat beyond = CalculateCase([&](TUlaz& U) { U.granica = std::nextafter(granica, 1e9); });
     EXPECT_LT(beyond.vlim, beyond.vtot);
     EXPECT_FALSE(beyond.Zadovoljava);
+}
+
+TEST(Verdict, UpwardDeflectionIsMeasuredByItsMagnitude) {
+    // Much compression steel and a large shrinkage strain bend the member upwards.
+    const TRezultat within = CalculateCase(test::UpwardDeflection());
+    EXPECT_TRUE(RoundsTo(within.vtot, "-2.2223"));
+    EXPECT_EQ(within.vlim, 3.2);
+    EXPECT_TRUE(within.Zadovoljava);
+    const TRezultat beyond = CalculateCase(test::UpwardDeflection(500));
+    EXPECT_EQ(beyond.vtot, within.vtot);
+    EXPECT_EQ(beyond.vlim, 1.6);
+    EXPECT_FALSE(beyond.Zadovoljava);
+    // A limit whose L/x is exactly the magnitude still satisfies.
+    double granica = 800 / -within.vtot;
+    for (int i = 0; i < 8 && 800 / granica != -within.vtot; ++i)
+        granica = std::nextafter(granica, 800 / granica > -within.vtot ? 1e9 : 0.0);
+    const TRezultat atLimit = CalculateCase(test::UpwardDeflection(granica));
+    ASSERT_EQ(atLimit.vlim, -atLimit.vtot);
+    EXPECT_TRUE(atLimit.Zadovoljava);
 }
 
 TEST(Notes, AnnexBHumidityNote) {
