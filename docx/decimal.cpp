@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+
+#include "docx/concat.h"
 #else
 #include <charconv>
 #endif
@@ -85,6 +87,81 @@ std::string Printed(const char* format, double x, int decimals)
     return text;
 }
 
+double ReadInCLocale(const std::string& text)
+{
+    const TCLocaleScope c;
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// A positive number as significant digits d1 d2 ... dn and the exponent of d1.
+struct TSignificant {
+    std::string digits;
+    int exponent = 0;
+};
+
+TSignificant Significant(double magnitude, int digits)
+{
+    const std::string text = Printed("%.*e", magnitude, digits - 1);  // d.ddde+XX
+    const std::size_t e = text.find('e');
+    std::string all = text.substr(0, 1);
+    if (e > 1) all += text.substr(2, e - 2);
+    return {all, std::atoi(text.c_str() + e + 1)};
+}
+
+bool ReadsBackAs(const TSignificant& n, double magnitude)
+{
+    const int lastDigitExponent = n.exponent - static_cast<int>(n.digits.size()) + 1;
+    return ReadInCLocale(Concat(n.digits, "e", std::to_string(lastDigitExponent))) == magnitude;
+}
+
+// The same number of digits, one unit in the last place more.
+TSignificant NextUp(TSignificant n)
+{
+    auto digit = n.digits.rbegin();
+    for (; digit != n.digits.rend() && *digit == '9'; ++digit) *digit = '0';
+    if (digit != n.digits.rend()) {
+        ++*digit;
+        return n;
+    }
+    n.digits.insert(n.digits.begin(), '1');
+    n.digits.pop_back();
+    ++n.exponent;
+    return n;
+}
+
+// The fewest digits that read back as the magnitude, nearest first. At a power of two the
+// doubles below lie twice as close as those above, so the nearest decimal can fall just
+// outside below while the next one above still reads back.
+TSignificant ShortestSignificant(double magnitude)
+{
+    for (int digits = 1;; ++digits) {
+        const TSignificant nearest = Significant(magnitude, digits);
+        if (ReadsBackAs(nearest, magnitude)) return nearest;
+        const TSignificant above = NextUp(nearest);
+        if (ReadsBackAs(above, magnitude)) return above;
+    }
+}
+
+// A whole number shows its exact digits, as "%.0f" does, not the shortest ones padded with
+// zeros: 2^57 + 16 gives 144115188075855904, not 144115188075855900.
+std::string FixedForm(const TSignificant& n, double magnitude)
+{
+    const auto count = static_cast<int>(n.digits.size());
+    if (n.exponent + 1 >= count) return Printed("%.*f", magnitude, 0);
+    const std::string_view digits = n.digits;
+    if (n.exponent < 0) return Concat("0.", std::string(static_cast<std::size_t>(-n.exponent - 1), '0'), digits);
+    const auto point = static_cast<std::size_t>(n.exponent + 1);
+    return Concat(digits.substr(0, point), ".", digits.substr(point));
+}
+
+std::string ScientificForm(const TSignificant& n)
+{
+    const int e = std::abs(n.exponent);
+    const std::string_view digits = n.digits;
+    return Concat(digits.substr(0, 1), digits.size() > 1 ? "." : "", digits.substr(1), n.exponent < 0 ? "e-" : "e+",
+                  e < 10 ? "0" : "", std::to_string(e));
+}
+
 #else
 
 std::string Converted(double x, std::chars_format format, int decimals)
@@ -104,15 +181,20 @@ std::string FixedDecimal(double x, int decimals) { return Printed("%.*f", x, Cla
 
 std::string ScientificDecimal(double x, int decimals) { return Printed("%.*e", x, ClampDecimals(decimals)); }
 
+std::string ShortestDecimal(double x)
+{
+    const std::string_view sign = std::signbit(x) ? "-" : "";
+    if (x == 0) return Concat(sign, "0");
+    const TSignificant n = ShortestSignificant(std::fabs(x));
+    const std::string fixed = FixedForm(n, std::fabs(x));
+    const std::string scientific = ScientificForm(n);
+    return Concat(sign, fixed.size() <= scientific.size() ? fixed : scientific);
+}
+
 std::optional<double> ParseDecimal(std::string_view text)
 {
     if (!IsDecimalNumber(text)) return std::nullopt;
-    const std::string terminated(text);
-    double value = 0;
-    {
-        const TCLocaleScope c;
-        value = std::strtod(terminated.c_str(), nullptr);
-    }
+    const double value = ReadInCLocale(std::string(text));
     // std::from_chars refuses what overflows and what only rounds to zero; errno would
     // also flag subnormal results, which it keeps.
     const std::string_view mantissa = text.substr(0, text.find_first_of("eE"));
@@ -131,6 +213,13 @@ std::string FixedDecimal(double x, int decimals)
 std::string ScientificDecimal(double x, int decimals)
 {
     return Converted(x, std::chars_format::scientific, ClampDecimals(decimals));
+}
+
+std::string ShortestDecimal(double x)
+{
+    char text[32];  // "-d.ddddddddddddddddde-XXX" at most
+    const auto end = std::to_chars(text, text + sizeof text, x).ptr;
+    return std::string(text, end);
 }
 
 std::optional<double> ParseDecimal(std::string_view text)

@@ -24,6 +24,11 @@ std::string FixedDecimal(double x, int decimals);
 // as above. x must be finite.
 std::string ScientificDecimal(double x, int decimals);
 
+// x as std::to_chars(x) writes it: the fewest significant digits that read back as exactly
+// x (of those, the nearest to x), in printf's "%f" or "%e" form, whichever is shorter (the
+// "%f" form when equal): 0.1 gives "0.1", 100 "100", 1e5 "1e+05", -0 "-0". x must be finite.
+std::string ShortestDecimal(double x);
+
 // The number that the whole `text` spells as
 //     [+|-] mantissa [(E|e) [+|-] digits]
 // with the mantissa digits, digits "." digits, digits "." or "." digits, rounded to the

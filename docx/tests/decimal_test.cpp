@@ -25,6 +25,13 @@ std::string Expected(double x, std::chars_format format, int decimals)
     return std::string(text, end);
 }
 
+std::string ExpectedShortest(double x)
+{
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, x).ptr;
+    return std::string(text, end);
+}
+
 std::optional<double> ExpectedValue(std::string_view text)
 {
     if (!text.empty() && text[0] == '+') text.remove_prefix(1);
@@ -89,6 +96,31 @@ TEST(DecimalText, WholeExpansionMatchesToChars)
         EXPECT_EQ(ScientificDecimal(x, kMaxExactDecimals),
                   Expected(x, std::chars_format::scientific, kMaxExactDecimals))
             << std::hexfloat << x;
+    }
+}
+
+TEST(DecimalText, ShortestMatchesToChars)
+{
+    // Every power of two, where the doubles below lie closer than those above, and both
+    // neighbours of each; powers of ten, where the fixed and the scientific form compete.
+    std::vector<double> values = {0.0, -0.0, std::numeric_limits<double>::max(), 0.1, 0.3, 2.675, 1e21, 1e22, 1e23};
+    for (int e = -1074; e <= 1023; ++e) {
+        const double p = std::ldexp(1.0, e);
+        values.insert(values.end(), {p, -p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p)});
+    }
+    for (int e = -325; e <= 308; ++e) {
+        const double p = std::pow(10.0, e);
+        values.insert(values.end(), {p, 5 * p, 123 * p, std::nextafter(p, 0.0), std::nextafter(p, 2 * p)});
+    }
+    std::mt19937_64 random(17);
+    for (int i = 0; i < 60'000; ++i) values.push_back(i % 2 == 0 ? AnyFiniteDouble(random) : EverydayDouble(random));
+    int mismatches = 0;
+    for (const double x : values) {
+        if (!std::isfinite(x) || mismatches >= 10) continue;
+        const std::string got = ShortestDecimal(x);
+        const std::string want = ExpectedShortest(x);
+        if (got != want) ++mismatches;
+        EXPECT_EQ(got, want) << std::hexfloat << x;
     }
 }
 
