@@ -1,12 +1,11 @@
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "docx/chart.h"
 #include "docx/concat.h"
-#include "docx/numbers.h"
+#include "docx/decimal.h"
 
 namespace tesvan {
 
@@ -68,10 +67,8 @@ TExtent Extent(const TLineChart& chart, std::vector<double> TChartSeries::*value
 // decimal text, which rounds once, where multiplying by an inexact power would not.
 double Decimal(double mantissa, int exponent)
 {
-    const std::string text = Concat(ShortestNumber(mantissa), "e", std::to_string(exponent));
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    // All digits: a shortest text such as 1e+05 would not take a second exponent.
+    return ParseDecimal(Concat(FixedDecimal(mantissa, 0), "e", std::to_string(exponent))).value_or(0);
 }
 
 // The index near the estimate whose tick is the last at or below value (the first at
