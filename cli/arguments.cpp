@@ -16,6 +16,7 @@ const char* const HelpText =
     "  --docx IZV.docx          nakon uspjesnog proracuna jedinog slucaja napisi izvjestaj\n"
     "  --docx-dir MAPA          za svaki uspjesan proracun izvjestaj NASLOV.docx u mapi\n"
     "  --help                   ova pomoc\n"
+    "  --version                verzija programa\n"
     "Izlazni status (vrijedi najveci): 0 svi progibi zadovoljavaju, 1 neki ne zadovoljava,\n"
     "2 proracun je odbio neki slucaj (poruka na stderr), 3 pogresna uporaba ili datoteka\n"
     "koja se ne moze citati ili pisati (poruka na stderr; ostali ulazi se ipak obrade).\n";
@@ -37,6 +38,8 @@ TArguments ParseArguments(std::span<const char* const> args) {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
             parsed.Help = true;
+        } else if (arg == "--version") {
+            parsed.Version = true;
         } else if (arg == "--json") {
             parsed.Json = true;
         } else if (arg == "--default") {
@@ -53,7 +56,7 @@ TArguments ParseArguments(std::span<const char* const> args) {
             parsed.Errors.push_back("nepoznata opcija: " + std::string(arg) + " (vidi --help)");
         }
     }
-    if (parsed.Inputs.empty() && parsed.Errors.empty() && !parsed.Help)
+    if (parsed.Inputs.empty() && parsed.Errors.empty() && !parsed.Help && !parsed.Version)
         parsed.Errors.push_back("nema ulaza (vidi --help)");
     if (!parsed.DocxFile.empty() && !parsed.DocxFolder.empty())
         parsed.Errors.push_back("--docx i --docx-dir se iskljucuju");

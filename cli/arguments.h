@@ -20,6 +20,7 @@ struct TInput {
 
 struct TArguments {
     bool Help = false;
+    bool Version = false;         // print the program's version and do nothing else
     bool Json = false;            // one JSON object per calculated case instead of the list
     std::string DocxFile;         // --docx: the report of the one calculated case; empty: none
     std::string DocxFolder;       // --docx-dir: one report per calculated case; empty: none
@@ -28,8 +29,8 @@ struct TArguments {
 };
 
 // args: the arguments after the program name. Options may stand anywhere; after "--"
-// every argument is a file. No inputs at all is a usage error unless help is asked for;
-// so are --docx with more than one case to calculate, and --docx with --docx-dir.
+// every argument is a file. No inputs at all is a usage error unless help or the version is
+// asked for; so are --docx with more than one case to calculate, and --docx with --docx-dir.
 TArguments ParseArguments(std::span<const char* const> args);
 
 // How many inputs are cases to calculate (not files to write).

@@ -7,6 +7,7 @@
 #include "core/case_file.h"
 #include "core/number_text.h"
 #include "app/window/form_glavna.h"
+#include "app/window/start_folder.h"
 #include "docx/cp1250.h"
 
 namespace tesvan {
@@ -43,11 +44,13 @@ void TFormGlavna::LoadInputFile(const QString& fileName) {
 void TFormGlavna::btnSpremiClick() {
     const std::string title = Utf8ToCp1250(edNaslov->text().toStdString());
     const TFileDialogSpec spec{
-        QStringLiteral("Spremi ulazne podatke"), InputFilter, QStringLiteral("tvn"), StartFolder(),
+        QStringLiteral("Spremi ulazne podatke"), InputFilter, QStringLiteral("tvn"),
+        DialogStartFolder(),
         QString::fromStdString(Cp1250ToUtf8(SafeFileName(title))) + QStringLiteral(".tvn")};
     const std::optional<QString> fileName = FSeams->SaveFileName(this, spec);
     if (!fileName)
         return;
+    RememberFileFolder(*fileName);
     try {
         SaveInputFile(*fileName);
     } catch (const std::exception& error) {
@@ -56,17 +59,21 @@ void TFormGlavna::btnSpremiClick() {
     }
 }
 
-void TFormGlavna::btnUcitajClick() {
-    const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"), InputFilter,
-                               QStringLiteral("tvn"), StartFolder(), QString()};
-    const std::optional<QString> fileName = FSeams->OpenFileName(this, spec);
-    if (!fileName)
-        return;
+void TFormGlavna::OpenInputFile(const QString& fileName) {
+    RememberFileFolder(fileName);
     try {
-        LoadInputFile(*fileName);
+        LoadInputFile(fileName);
     } catch (const std::exception& error) {
         FSeams->Error(this, QString::fromUtf8(error.what()));
     }
+}
+
+void TFormGlavna::btnUcitajClick() {
+    const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"), InputFilter,
+                               QStringLiteral("tvn"), DialogStartFolder(), QString()};
+    const std::optional<QString> fileName = FSeams->OpenFileName(this, spec);
+    if (fileName)
+        OpenInputFile(*fileName);
 }
 
 }  // namespace tesvan

@@ -12,12 +12,18 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 
+#include "core/version.h"
 #include "pictures/pictures.h"
 
 namespace tesvan {
 
 void SetupApplication() {
+    // Organization and application name the per-user settings.
+    QApplication::setOrganizationName(QStringLiteral("Tesvan"));
     QApplication::setApplicationName(QStringLiteral("Tesvan"));
+    QApplication::setApplicationVersion(QString::fromLatin1(Version));
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
     // One look on every desktop, whatever platform theme happens to be installed.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
@@ -40,6 +46,7 @@ TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(960, 656);
     setSizeGripEnabled(false);
+    setAcceptDrops(true);
     CreateControls();
     ConnectEvents();
     FormCreate();
@@ -132,8 +139,6 @@ void TFormGlavna::ClearResult() {
 // Closing goes through reject(), as Esc and the close box do; the program entry ends
 // when the window is finished.
 void TFormGlavna::btnZatvoriClick() { close(); }
-
-QString TFormGlavna::StartFolder() const { return QCoreApplication::applicationDirPath(); }
 
 void TFormGlavna::ShowWarning(const QString& text) { FSeams->Warning(this, text); }
 

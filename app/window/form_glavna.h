@@ -52,6 +52,9 @@ public:
 
     void SaveInputFile(const QString& fileName);
     void LoadInputFile(const QString& fileName);
+    // What "Ucitaj ulaz..." does with the chosen file, also for a file given on the command
+    // line or dropped on the window: loads it, or shows why not and leaves the window as it was.
+    void OpenInputFile(const QString& fileName);
 
     void rbPravClick();
     void rbPuzENClick();
@@ -62,6 +65,11 @@ public:
     void btnSpremiClick();
     void btnUcitajClick();
     void btnZatvoriClick();
+
+protected:
+    // A dropped input-data file (one local *.tvn) is opened by OpenInputFile.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Marks code that fills controls, so that its changes do not clear the result.
@@ -95,7 +103,6 @@ private:
     void ShowH0(double h0);
     void ShowResult();
     void ShowWarning(const QString& text);
-    QString StartFolder() const;
 
     std::unique_ptr<TSeams> FSeams;
     PictureSource FPictures;

@@ -43,6 +43,8 @@ TEST(ParseArguments, ReportsUsageErrors) {
         EXPECT_EQ(parsed.Errors[0], error);
     }
     EXPECT_TRUE(Parse({"--help"}).Errors.empty());
+    EXPECT_TRUE(Parse({"--version"}).Errors.empty());
+    EXPECT_TRUE(Parse({"--version"}).Version);
     EXPECT_TRUE(Parse({"-h"}).Help);
 }
 
