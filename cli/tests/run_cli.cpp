@@ -1,41 +1,11 @@
 #include "run_cli.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include "tests/support/test_files.h"
-
-extern char** environ;
-
 namespace tesvan {
 
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFile) {
-    test::TTempDir dir;
-    const std::string out = stdoutFile.empty() ? (dir / "out").string() : stdoutFile;
-    const std::string err = (dir / "err").string();
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-    std::vector<char*> argv{const_cast<char*>(TESVAN_CLI)};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-
-    TCliRun run;
-    pid_t pid = 0;
-    if (posix_spawn(&pid, TESVAN_CLI, &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    if (stdoutFile.empty()) run.Out = test::ReadFileBytes(out);
-    run.Err = test::ReadFileBytes(err);
-    return run;
+    std::vector<std::string> argv{TESVAN_CLI};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return test::RunProcess(argv, stdoutFile);
 }
 
 std::string Fixture(const std::string& name) { return std::string(TESVAN_CLI_FIXTURES) + "/" + name; }

@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/run_process.h"
+
 namespace tesvan {
 
-struct TCliRun {
-    int Status = -1;  // exit status; -1 when it did not exit normally
-    std::string Out;
-    std::string Err;
-};
+using TCliRun = test::TProcessRun;
 
 // stdoutFile: where standard output goes instead of being collected (e.g. "/dev/full").
 TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFile = "");
