@@ -2,6 +2,7 @@
 // "Ucitaj ulaz..." does, with the same error when they cannot be read.
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
@@ -18,17 +19,21 @@ namespace {
 
 const QByteArray OtherCase = "[Ulaz]\r\nNaslov=Iz datoteke\r\nL=6.5\r\n";
 
-// Drags the URLs over the window and drops them; true when the window took the drag.
+// Drags the data over the target and drops it there; true when the drag was taken.
+bool Drop(QWidget* target, const QMimeData& data) {
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return drop.isAccepted();
+}
+
 bool Drop(TWindow& w, const QList<QUrl>& urls) {
     QMimeData data;
     data.setUrls(urls);
-    QDragEnterEvent enter(QPoint(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&w.Form, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(400, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&w.Form, &drop);
-    return drop.isAccepted();
+    return Drop(&w.Form, data);
 }
 
 // The error "Ucitaj ulaz..." shows for the file.
@@ -117,6 +122,26 @@ private slots:
         QVERIFY(!Drop(w, {QUrl(QStringLiteral("https://example.org/a.tvn"))}));
         QVERIFY(!Drop(w, {}));
         QCOMPARE(Text(w, "edNaslov"), QStringLiteral("Greda POZ 101"));
+    }
+
+    // File managers also give the file's name as text, which an edit would take.
+    void AFileDroppedOnAnEditIsOpenedAndTextStaysText() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("slucaj.tvn"));
+        WriteAll(file, OtherCase);
+        TWindow w;
+        QMimeData withFile;
+        withFile.setUrls({QUrl::fromLocalFile(file)});
+        withFile.setText(file);
+        QVERIFY(Drop(w.Child<QLineEdit>("edL"), withFile));
+        QCOMPARE(Text(w, "edNaslov"), QStringLiteral("Iz datoteke"));
+        QCOMPARE(Text(w, "edL"), QStringLiteral("6.5"));
+
+        QMimeData text;
+        text.setText(QStringLiteral("7"));
+        QVERIFY(Drop(w.Child<QLineEdit>("edL"), text));
+        QVERIFY(Text(w, "edL").contains(QStringLiteral("7")));
+        QCOMPARE(Text(w, "edNaslov"), QStringLiteral("Iz datoteke"));
     }
 
     void ADroppedUnreadableFileShowsTheLoadError() {

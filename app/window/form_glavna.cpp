@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 
+#include "app/window/open_from_outside.h"
 #include "core/version.h"
 #include "pictures/pictures.h"
 
@@ -46,9 +47,9 @@ TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(960, 656);
     setSizeGripEnabled(false);
-    setAcceptDrops(true);
     CreateControls();
     ConnectEvents();
+    AcceptDroppedInputFiles(*this);
     FormCreate();
 }
 

@@ -66,11 +66,6 @@ public:
     void btnUcitajClick();
     void btnZatvoriClick();
 
-protected:
-    // A dropped input-data file (one local *.tvn) is opened by OpenInputFile.
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
 private:
     // Marks code that fills controls, so that its changes do not clear the result.
     class TUpdating {

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -29,17 +28,39 @@ std::optional<QString> DroppedInputFile(const QMimeData* data) {
     return file;
 }
 
-void TFormGlavna::dragEnterEvent(QDragEnterEvent* event) {
-    if (DroppedInputFile(event->mimeData()))
-        event->acceptProposedAction();
-}
+namespace {
 
-void TFormGlavna::dropEvent(QDropEvent* event) {
-    const std::optional<QString> file = DroppedInputFile(event->mimeData());
-    if (!file)
-        return;
-    event->acceptProposedAction();
-    OpenInputFile(*file);
+class TInputFileDrops final : public QObject {
+public:
+    explicit TInputFileDrops(TFormGlavna& form) : QObject(&form), FForm(form) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove &&
+            event->type() != QEvent::Drop)
+            return false;
+        auto* drop = static_cast<QDropEvent*>(event);
+        const std::optional<QString> file = DroppedInputFile(drop->mimeData());
+        if (!file)
+            return false;
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            FForm.OpenInputFile(*file);
+        return true;
+    }
+
+private:
+    TFormGlavna& FForm;
+};
+
+}  // namespace
+
+void AcceptDroppedInputFiles(TFormGlavna& form) {
+    auto* drops = new TInputFileDrops(form);
+    form.setAcceptDrops(true);
+    form.installEventFilter(drops);
+    for (QWidget* child : form.findChildren<QWidget*>())
+        if (child->acceptDrops())
+            child->installEventFilter(drops);
 }
 
 }  // namespace tesvan
