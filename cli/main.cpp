@@ -4,6 +4,7 @@
 
 #include "cli/arguments.h"
 #include "cli/case_runner.h"
+#include "cli/read_files.h"
 #include "cli/report_output.h"
 #include "core/version.h"
 
@@ -26,11 +27,14 @@ int main(int argc, char** argv) {
         worst = TExitStatus::Error;
     }
     // A command line that is not understood still shows its results but writes no reports.
-    TReportOutput reports = !args.Errors.empty()       ? TReportOutput::None()
-                            : !args.DocxFile.empty()   ? TReportOutput::File(args.DocxFile)
-                            : !args.DocxFolder.empty() ? TReportOutput::Folder(args.DocxFolder)
-                                                       : TReportOutput::None();
-    TCaseRunner runner(args.Json, !args.Json && CalculatedCases(args) > 1, reports, std::cout, std::cerr);
+    TReportOutput reports = !args.Errors.empty() ? TReportOutput::None()
+                            : args.DocxFile      ? TReportOutput::File(*args.DocxFile)
+                            : args.DocxFolder    ? TReportOutput::Folder(*args.DocxFolder)
+                                                 : TReportOutput::None();
+    // Known before anything is written, so that no input is lost under another name.
+    const TReadFiles readFiles(args.Inputs);
+    TCaseRunner runner(args.Json, !args.Json && CalculatedCases(args) > 1, reports, readFiles,
+                       std::cout, std::cerr);
     for (const TInput& input : args.Inputs) worst = std::max(worst, runner.Run(input));
 
     // Results that never reached their reader (a full disk, a closed pipe) are a failure.

@@ -24,13 +24,14 @@ inline constexpr std::string_view kNsPicture = "http://schemas.openxmlformats.or
 std::string ContentTypesXml();
 // _rels/.rels
 std::string PackageRelationshipsXml();
-// docProps/core.xml with the title (report markup) and the creator Tesvan.
-std::string CorePropertiesXml(std::string_view title);
+// docProps/core.xml with the title (report markup, then `text` taken literally) and the
+// creator Tesvan.
+std::string CorePropertiesXml(std::string_view title, std::string_view text = {});
 // word/_rels/document.xml.rels: styles, header, footer, then "rIdImg<i>" for the i-th
 // media file name (counted from 1).
 std::string DocumentRelationshipsXml(const std::vector<std::string>& mediaNames);
-// word/header1.xml showing the title (report markup).
-std::string HeaderXml(std::string_view title);
+// word/header1.xml showing the title (report markup, then `text` taken literally) in one run.
+std::string HeaderXml(std::string_view title, std::string_view text = {});
 // word/footer1.xml: "Stranica <page> / <pages>".
 std::string FooterXml();
 

@@ -16,7 +16,7 @@ void OpenCommandLineFile(TFormGlavna& form, const QStringList& arguments) {
         std::fprintf(stderr, "tesvan: otvara se samo prva datoteka, ne %s\n",
                      qUtf8Printable(arguments[i]));
     if (arguments.size() > 1)
-        form.OpenInputFile(arguments[1]);
+        form.LoadInputFile(arguments[1]);
 }
 
 std::optional<QString> DroppedInputFile(const QMimeData* data) {
@@ -44,7 +44,7 @@ public:
             return false;
         drop->acceptProposedAction();
         if (event->type() == QEvent::Drop)
-            FForm.OpenInputFile(*file);
+            FForm.LoadInputFile(*file);
         return true;
     }
 

@@ -21,7 +21,7 @@ void OpenCommandLineFile(TFormGlavna& form, const QStringList& arguments);
 // The local file of a drag, when it carries exactly one and its name ends in .tvn (any case).
 std::optional<QString> DroppedInputFile(const QMimeData* data);
 
-// Such a file dropped anywhere on the window opens as OpenInputFile opens it, also over an
+// Such a file dropped anywhere on the window opens as LoadInputFile opens it, also over an
 // edit, which would otherwise take the file's name as text. Other drops stay as they were.
 void AcceptDroppedInputFiles(TFormGlavna& form);
 

@@ -8,7 +8,6 @@
 #include "core/case_file.h"
 #include "app/window/form_glavna.h"
 #include "app/window/start_folder.h"
-#include "docx/cp1250.h"
 
 namespace tesvan {
 namespace {
@@ -49,8 +48,7 @@ void TFormGlavna::btnWordClick() {
     const TFileDialogSpec spec{
         QStringLiteral("Spremi izvjestaj"), QStringLiteral("Word dokument (*.docx)"),
         QStringLiteral("docx"), DialogStartFolder(),
-        QString::fromStdString(Cp1250ToUtf8(SafeFileName(FCase.Naslov))) +
-            QStringLiteral(".docx")};
+        QString::fromStdString(FileNameFromTitle(FCase.Naslov, ".docx"))};
     const std::optional<QString> chosen = FSeams->SaveFileName(this, spec);
     if (!chosen)
         return;

@@ -47,7 +47,7 @@ TEST(TesvanCli, ExitsWithOneWhenTheDeflectionIsTooLarge) {
     const TCliRun run = RunCli({file});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file)));
+    EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file).Case));
     EXPECT_NE(run.Out.find("  >  "), std::string::npos);
     EXPECT_NE(run.Out.find("\nProracun progiba ne zadovoljava!\n"), std::string::npos);
 }
@@ -60,10 +60,11 @@ TEST(TesvanCli, SendsTheEnginesMessageToStandardError) {
     EXPECT_EQ(run.Err, "tesvan-cli: " + file + ": Dimenzije presjeka moraju biti vece od nule.\n");
 }
 
-TEST(TesvanCli, LoadsAFileThatIsNoInputFileAsTheDefaultCase) {
+TEST(TesvanCli, RefusesAFileThatIsNoInputFile) {
     const TCliRun run = RunCli({Fixture("junk.tvn")});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, DefaultList());
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteka " + Fixture("junk.tvn") + " nije ulazna datoteka: nema odjeljka [Ulaz]\n");
 }
 
 TEST(TesvanCli, ReportsAMissingFileAndGoesOn) {
