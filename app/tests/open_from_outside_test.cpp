@@ -36,12 +36,12 @@ bool Drop(TWindow& w, const QList<QUrl>& urls) {
     return Drop(&w.Form, data);
 }
 
-// The error "Ucitaj ulaz..." shows for the file.
-QString LoadError(const QString& file) {
+// The errors and then the warnings "Ucitaj ulaz..." shows for the file.
+QStringList LoadMessages(const QString& file) {
     TWindow w;
     w.Log.OpenAnswers << file;
     w.Child<QPushButton>("btnUcitaj")->click();
-    return w.Log.Errors.value(0);
+    return w.Log.Errors + w.Log.Warnings;
 }
 
 }  // namespace
@@ -68,10 +68,20 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("nema.tvn"));
         TWindow w;
         OpenCommandLineFile(w.Form, {QStringLiteral("tesvan"), file});
-        QCOMPARE(w.Log.Errors, QStringList{LoadError(file)});
-        QVERIFY(w.Log.Errors.first().contains(QStringLiteral("nema.tvn")));
+        QCOMPARE(w.Log.Errors, LoadMessages(file));
+        QVERIFY(w.Log.Errors.value(0).contains(QStringLiteral("nema.tvn")));
         QCOMPARE(Text(w, "edNaslov"), QStringLiteral("Greda POZ 101"));
         QCOMPARE(Text(w, "edL"), QStringLiteral("8"));
+    }
+
+    void AValueThatFellBackIsNamedAsTheCommandNamesIt() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("krivo.tvn"));
+        WriteAll(file, "[Ulaz]\r\nL=12 m\r\n");
+        TWindow w;
+        OpenCommandLineFile(w.Form, {QStringLiteral("tesvan"), file});
+        QCOMPARE(w.Log.Warnings.size(), 1);
+        QCOMPARE(w.Log.Errors + w.Log.Warnings, LoadMessages(file));
     }
 
     void WithoutAFileTheDefaultCase() {
@@ -150,7 +160,8 @@ private slots:
         TWindow w;
         SetText(w, "edL", QStringLiteral("12"));
         QVERIFY(Drop(w, {QUrl::fromLocalFile(file)}));
-        QCOMPARE(w.Log.Errors, QStringList{LoadError(file)});
+        QCOMPARE(w.Log.Errors, LoadMessages(file));
+        QCOMPARE(w.Log.Errors.size(), 1);
         QCOMPARE(Text(w, "edL"), QStringLiteral("12"));
     }
 };
