@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,12 +20,13 @@
 namespace tesvan {
 
 void SetupApplication() {
-    // Organization and application name the per-user settings.
+    // The per-user settings are kept under the organization and application name.
     QApplication::setOrganizationName(QStringLiteral("Tesvan"));
     QApplication::setApplicationName(QStringLiteral("Tesvan"));
     QApplication::setApplicationVersion(QString::fromLatin1(Version));
-    // Lets the desktop match the window to its entry and icon.
+    // Lets the desktop match the window to its entry; the icon once installed in the theme.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(AppId)));
     // One look on every desktop, whatever platform theme happens to be installed.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
