@@ -187,7 +187,7 @@ double ReadIniNumber(const TIniSectionReader& ini, std::string_view key, double 
 std::string FallbackText(const TFallback& fallback) {
     const std::string problem =
         fallback.Cut ? "vrijednost " + Quoted(fallback.Text, true) + " dulja je od " +
-                           std::to_string(MaxIniValue) + " znakova"
+                           std::to_string(MaxIniValue) + " bajtova"
                      : Quoted(fallback.Text, false) + " nije valjana vrijednost";
     return "kljuc " + fallback.Key + ": " + problem + ", uzeto je " + fallback.Used;
 }

@@ -2,29 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "core/case_file.h"
-#include "core/result_lines.h"
 #include "cli/arguments.h"
 #include "run_cli.h"
 #include "tests/support/test_files.h"
 
 namespace tesvan {
 namespace {
-
-// What the window's list and verdict show for the case of a file, with points.
-std::string ExpectedList(const TUlaz& U) {
-    TRezultat R;
-    Calculate(U, R);
-    std::string text;
-    for (const std::string& line : ResultLines(U, R, ".")) text += line + "\n";
-    const TVerdict verdict = VerdictLines(R, ".");
-    return text + verdict.Line1 + "\n" + verdict.Line2 + "\n";
-}
-
-std::string DefaultList() {
-    TUlaz U;
-    SetDefaults(U);
-    return ExpectedList(U);
-}
 
 TEST(TesvanCli, PrintsTheListOfTheDefaultCase) {
     const TCliRun run = RunCli({"--default"});
@@ -142,7 +125,7 @@ TEST(TesvanCli, GivesTheProjectVersion) {
 TEST(TesvanCli, FailsWhenItsOutputIsLost) {
     const TCliRun run = RunCli({"--default"}, "/dev/full");
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne moze pisati\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne moze pisati: No space left on device\n");
 }
 
 }  // namespace

@@ -1,13 +1,30 @@
 #include "run_cli.h"
 
+#include "core/result_lines.h"
+
 namespace tesvan {
 
-TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFile) {
+TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFile, unsigned long fileSizeLimit) {
     std::vector<std::string> argv{TESVAN_CLI};
     argv.insert(argv.end(), args.begin(), args.end());
-    return test::RunProcess(argv, stdoutFile);
+    return test::RunProcess(argv, stdoutFile, fileSizeLimit);
 }
 
 std::string Fixture(const std::string& name) { return std::string(TESVAN_CLI_FIXTURES) + "/" + name; }
+
+std::string ExpectedList(const TUlaz& U) {
+    TRezultat R;
+    Calculate(U, R);
+    std::string text;
+    for (const std::string& line : ResultLines(U, R, ".")) text += line + "\n";
+    const TVerdict verdict = VerdictLines(R, ".");
+    return text + verdict.Line1 + "\n" + verdict.Line2 + "\n";
+}
+
+std::string DefaultList() {
+    TUlaz U;
+    SetDefaults(U);
+    return ExpectedList(U);
+}
 
 }  // namespace tesvan

@@ -224,7 +224,7 @@ TEST(FallbackText, TellsTheKeyTheTextAndTheValueUsed) {
     EXPECT_EQ(FallbackText({"bw", std::string(61, '7'), false, "30"}),
               "kljuc bw: \"" + std::string(60, '7') + "...\" nije valjana vrijednost, uzeto je 30");
     EXPECT_EQ(FallbackText({"Naslov", std::string(MaxIniValue, 'x'), true, "Greda POZ 101"}),
-              "kljuc Naslov: vrijednost \"" + std::string(60, 'x') + "...\" dulja je od 2047 znakova, uzeto je Greda POZ 101");
+              "kljuc Naslov: vrijednost \"" + std::string(60, 'x') + "...\" dulja je od 2047 bajtova, uzeto je Greda POZ 101");
 }
 
 TEST(SafeFileName, MakesAFileNameOfATitle) {

@@ -1,7 +1,5 @@
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -74,13 +72,8 @@ TEST(ReadInputFile, RefusesWhatIsNoRegularFile) {
     test::TTempDir dir;
     std::filesystem::create_directory(dir / "mapa.tvn");
     ASSERT_EQ(mkfifo((dir / "cijev.tvn").c_str(), 0600), 0);
-    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = (dir / "s.tvn").string();
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    socketPath.copy(address.sun_path, socketPath.size());
-    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    const test::TBoundSocket socket(dir / "s.tvn");
+    ASSERT_TRUE(socket.Bound());
     std::filesystem::create_symlink(dir / "cijev.tvn", dir / "veza.tvn");
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {dir / "mapa.tvn", "mapa"},
@@ -93,7 +86,6 @@ TEST(ReadInputFile, RefusesWhatIsNoRegularFile) {
     for (const auto& [file, kind] : cases)
         EXPECT_EQ(ErrorOf(file), "Datoteku " + file.string() + " nije moguce procitati: to je " + kind +
                                      ", a ne obicna datoteka");
-    close(sock);
 }
 
 TEST(ReadInputFile, RefusesAFileWithoutTheSection) {

@@ -1,7 +1,9 @@
 #include "tests/support/run_process.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +13,38 @@ extern char** environ;
 
 namespace tesvan::test {
 
-TProcessRun RunProcess(const std::vector<std::string>& args, const std::string& stdoutFile) {
+namespace {
+
+// Sets the file size limit (and ignores SIGXFSZ, so that a write fails instead) until it
+// goes; a program started meanwhile keeps both.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(unsigned long bytes) : active_(bytes > 0) {
+        if (!active_) return;
+        handler_ = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~TFileSizeLimit() {
+        if (!active_) return;
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        signal(SIGXFSZ, handler_);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    bool active_;
+    rlimit previous_{};
+    void (*handler_)(int) = nullptr;
+};
+
+}  // namespace
+
+TProcessRun RunProcess(const std::vector<std::string>& args, const std::string& stdoutFile,
+                       unsigned long fileSizeLimit) {
     TTempDir dir;
     const std::string out = stdoutFile.empty() ? (dir / "out").string() : stdoutFile;
     const std::string err = (dir / "err").string();
@@ -27,7 +60,12 @@ TProcessRun RunProcess(const std::vector<std::string>& args, const std::string& 
 
     TProcessRun run;
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int spawned = 0;
+    {
+        const TFileSizeLimit limit(fileSizeLimit);
+        spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    }
+    if (spawned == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         if (WIFEXITED(status)) run.Status = WEXITSTATUS(status);
