@@ -57,8 +57,8 @@ std::set<std::string> InstalledFiles() {
         "usr/share/mime/packages/" + AppId + ".xml",
         "usr/share/metainfo/" + AppId + ".metainfo.xml",
         "usr/share/icons/hicolor/scalable/apps/" + AppId + ".svg",
-        "usr/share/man/man1/tesvan.1",
-        "usr/share/man/man1/tesvan-cli.1",
+        "usr/share/man/man1/tesvan.1.gz",
+        "usr/share/man/man1/tesvan-cli.1.gz",
     };
     for (int size : IconSizes)
         files.insert("usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
@@ -146,11 +146,12 @@ TEST(Metainfo, PassesTheValidatorWithTheVersionAndTheScreenshot) {
         EXPECT_TRUE(Contains(text, part)) << part;
 }
 
+// The installed, gzipped pages as man reads them.
 TEST(ManPages, HaveNoWarnings) {
     ::setenv("LC_ALL", "C.UTF-8", 1);
     ::setenv("MANROFFSEQ", "", 1);
     ::setenv("MANWIDTH", "80", 1);
-    for (const char* page : {"tesvan.1", "tesvan-cli.1"}) {
+    for (const char* page : {"tesvan.1.gz", "tesvan-cli.1.gz"}) {
         const TProcessRun run = RunProcess(
             {"man", "--warnings", "-E", "UTF-8", "-l", (Configured / "man" / page).string()}, "/dev/null");
         EXPECT_EQ(run.Status, 0) << page;
