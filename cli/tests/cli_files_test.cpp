@@ -271,6 +271,12 @@ TEST(TesvanCliFiles, MakesNamesTheFileSystemTakes) {
         EXPECT_TRUE(names[0].ends_with(" (2).docx")) << names[0];
         fs::remove_all(dir / "out");
     }
+    // A name given that the file system cannot take: its reason, nothing written.
+    const std::string tooLong = (dir / (std::string(300, 'n') + ".docx")).string();
+    const TCliRun run = RunCli({"--docx", tooLong, "--default"});
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Err, CannotSave(tooLong, "File name too long"));
+    EXPECT_TRUE(dir.Entries() == std::vector<std::string>{"t.tvn"});
 }
 
 TEST(TesvanCliFiles, RefusesEmptyAndForeignTargetNames) {
