@@ -8,6 +8,7 @@ TESVAN_PACKAGES=(
   libpugixml-dev libzip-dev unzip
   libreoffice-writer-nogui libreoffice-math-nogui poppler-utils fonts-dejavu-core
   xvfb xauth
+  desktop-file-utils shared-mime-info appstream man-db groff-base dpkg-dev librsvg2-bin
 )
 
 install_missing_packages() {
