@@ -19,6 +19,7 @@ const char* const HelpText =
     "  --docx IZV.docx          nakon uspjesnog proracuna jedinog slucaja napisi izvjestaj\n"
     "  --docx-dir MAPA          za svaki uspjesan proracun izvjestaj NASLOV.docx u mapi\n"
     "  --help                   ova pomoc\n"
+    "  --version                verzija programa\n"
     "Citaju se samo obicne datoteke s odjeljkom [Ulaz]. Vrijednost koja se ne moze procitati\n"
     "zamjenjuje se zadanom, uz upozorenje na stderr. Ne pise se preko ulazne datoteke ovog\n"
     "poziva ni preko onoga sto nije obicna datoteka.\n"
@@ -56,6 +57,8 @@ TArguments ParseArguments(std::span<const char* const> args) {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
             parsed.Help = true;
+        } else if (arg == "--version") {
+            parsed.Version = true;
         } else if (arg == "--json") {
             parsed.Json = true;
         } else if (arg == "--default") {
@@ -77,7 +80,7 @@ TArguments ParseArguments(std::span<const char* const> args) {
             parsed.Errors.push_back("nepoznata opcija: " + std::string(arg) + " (vidi --help)");
         }
     }
-    if (parsed.Inputs.empty() && parsed.Errors.empty() && !parsed.Help)
+    if (parsed.Inputs.empty() && parsed.Errors.empty() && !parsed.Help && !parsed.Version)
         parsed.Errors.push_back("nema ulaza (vidi --help)");
     if (parsed.DocxFile && parsed.DocxFolder)
         parsed.Errors.push_back("--docx i --docx-dir se iskljucuju");

@@ -21,6 +21,7 @@ struct TInput {
 
 struct TArguments {
     bool Help = false;
+    bool Version = false;         // print the program's version and do nothing else
     bool Json = false;            // one JSON object per calculated case instead of the list
     std::optional<std::string> DocxFile;    // --docx: the report of the one calculated case
     std::optional<std::string> DocxFolder;  // --docx-dir: one report per calculated case
@@ -29,9 +30,9 @@ struct TArguments {
 };
 
 // args: the arguments after the program name. Options may stand anywhere; after "--"
-// every argument is a file. No inputs at all is a usage error unless help is asked for;
-// so are --docx with more than one case to calculate, --docx with --docx-dir, an empty
-// name after --docx, --docx-dir or --write-default, and a --docx name whose extension
+// every argument is a file. No inputs at all is a usage error unless help or the version is
+// asked for; so are --docx with more than one case to calculate, --docx with --docx-dir, an
+// empty name after --docx, --docx-dir or --write-default, and a --docx name whose extension
 // is not .docx (in any case).
 TArguments ParseArguments(std::span<const char* const> args);
 

@@ -9,6 +9,7 @@
 #include "cli/case_runner.h"
 #include "cli/read_files.h"
 #include "cli/report_output.h"
+#include "core/version.h"
 
 int main(int argc, char** argv) {
     using namespace tesvan;
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
         ParseArguments(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
     if (args.Help) {
         std::cout << HelpText;
+        return 0;
+    }
+    if (args.Version) {
+        std::cout << "tesvan-cli " << Version << '\n';
         return 0;
     }
 

@@ -9,6 +9,7 @@ TESVAN_PACKAGES=(
   libreoffice-writer-nogui libreoffice-math-nogui poppler-utils fonts-dejavu-core
   xvfb xauth
   emscripten node-acorn chromium
+  desktop-file-utils shared-mime-info appstream man-db groff-base dpkg-dev librsvg2-bin
 )
 
 install_missing_packages() {

@@ -47,7 +47,6 @@ private slots:
         QCOMPARE(spec.Filter, Filter);
         QCOMPARE(spec.DefaultSuffix, QStringLiteral("tvn"));
         QCOMPARE(spec.FileName, QStringLiteral("Greda POZ 101.tvn"));
-        QCOMPARE(spec.Folder, QCoreApplication::applicationDirPath());
 
         const QByteArray bytes = ReadAll(file);
         QCOMPARE(bytes, QByteArray::fromStdString(InputFileText(TUlaz{})));

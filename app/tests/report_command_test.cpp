@@ -59,7 +59,6 @@ private slots:
         QCOMPARE(spec.Filter, QStringLiteral("Word dokument (*.docx)"));
         QCOMPARE(spec.DefaultSuffix, QStringLiteral("docx"));
         QCOMPARE(spec.FileName, QStringLiteral("Greda POZ 101.docx"));
-        QCOMPARE(spec.Folder, QCoreApplication::applicationDirPath());
 
         const QString written = dir.filePath(QStringLiteral("izvjestaj.docx"));
         QVERIFY(IsZip(written));

@@ -1,5 +1,6 @@
 // What the window tests share: recording doubles for the desktop, a window on them, its
-// line edits by name, file writing and a main that sets up the application as the program does.
+// line edits by name, file writing and a main that sets up the application as the program does,
+// with settings of its own.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -83,8 +85,12 @@ inline void WriteAll(const QString& file, const QByteArray& bytes) {
 
 }  // namespace tesvan::test
 
+// The per-user settings (the dialogs' last folder) go to a fresh folder of the test process,
+// never to the user's; it is XDG_CONFIG_HOME for the whole run.
 #define TESVAN_WINDOW_TEST_MAIN(TestClass)                  \
     int main(int argc, char* argv[]) {                      \
+        QTemporaryDir config;                               \
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path())); \
         QApplication application(argc, argv);               \
         tesvan::SetupApplication();                         \
         TestClass test;                                     \

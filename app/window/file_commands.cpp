@@ -7,6 +7,7 @@
 #include "core/case_file.h"
 #include "core/number_text.h"
 #include "app/window/form_glavna.h"
+#include "app/window/start_folder.h"
 #include "docx/cp1250.h"
 
 namespace tesvan {
@@ -42,6 +43,7 @@ void TFormGlavna::SaveInputFile(const QString& fileName) {
 }
 
 bool TFormGlavna::LoadInputFile(const QString& fileName) {
+    RememberFileFolder(fileName);
     TLoadedCase loaded;
     try {
         loaded = ReadInputFile(LocalPath(fileName));
@@ -59,11 +61,12 @@ bool TFormGlavna::LoadInputFile(const QString& fileName) {
 void TFormGlavna::btnSpremiClick() {
     const std::string title = Utf8ToCp1250(edNaslov->text().toStdString());
     const TFileDialogSpec spec{
-        QStringLiteral("Spremi ulazne podatke"), InputFilter, QStringLiteral("tvn"), StartFolder(),
-        QString::fromStdString(FileNameFromTitle(title, ".tvn"))};
+        QStringLiteral("Spremi ulazne podatke"), InputFilter, QStringLiteral("tvn"),
+        DialogStartFolder(), QString::fromStdString(FileNameFromTitle(title, ".tvn"))};
     const std::optional<QString> fileName = FSeams->SaveFileName(this, spec);
     if (!fileName)
         return;
+    RememberFileFolder(*fileName);
     try {
         SaveInputFile(*fileName);
     } catch (const std::exception& error) {
@@ -74,7 +77,7 @@ void TFormGlavna::btnSpremiClick() {
 
 void TFormGlavna::btnUcitajClick() {
     const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"), InputFilter,
-                               QStringLiteral("tvn"), StartFolder(), QString()};
+                               QStringLiteral("tvn"), DialogStartFolder(), QString()};
     const std::optional<QString> fileName = FSeams->OpenFileName(this, spec);
     if (fileName)
         LoadInputFile(*fileName);

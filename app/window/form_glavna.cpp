@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,12 +13,20 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 
+#include "app/window/open_from_outside.h"
+#include "core/version.h"
 #include "pictures/pictures.h"
 
 namespace tesvan {
 
 void SetupApplication() {
+    // The per-user settings are kept under the organization and application name.
+    QApplication::setOrganizationName(QStringLiteral("Tesvan"));
     QApplication::setApplicationName(QStringLiteral("Tesvan"));
+    QApplication::setApplicationVersion(QString::fromLatin1(Version));
+    // Lets the desktop match the window to its entry; the icon once installed in the theme.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
+    QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(AppId)));
     // One look on every desktop, whatever platform theme happens to be installed.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);
@@ -42,6 +51,7 @@ TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
     setSizeGripEnabled(false);
     CreateControls();
     ConnectEvents();
+    AcceptDroppedInputFiles(*this);
     FormCreate();
 }
 
@@ -132,8 +142,6 @@ void TFormGlavna::ClearResult() {
 // Closing goes through reject(), as Esc and the close box do; the program entry ends
 // when the window is finished.
 void TFormGlavna::btnZatvoriClick() { close(); }
-
-QString TFormGlavna::StartFolder() const { return QCoreApplication::applicationDirPath(); }
 
 void TFormGlavna::ShowWarning(const QString& text) { FSeams->Warning(this, text); }
 

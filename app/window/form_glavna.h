@@ -58,7 +58,8 @@ public:
     // Reads an input-data file into the window: the one way a file gets there (the
     // command, a file named on the command line or dropped). A file that cannot be
     // loaded shows its error and changes nothing; keys that fell back to their defaults
-    // are listed in one warning after loading. True when the file was loaded.
+    // are listed in one warning after loading. True when the file was loaded. Either way
+    // the file's folder is where the next file dialog starts.
     bool LoadInputFile(const QString& fileName);
 
     void rbPravClick();
@@ -103,7 +104,6 @@ private:
     void ShowH0(double h0);
     void ShowResult();
     void ShowWarning(const QString& text);
-    QString StartFolder() const;
 
     std::unique_ptr<TSeams> FSeams;
     PictureSource FPictures;

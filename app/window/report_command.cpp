@@ -7,6 +7,7 @@
 
 #include "core/case_file.h"
 #include "app/window/form_glavna.h"
+#include "app/window/start_folder.h"
 
 namespace tesvan {
 namespace {
@@ -46,11 +47,12 @@ void TFormGlavna::btnWordClick() {
     }
     const TFileDialogSpec spec{
         QStringLiteral("Spremi izvjestaj"), QStringLiteral("Word dokument (*.docx)"),
-        QStringLiteral("docx"), StartFolder(),
+        QStringLiteral("docx"), DialogStartFolder(),
         QString::fromStdString(FileNameFromTitle(FCase.Naslov, ".docx"))};
     const std::optional<QString> chosen = FSeams->SaveFileName(this, spec);
     if (!chosen)
         return;
+    RememberFileFolder(*chosen);
     const QString fileName = WithDocxExtension(*chosen);
     {
         TBusyCursor busy;

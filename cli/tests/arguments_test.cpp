@@ -49,6 +49,8 @@ TEST(ParseArguments, ReportsUsageErrors) {
         EXPECT_EQ(parsed.Errors[0], error);
     }
     EXPECT_TRUE(Parse({"--help"}).Errors.empty());
+    EXPECT_TRUE(Parse({"--version"}).Errors.empty());
+    EXPECT_TRUE(Parse({"--version"}).Version);
     for (const char* name : {"r.docx", "R.DOCX", "a.b/r.DocX", ".docx"})
         EXPECT_EQ(Parse({"a.tvn", "--docx", name}).DocxFile, name);
     EXPECT_TRUE(Parse({"-h"}).Help);

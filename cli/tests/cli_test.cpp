@@ -111,8 +111,15 @@ TEST(TesvanCli, ExplainsItself) {
     const TCliRun run = RunCli({"--help"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, HelpText);
-    for (const char* word : {"--json", "--default", "--write-default", "0 ", "1 ", "2 ", "3 "})
+    for (const char* word : {"--json", "--default", "--write-default", "--version", "0 ", "1 ", "2 ", "3 "})
         EXPECT_NE(run.Out.find(word), std::string::npos) << word;
+}
+
+TEST(TesvanCli, GivesTheProjectVersion) {
+    const TCliRun run = RunCli({"--version"});
+    EXPECT_EQ(run.Status, 0);
+    EXPECT_EQ(run.Out, "tesvan-cli " TESVAN_PROJECT_VERSION "\n");
+    EXPECT_EQ(run.Err, "");
 }
 
 TEST(TesvanCli, FailsWhenItsOutputIsLost) {

@@ -5,14 +5,11 @@
 #include <vector>
 
 #include "engine/proracun.h"
+#include "tests/support/run_process.h"
 
 namespace tesvan {
 
-struct TCliRun {
-    int Status = -1;  // exit status; -1 when it did not exit normally
-    std::string Out;
-    std::string Err;
-};
+using TCliRun = test::TProcessRun;
 
 // stdoutFile: where standard output goes instead of being collected (e.g. "/dev/full");
 // fileSizeLimit: the largest file the program may write, in bytes (RLIMIT_FSIZE, as a
