@@ -64,6 +64,8 @@ void Calculate(const TUlaz& U, TRezultat& R) {
     QuasiPermanentActions(U, R);
     if (const char* message = CheckSpanMoment(R.MEd, R.k)) return Fail(R, message);
     CheckDeflection(U, R);
+    if (const char* message = CheckResultFinite(R)) return Fail(R, message);
+    R.Ok = true;
 }
 
 }  // namespace tesvan

@@ -1,5 +1,9 @@
 #include "engine/checks.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "engine/development.h"
 
 namespace tesvan {
@@ -26,6 +30,7 @@ const char* CheckCase(const TUlaz& U) {
     }
     if (!(U.psi2 >= 0 && U.psi2 <= 1)) return "Koeficijent psi2 mora biti izmedju 0 i 1.";
     if (!(U.granica > 0)) return "Granicni progib L/x: x mora biti veci od nule.";
+    if (!(U.beta >= 0 && U.beta <= 1)) return "Koeficijent beta mora biti izmedju 0 i 1.";
     return nullptr;
 }
 
@@ -48,6 +53,49 @@ const char* CheckCreepCoefficient(double fi) {
 const char* CheckSpanMoment(double MEd, double k) {
     if (!(MEd > 0)) return "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja.";
     if (!(k > 0)) return "Koeficijent k je <= 0 (preveliki momenti nad lezajima).";
+    return nullptr;
+}
+
+namespace {
+
+// Every number of the result; a new field must be added here.
+constexpr double TRezultat::*ResultNumbers[] = {
+    &TRezultat::fck,     &TRezultat::fcm,    &TRezultat::fctm,    &TRezultat::Ecm,     &TRezultat::Es,
+    &TRezultat::fi,      &TRezultat::epscs,  &TRezultat::Eceff,   &TRezultat::alfae0,  &TRezultat::alfae,
+    &TRezultat::d,       &TRezultat::Ac,     &TRezultat::u,       &TRezultat::h0,      &TRezultat::y0g,
+    &TRezultat::y0d,     &TRezultat::I0,     &TRezultat::AI,      &TRezultat::y1g,     &TRezultat::II,
+    &TRezultat::SI,      &TRezultat::y2g,    &TRezultat::III,     &TRezultat::SII,     &TRezultat::qEd,
+    &TRezultat::MEd,     &TRezultat::MAEd,   &TRezultat::MBEd,    &TRezultat::alfa,    &TRezultat::a,
+    &TRezultat::betaM,   &TRezultat::k,      &TRezultat::kcs,     &TRezultat::Mcr,     &TRezultat::sigmas,
+    &TRezultat::sigmasr, &TRezultat::sigmac, &TRezultat::epss,    &TRezultat::zeta,    &TRezultat::zakI,
+    &TRezultat::zakII,   &TRezultat::zakm,   &TRezultat::zakcsI,  &TRezultat::zakcsII, &TRezultat::zakcs,
+    &TRezultat::zaktot,  &TRezultat::vm,     &TRezultat::vcs,     &TRezultat::vtot,    &TRezultat::vlim,
+    &TRezultat::vel,
+};
+
+constexpr double TPuzanjeSkupljanje::*CreepNumbers[] = {
+    &TPuzanjeSkupljanje::fcm,     &TPuzanjeSkupljanje::h0,       &TPuzanjeSkupljanje::alfa1,
+    &TPuzanjeSkupljanje::alfa2,   &TPuzanjeSkupljanje::alfa3,    &TPuzanjeSkupljanje::fiRH,
+    &TPuzanjeSkupljanje::betaFcm, &TPuzanjeSkupljanje::alfaCem,  &TPuzanjeSkupljanje::t0T,
+    &TPuzanjeSkupljanje::betaT0,  &TPuzanjeSkupljanje::fi0,      &TPuzanjeSkupljanje::betaH,
+    &TPuzanjeSkupljanje::betaC,   &TPuzanjeSkupljanje::fi,       &TPuzanjeSkupljanje::alfaDs1,
+    &TPuzanjeSkupljanje::alfaDs2, &TPuzanjeSkupljanje::betaRH,   &TPuzanjeSkupljanje::epsCd0,
+    &TPuzanjeSkupljanje::betaDs,  &TPuzanjeSkupljanje::kh,       &TPuzanjeSkupljanje::epsCd,
+    &TPuzanjeSkupljanje::epsCaInf, &TPuzanjeSkupljanje::betaAs,  &TPuzanjeSkupljanje::epsCa,
+    &TPuzanjeSkupljanje::epsCs,
+};
+static_assert(std::size(CreepNumbers) * sizeof(double) == sizeof(TPuzanjeSkupljanje),
+              "a creep value is missing from CreepNumbers");
+
+}  // namespace
+
+const char* CheckResultFinite(const TRezultat& R) {
+    const bool finite =
+        std::all_of(std::begin(ResultNumbers), std::end(ResultNumbers),
+                    [&](double TRezultat::*field) { return std::isfinite(R.*field); }) &&
+        std::all_of(std::begin(CreepNumbers), std::end(CreepNumbers),
+                    [&](double TPuzanjeSkupljanje::*field) { return std::isfinite(R.Puz.*field); });
+    if (!finite) return "Rezultat nije konacan broj. Provjerite ulazne podatke.";
     return nullptr;
 }
 

@@ -6,7 +6,8 @@
 
 namespace tesvan {
 
-// Checks 1 to 13: concrete class, section, reinforcement, span, system, a, psi2, limit.
+// Checks 1 to 13 and the beta check: concrete class, section, reinforcement, span,
+// system, a, psi2, limit, beta.
 const char* CheckCase(const TUlaz& U);
 
 // Checks 14 and 15, for computed creep: humidity and the three ages; then, when the check
@@ -18,5 +19,8 @@ const char* CheckCreepCoefficient(double fi);
 
 // Checks 17 and 18: span moment MEd (kNcm) and deflection coefficient k must be positive.
 const char* CheckSpanMoment(double MEd, double k);
+
+// After the last step: every number of the result, R.Puz included, must be finite.
+const char* CheckResultFinite(const TRezultat& R);
 
 }  // namespace tesvan

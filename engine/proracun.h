@@ -27,10 +27,11 @@ struct TUlaz {
     double h = 60;              // cm, total depth, > 0
     double beff = 200;          // cm, effective flange width, >= bw (T-section only)
     double hf = 12;             // cm, flange thickness, 0 < hf < h (T-section only)
-    double As1 = 15.71;         // cm2, tension reinforcement at the bottom, > 0
-    double d1 = 5;              // cm, centroid of As1 from the bottom edge, 0 < d1 < h
-    double As2 = 0;             // cm2, compression reinforcement at the top, >= 0; 0 means none
-    double d2 = 5;              // cm, centroid of As2 from the top edge; > 0 and < h - d1 when As2 > 0
+    // The tension side is the bottom in a span and the top in a cantilever (systems 8, 9).
+    double As1 = 15.71;         // cm2, reinforcement on the tension side, > 0
+    double d1 = 5;              // cm, centroid of As1 from the tension edge, 0 < d1 < h
+    double As2 = 0;             // cm2, reinforcement on the compression side, >= 0; 0 means none
+    double d2 = 5;              // cm, centroid of As2 from the compression edge; > 0 and < h - d1 when As2 > 0
     bool PuzanjeEN = true;      // true: creep and shrinkage computed (Annex B); false: fi, epscs as given
     double RH = 50;             // %, relative humidity, 20..100 when computed
     int Cement = 1;             // cement class: 0 = S, 1 = N, 2 = R (others taken as N)
@@ -50,7 +51,7 @@ struct TUlaz {
     double MBg = 0;             // kNm, moment over support B, permanent part (sign ignored)
     double MBq = 0;             // kNm, moment over support B, variable part (sign ignored)
     double psi2 = 0.8;          // factor psi2 of the quasi-permanent combination, 0..1
-    double beta = 0.5;          // beta of (7.19): 1.0 single short-term load, 0.5 sustained or repeated
+    double beta = 0.5;          // beta of (7.19), 0..1: 1.0 single short-term load, 0.5 sustained or repeated
     double granica = 250;       // the x of the deflection limit L/x, > 0
     double tp = 0;              // days, age when partitions and finishes are installed; 0 = no
                                 // check after finishes; else t0 <= tp < t (computed creep)
@@ -104,34 +105,34 @@ struct TRezultat {
     double alfae0 = 0;          // short-term modular ratio Es/Ecm
     double alfae = 0;           // effective modular ratio Es/Eceff, used by every later formula
     TPuzanjeSkupljanje Puz;     // creep and shrinkage intermediates; all 0 for given creep
-    double d = 0;               // cm, effective depth h - d1
+    double d = 0;               // cm, effective depth h - d1 (from the compression edge)
     double Ac = 0;              // cm2, area of the concrete section
     double u = 0;               // cm, drying perimeter used
     double h0 = 0;              // mm, notional size 2Ac/u
-    double y0g = 0;             // cm, centroid of the plain section from the top edge
-    double y0d = 0;             // cm, the same centroid from the bottom edge
+    double y0g = 0;             // cm, centroid of the plain section from the compression edge
+    double y0d = 0;             // cm, the same centroid from the tension edge
     double I0 = 0;              // cm4, second moment of area of the plain section
     double AI = 0;              // cm2, area of the transformed uncracked section (state I)
-    double y1g = 0;             // cm, depth of the state I neutral axis from the top edge
+    double y1g = 0;             // cm, depth of the state I neutral axis from the compression edge
     double II = 0;              // cm4, second moment of area, state I
     double SI = 0;              // cm3, first moment of the reinforcement about the state I axis
-    double y2g = 0;             // cm, depth x of the cracked (state II) neutral axis
+    double y2g = 0;             // cm, depth x of the cracked (state II) neutral axis from the compression edge
     double III = 0;             // cm4, second moment of area, state II
     double SII = 0;             // cm3, first moment of the reinforcement about the state II axis
-    bool UPloci = false;        // cracked compression zone is one rectangle (rectangular, or x <= hf)
+    bool UPloci = false;        // cracked compression zone is one rectangle: x <= E of SectionRectangles
     double qEd = 0;             // kN/m, kN or kNm: quasi-permanent action G + psi2*Q
-    double MEd = 0;             // kNcm, largest span moment, quasi-permanent combination
+    double MEd = 0;             // kNcm, quasi-permanent span moment: the largest one; at midspan in systems 7, 10
     double MAEd = 0;            // kNcm, quasi-permanent moment over support A
     double MBEd = 0;            // kNcm, quasi-permanent moment over support B
     double alfa = 0;            // ratio a/L (systems 2, 4, 8, 9, 11; else 0)
     double a = 0;               // cm, distance a used (system 2 mirrors it)
     double betaM = 0;           // support moments over span moment (systems 7 and 10; else 0)
-    double k = 0;               // deflection coefficient of the moment diagram
+    double k = 0;               // deflection coefficient of the moment diagram (midspan in systems 7, 10)
     double kcs = 0;             // deflection coefficient of the uniform shrinkage curvature
     double Mcr = 0;             // kNcm, cracking moment
     double sigmas = 0;          // kN/cm2, tension steel stress, cracked section, under MEd
     double sigmasr = 0;         // kN/cm2, tension steel stress, cracked section, under Mcr
-    double sigmac = 0;          // kN/cm2, concrete stress at the top edge, cracked section
+    double sigmac = 0;          // kN/cm2, concrete stress at the compression edge, cracked section
     double epss = 0;            // strain of the tension steel
     double zeta = 0;            // distribution coefficient zeta (7.19)
     double zakI = 0;            // 1/cm, curvature from load and creep, state I
@@ -143,10 +144,10 @@ struct TRezultat {
     double zaktot = 0;          // 1/cm, total curvature
     double vm = 0;              // cm, deflection from load and creep
     double vcs = 0;             // cm, deflection from shrinkage
-    double vtot = 0;            // cm, total long-term deflection
+    double vtot = 0;            // cm, total long-term deflection (negative: upwards)
     double vlim = 0;            // cm, limit deflection L/x
     double vel = 0;             // cm, short-term elastic deflection of the plain section, for comparison
-    bool Zadovoljava = false;   // true when vtot <= vlim
+    bool Zadovoljava = false;   // true when |vtot| <= vlim
 };
 
 // ---- Catalogues (fixed for the life of the program) ----
@@ -196,6 +197,19 @@ inline constexpr std::array<TStaticalSystem, 11> StaticalSystems{{
 
 // ---- Operations ----
 
+// Systems 8 and 9: the moment is hogging, so the top of the section is in tension.
+bool IsCantilever(int sustav);
+
+// The concrete section as two rectangles measured from the compression edge: F x E on
+// that edge, then B x (h - E). Span T-section: flange beff x hf, then the web bw;
+// cantilever T-section: web bw x (h - hf), then the flange beff; rectangle: bw x h.
+struct TSectionRectangles {
+    double F = 0;  // cm, width of the rectangle on the compression edge
+    double E = 0;  // cm, its depth, 0 < E <= h
+    double B = 0;  // cm, width of the rest, h - E deep (0 deep for a rectangle)
+};
+TSectionRectangles SectionRectangles(const TUlaz& U);
+
 // Overwrites every field of U with the default case.
 void SetDefaults(TUlaz& U);
 
@@ -222,7 +236,8 @@ void CreepShrinkage(int cement, TPuzanjeSkupljanje& P, double fck, double h0, do
 void AddNote(std::string& notes, std::string_view line);
 
 // The whole deflection check. Never throws: either R.Ok is true and every field is
-// filled, or R.Ok is false and R.Greska holds the one message of the failing check.
+// filled with a finite number, or R.Ok is false and R.Greska holds the one message of
+// the failing check (a result that is not finite keeps its numbers and fails last).
 void Calculate(const TUlaz& U, TRezultat& R);
 
 }  // namespace tesvan

@@ -114,9 +114,7 @@ private:
         const double A = ReinforcementStep(a), B = ReinforcementStep(b);
         const std::optional<TInterval> vtot = DeflectionBounds(U_, first.atT, last.atT, A, B);
         if (!vtot) return false;
-        // Only deflections beyond the limit downwards count here, so the test holds for a
-        // verdict on the signed deflection as for one on its magnitude.
-        if (vtot->lo > first.atT.vlim) return true;
+        if (LeastMagnitude(*vtot) > first.atT.vlim) return true;
         if (!finishes_) return false;
         const std::optional<TInterval> vtp = DeflectionBounds(U_, first.atTp, last.atTp, A, B);
         return vtp && LeastMagnitude(*vtot - *vtp) > 100 * U_.L / U_.granica2;

@@ -17,20 +17,25 @@ double NeutralAxisDepth(double b, double P, double W) {
 
 }  // namespace
 
+bool IsCantilever(int sustav) { return sustav == 8 || sustav == 9; }
+
+TSectionRectangles SectionRectangles(const TUlaz& U) {
+    if (!U.Presjek) return {U.bw, U.h, U.bw};
+    if (IsCantilever(U.Sustav)) return {U.bw, U.h - U.hf, U.beff};
+    return {U.beff, U.hf, U.bw};
+}
+
 void AnalyseSection(const TUlaz& U, TRezultat& R) {
-    // Top rectangle F x E and web bw x hw below it; a rectangle is all "flange".
-    const double F = U.Presjek ? U.beff : U.bw;
-    const double E = U.Presjek ? U.hf : U.h;
+    const auto [F, E, B] = SectionRectangles(U);
     const double hw = U.h - E;
-    const double bw = U.bw;
     const double n = R.alfae;
     const double d = R.d;
 
-    const double S0 = F * Square(E) / 2 + bw * hw * (E + hw / 2);
+    const double S0 = F * Square(E) / 2 + B * hw * (E + hw / 2);
     R.y0g = S0 / R.Ac;
     R.y0d = U.h - R.y0g;
-    R.I0 = F * Cube(E) / 12 + F * E * Square(R.y0g - E / 2) + bw * Cube(hw) / 12 +
-           bw * hw * Square(E + hw / 2 - R.y0g);
+    R.I0 = F * Cube(E) / 12 + F * E * Square(R.y0g - E / 2) + B * Cube(hw) / 12 +
+           B * hw * Square(E + hw / 2 - R.y0g);
 
     // The bars are added with n - 1: the concrete area is not reduced for them.
     R.AI = R.Ac + (n - 1) * (U.As1 + U.As2);
@@ -44,12 +49,13 @@ void AnalyseSection(const TUlaz& U, TRezultat& R) {
     const double W = n * U.As1 * d + (n - 1) * U.As2 * U.d2;
     double x = NeutralAxisDepth(F, P, W);
     double Ic;
-    if (U.Presjek && x > U.hf) {
+    if (U.Presjek && x > E) {
+        // The compression zone reaches the second rectangle; in a cantilever it is
+        // wider than the first (the overhang is negative).
         R.UPloci = false;
-        const double overhang = (U.beff - bw) * U.hf;
-        x = NeutralAxisDepth(bw, P + overhang, W + overhang * U.hf / 2);
-        Ic = U.beff * Cube(U.hf) / 12 + U.beff * U.hf * Square(x - U.hf / 2) +
-             bw * Cube(x - U.hf) / 3;
+        const double overhang = (F - B) * E;
+        x = NeutralAxisDepth(B, P + overhang, W + overhang * E / 2);
+        Ic = F * Cube(E) / 12 + F * E * Square(x - E / 2) + B * Cube(x - E) / 3;
     } else {
         R.UPloci = true;
         Ic = F * Cube(x) / 3;
@@ -91,11 +97,11 @@ void CheckDeflection(const TUlaz& U, TRezultat& R) {
     R.vtot = R.vm + R.vcs;
     R.vlim = L / U.granica;
     R.vel = R.k * L * L * R.MEd / (R.Ecm / 10 * R.I0);
-    R.Zadovoljava = R.vtot <= R.vlim;
+    // The limit bounds the magnitude: an upward deflection is measured by it too.
+    R.Zadovoljava = std::fabs(R.vtot) <= R.vlim;
 
     if (10 * R.sigmac > 0.45 * R.fck)
         AddNote(R.Napomene, "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.");
-    R.Ok = true;
 }
 
 }  // namespace tesvan

@@ -146,8 +146,6 @@ std::string CoefficientFormula(int system) {
     }
 }
 
-bool IsCantilever(int system) { return system == 8 || system == 9; }
-
 }  // namespace
 
 void AddEffectiveModulusChapter(TReportContext& c) {

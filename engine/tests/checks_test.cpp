@@ -61,6 +61,7 @@ const char* const Msg10 = "Udaljenost a mora biti 0 < a <= L.";
 const char* const Msg11 = "Za ovaj sustav mora biti a <= L/2.";
 const char* const Msg12 = "Koeficijent psi2 mora biti izmedju 0 i 1.";
 const char* const Msg13 = "Granicni progib L/x: x mora biti veci od nule.";
+const char* const MsgBeta = "Koeficijent beta mora biti izmedju 0 i 1.";
 const char* const Msg14 = "Relativna vlaznost RH mora biti 20-100 %.";
 const char* const Msg15 = "Provjerite starosti betona t0, ts i t (t > t0, t > ts).";
 const char* const MsgFinishesAge = "Ugradnja pregrada: mora biti t0 <= tp < t.";
@@ -100,6 +101,10 @@ const CheckCase FailingCases[] = {
     {"Psi2AboveOne", [](TUlaz& U) { U.psi2 = 1.01; }, Msg12, Stage::Nothing},
     {"Psi2Negative", [](TUlaz& U) { U.psi2 = -0.1; }, Msg12, Stage::Nothing},
     {"LimitZero", [](TUlaz& U) { U.granica = 0; }, Msg13, Stage::Nothing},
+    {"LimitBeforeBeta", [](TUlaz& U) { U.granica = -1; U.beta = 100; }, Msg13, Stage::Nothing},
+    {"BetaAboveOne", [](TUlaz& U) { U.beta = 1.01; }, MsgBeta, Stage::Nothing},
+    {"BetaNegative", [](TUlaz& U) { U.beta = -0.01; }, MsgBeta, Stage::Nothing},
+    {"BetaBeforeHumidity", [](TUlaz& U) { U.beta = 100; U.RH = 0; }, MsgBeta, Stage::Nothing},
     {"HumidityBelow20", [](TUlaz& U) { U.RH = 19.9; }, Msg14, Stage::Materials},
     {"HumidityAbove100", [](TUlaz& U) { U.RH = 100.1; }, Msg14, Stage::Materials},
     {"AgeEqualToLoading", [](TUlaz& U) { U.t = U.t0; }, Msg15, Stage::Materials},
@@ -159,12 +164,14 @@ const CheckCase PassingCases[] = {
     {"NoCompressionSteelIgnoresCover", [](TUlaz& U) { U.d2 = 0; }, "", Stage::Actions},
     {"Psi2One", [](TUlaz& U) { U.psi2 = 1; }, "", Stage::Actions},
     {"Psi2Zero", [](TUlaz& U) { U.psi2 = 0; }, "", Stage::Actions},
+    {"BetaOne", [](TUlaz& U) { U.beta = 1; }, "", Stage::Actions},
+    {"BetaZero", [](TUlaz& U) { U.beta = 0; }, "", Stage::Actions},
     {"HumidityHundred", [](TUlaz& U) { U.RH = 100; }, "", Stage::Actions},
     {"HumidityTwenty", [](TUlaz& U) { U.RH = 20; }, "", Stage::Actions},
     {"StrongestClass", [](TUlaz& U) { U.Beton = 10; }, "", Stage::Actions},
     {"CantileverLoadAtTip", [](TUlaz& U) { U.Sustav = 8; U.a = 8; U.L = 2; U.a = 2; }, "", Stage::Actions},
     {"TwoForcesAtMidspan", [](TUlaz& U) { U.Sustav = 4; U.a = 4; U.G = 20; U.Q = 0; }, "", Stage::Actions},
-    {"UncheckedInputs", [](TUlaz& U) { U.Armatura = 99; U.Cement = 9; U.beta = 7; U.Es = -5; }, "", Stage::Actions},
+    {"UncheckedInputs", [](TUlaz& U) { U.Armatura = 99; U.Cement = 9; U.Es = -5; }, "", Stage::Actions},
     {"FinishesAtLoading", [](TUlaz& U) { U.tp = U.t0; }, "", Stage::Actions},
     {"FinishesJustBeforeTheAgeConsidered", [](TUlaz& U) { U.tp = U.t - 1e-9; }, "", Stage::Actions},
     {"FinishesLimitUncheckedWithoutFinishes", [](TUlaz& U) { U.granica2 = 0; }, "", Stage::Actions},

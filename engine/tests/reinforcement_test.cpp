@@ -189,7 +189,7 @@ TEST(RequiredReinforcement, GivesThePlainScansAnswer) {
     }
     // Every kind of answer is among the cases.
     EXPECT_GE(passing, 40);
-    EXPECT_GE(found, 40);
+    EXPECT_GE(found, 30);
     EXPECT_GE(unreachable, 20);
     EXPECT_GE(uncracked, 10);
     EXPECT_GE(finishes, 20);

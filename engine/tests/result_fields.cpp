@@ -2,37 +2,37 @@
 
 namespace tesvan {
 
-#define TESVAN_FIELD(name) {#name, R.name}
-#define TESVAN_PUZ(name) {"Puz." #name, R.Puz.name}
+// Every field of the result in declaration order: N a number, P a creep value, F a flag.
+#define TESVAN_RESULT_FIELDS(N, P, F)                                                            \
+    F(Ok) N(fck) N(fcm) N(fctm) N(Ecm) N(Es) N(fi) N(epscs) N(Eceff) N(alfae0) N(alfae)         \
+    P(fcm) P(h0) P(alfa1) P(alfa2) P(alfa3) P(fiRH) P(betaFcm) P(alfaCem) P(t0T) P(betaT0)       \
+    P(fi0) P(betaH) P(betaC) P(fi) P(alfaDs1) P(alfaDs2) P(betaRH) P(epsCd0) P(betaDs) P(kh)     \
+    P(epsCd) P(epsCaInf) P(betaAs) P(epsCa) P(epsCs)                                             \
+    N(d) N(Ac) N(u) N(h0) N(y0g) N(y0d) N(I0) N(AI) N(y1g) N(II) N(SI) N(y2g) N(III) N(SII)      \
+    F(UPloci) N(qEd) N(MEd) N(MAEd) N(MBEd) N(alfa) N(a) N(betaM) N(k) N(kcs) N(Mcr) N(sigmas)  \
+    N(sigmasr) N(sigmac) N(epss) N(zeta) N(zakI) N(zakII) N(zakm) N(zakcsI) N(zakcsII) N(zakcs) \
+    N(zaktot) N(vm) N(vcs) N(vtot) N(vlim) N(vel) F(Zadovoljava)
+
+static_assert(sizeof(TPuzanjeSkupljanje) == 25 * sizeof(double), "a creep field is missing here");
 
 std::vector<std::pair<std::string, double>> NumbersOf(const TRezultat& R) {
-    static_assert(sizeof(TPuzanjeSkupljanje) == 25 * sizeof(double), "a creep field is missing here");
-    return {
-        {"Ok", R.Ok}, TESVAN_FIELD(fck), TESVAN_FIELD(fcm), TESVAN_FIELD(fctm),
-        TESVAN_FIELD(Ecm), TESVAN_FIELD(Es), TESVAN_FIELD(fi), TESVAN_FIELD(epscs),
-        TESVAN_FIELD(Eceff), TESVAN_FIELD(alfae0), TESVAN_FIELD(alfae),
-        TESVAN_PUZ(fcm), TESVAN_PUZ(h0), TESVAN_PUZ(alfa1), TESVAN_PUZ(alfa2), TESVAN_PUZ(alfa3),
-        TESVAN_PUZ(fiRH), TESVAN_PUZ(betaFcm), TESVAN_PUZ(alfaCem), TESVAN_PUZ(t0T),
-        TESVAN_PUZ(betaT0), TESVAN_PUZ(fi0), TESVAN_PUZ(betaH), TESVAN_PUZ(betaC), TESVAN_PUZ(fi),
-        TESVAN_PUZ(alfaDs1), TESVAN_PUZ(alfaDs2), TESVAN_PUZ(betaRH), TESVAN_PUZ(epsCd0),
-        TESVAN_PUZ(betaDs), TESVAN_PUZ(kh), TESVAN_PUZ(epsCd), TESVAN_PUZ(epsCaInf),
-        TESVAN_PUZ(betaAs), TESVAN_PUZ(epsCa), TESVAN_PUZ(epsCs),
-        TESVAN_FIELD(d), TESVAN_FIELD(Ac), TESVAN_FIELD(u), TESVAN_FIELD(h0),
-        TESVAN_FIELD(y0g), TESVAN_FIELD(y0d), TESVAN_FIELD(I0), TESVAN_FIELD(AI),
-        TESVAN_FIELD(y1g), TESVAN_FIELD(II), TESVAN_FIELD(SI), TESVAN_FIELD(y2g),
-        TESVAN_FIELD(III), TESVAN_FIELD(SII), {"UPloci", R.UPloci}, TESVAN_FIELD(qEd),
-        TESVAN_FIELD(MEd), TESVAN_FIELD(MAEd), TESVAN_FIELD(MBEd), TESVAN_FIELD(alfa),
-        TESVAN_FIELD(a), TESVAN_FIELD(betaM), TESVAN_FIELD(k), TESVAN_FIELD(kcs),
-        TESVAN_FIELD(Mcr), TESVAN_FIELD(sigmas), TESVAN_FIELD(sigmasr),
-        TESVAN_FIELD(sigmac), TESVAN_FIELD(epss), TESVAN_FIELD(zeta), TESVAN_FIELD(zakI),
-        TESVAN_FIELD(zakII), TESVAN_FIELD(zakm), TESVAN_FIELD(zakcsI),
-        TESVAN_FIELD(zakcsII), TESVAN_FIELD(zakcs), TESVAN_FIELD(zaktot),
-        TESVAN_FIELD(vm), TESVAN_FIELD(vcs), TESVAN_FIELD(vtot), TESVAN_FIELD(vlim),
-        TESVAN_FIELD(vel), {"Zadovoljava", R.Zadovoljava},
-    };
+#define TESVAN_VALUE(name) {#name, double(R.name)},
+#define TESVAN_CREEP_VALUE(name) {"Puz." #name, R.Puz.name},
+    return {TESVAN_RESULT_FIELDS(TESVAN_VALUE, TESVAN_CREEP_VALUE, TESVAN_VALUE)};
+#undef TESVAN_CREEP_VALUE
+#undef TESVAN_VALUE
 }
 
-#undef TESVAN_PUZ
+std::vector<std::pair<std::string, double*>> NumberFieldsOf(TRezultat& R) {
+#define TESVAN_FIELD(name) {#name, &R.name},
+#define TESVAN_CREEP_FIELD(name) {"Puz." #name, &R.Puz.name},
+#define TESVAN_SKIP(name)
+    return {TESVAN_RESULT_FIELDS(TESVAN_FIELD, TESVAN_CREEP_FIELD, TESVAN_SKIP)};
+#undef TESVAN_SKIP
+#undef TESVAN_CREEP_FIELD
 #undef TESVAN_FIELD
+}
+
+#undef TESVAN_RESULT_FIELDS
 
 }  // namespace tesvan

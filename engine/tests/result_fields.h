@@ -13,4 +13,7 @@ namespace tesvan {
 // Ok, UPloci and Zadovoljava as 0 or 1.
 std::vector<std::pair<std::string, double>> NumbersOf(const TRezultat& R);
 
+// The numbers of R alone (no flags), in the same order and with the same names, to change.
+std::vector<std::pair<std::string, double*>> NumberFieldsOf(TRezultat& R);
+
 }  // namespace tesvan

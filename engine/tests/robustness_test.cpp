@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
 
+#include "engine/checks.h"
 #include "engine/proracun.h"
+#include "engine/tests/result_fields.h"
 
 namespace tesvan {
 namespace {
@@ -16,6 +19,8 @@ double TUlaz::*const RealFields[] = {
     &TUlaz::fi, &TUlaz::epscs, &TUlaz::L, &TUlaz::G,     &TUlaz::Q,   &TUlaz::a,   &TUlaz::MAg,
     &TUlaz::MAq, &TUlaz::MBg, &TUlaz::MBq, &TUlaz::psi2, &TUlaz::beta, &TUlaz::granica,
 };
+
+const char* const NotFinite = "Rezultat nije konacan broj. Provjerite ulazne podatke.";
 
 // Every outcome is a finished result or exactly one of the check messages.
 void ExpectWellFormed(const TRezultat& R) {
@@ -33,14 +38,20 @@ void ExpectWellFormed(const TRezultat& R) {
         "Za ovaj sustav mora biti a <= L/2.",
         "Koeficijent psi2 mora biti izmedju 0 i 1.",
         "Granicni progib L/x: x mora biti veci od nule.",
+        "Koeficijent beta mora biti izmedju 0 i 1.",
         "Relativna vlaznost RH mora biti 20-100 %.",
         "Provjerite starosti betona t0, ts i t (t > t0, t > ts).",
         "Koeficijent puzanja ne moze biti negativan.",
         "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja.",
         "Koeficijent k je <= 0 (preveliki momenti nad lezajima).",
+        NotFinite,
     };
-    if (R.Ok) EXPECT_EQ(R.Greska, "");
-    else EXPECT_EQ(messages.count(R.Greska), 1u) << R.Greska;
+    if (R.Ok) {
+        EXPECT_EQ(R.Greska, "");
+        for (const auto& [name, value] : NumbersOf(R)) EXPECT_TRUE(std::isfinite(value)) << name;
+    } else {
+        EXPECT_EQ(messages.count(R.Greska), 1u) << R.Greska;
+    }
 }
 
 TEST(Robustness, ExtremeValueInAnyFieldOfAnySystem) {
@@ -79,6 +90,54 @@ TEST(Robustness, NotANumberFailsTheCheckOfItsField) {
         TRezultat R;
         Calculate(U, R);
         EXPECT_EQ(R.Greska, message);
+    }
+}
+
+TEST(NotFinite, SubnormalLimitAndHugeInputsAreRefusedAfterTheLastStep) {
+    const TUlaz defaults;
+    const std::pair<const char*, std::function<void(TUlaz&)>> cases[] = {
+        {"granica", [](TUlaz& U) { U.granica = 4.9e-324; }},
+        {"G", [](TUlaz& U) { U.G = 1e305; }},
+        {"fi", [](TUlaz& U) { U.PuzanjeEN = false; U.fi = 1e300; }},
+        {"h", [](TUlaz& U) { U.h = 1e300; }},
+        {"As1", [](TUlaz& U) { U.As1 = 1e300; }},
+    };
+    for (const auto& [name, change] : cases) {
+        TUlaz U;
+        change(U);
+        TRezultat R;
+        Calculate(U, R);
+        EXPECT_FALSE(R.Ok) << name;
+        EXPECT_EQ(R.Greska, NotFinite) << name;
+        EXPECT_NE(R.vlim, 0) << name << ": the last step ran and its values are kept";
+    }
+    TUlaz U;
+    U.granica = 4.9e-324;
+    TRezultat R;
+    Calculate(U, R);
+    TRezultat expected;
+    Calculate(defaults, expected);
+    EXPECT_EQ(R.vlim, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(R.vtot, expected.vtot);
+    EXPECT_EQ(R.Puz.epsCs, expected.Puz.epsCs);
+}
+
+TEST(NotFinite, EveryNumberOfTheResultIsLookedAt) {
+    TUlaz U;
+    TRezultat R;
+    Calculate(U, R);
+    ASSERT_TRUE(R.Ok);
+    ASSERT_EQ(CheckResultFinite(R), nullptr);
+    TRezultat changed = R;
+    const auto fields = NumberFieldsOf(changed);
+    EXPECT_EQ(fields.size(), 76u);
+    for (const auto& [name, field] : fields) {
+        for (double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+            const double kept = *field;
+            *field = bad;
+            EXPECT_STREQ(CheckResultFinite(changed), NotFinite) << name;
+            *field = kept;
+        }
     }
 }
 
