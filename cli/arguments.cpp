@@ -12,11 +12,13 @@ const char* const HelpText =
     "  DAT.tvn                  ucitaj ulaznu datoteku kao prozor, izracunaj, ispisi rezultate\n"
     "  --default                izracunaj zadani slucaj\n"
     "  --write-default DAT.tvn  spremi zadani slucaj kao ulaznu datoteku\n"
-    "  --json                   po slucaju jedan JSON objekt u retku: datoteka, ulaz, rezultat\n"
+    "  --json                   po slucaju jedan JSON objekt u retku: datoteka, ulaz, rezultat,\n"
+    "                           dodatno\n"
     "  --docx IZV.docx          nakon uspjesnog proracuna jedinog slucaja napisi izvjestaj\n"
     "  --docx-dir MAPA          za svaki uspjesan proracun izvjestaj NASLOV.docx u mapi\n"
     "  --help                   ova pomoc\n"
-    "Izlazni status (vrijedi najveci): 0 svi progibi zadovoljavaju, 1 neki ne zadovoljava,\n"
+    "Izlazni status (vrijedi najveci): 0 svi progibi zadovoljavaju, 1 neki progib ili prirast\n"
+    "progiba nakon ugradnje pregrada ne zadovoljava,\n"
     "2 proracun je odbio neki slucaj (poruka na stderr), 3 pogresna uporaba ili datoteka\n"
     "koja se ne moze citati ili pisati (poruka na stderr; ostali ulazi se ipak obrade).\n";
 

@@ -5,15 +5,19 @@
 #include <optional>
 #include <string>
 
+#include "engine/additional_results.h"
 #include "engine/proracun.h"
 
 namespace tesvan {
 
 // {"datoteka": file or null, "ulaz": every TUlaz field, "rezultat": every TRezultat field
-// with "Puz" nested}, fields under their own names in declaration order. Texts are
-// converted from Windows-1250 to UTF-8; numbers are doubles (dump prints them so that
-// they read back exactly), non-finite ones become null.
+// with "Puz" nested, "dodatno": the additional results or null}, fields under their own
+// names in declaration order. "dodatno" is {"razvoj": [{"t", "fi", "epscs", "vm", "vcs",
+// "vtot"}...], "prirast": null or {"tp", "vtp", "dv", "dvlim", "zadovoljava"}, "As1min",
+// "As1potr" (null when not reachable), "As1max"} in days, cm and cm2; D is nothing when
+// the calculation failed. Texts are converted from Windows-1250 to UTF-8; numbers are
+// doubles (dump prints them so that they read back exactly), non-finite ones become null.
 nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TUlaz& U,
-                                const TRezultat& R);
+                                const TRezultat& R, const std::optional<TDodatno>& D);
 
 }  // namespace tesvan

@@ -1,6 +1,7 @@
 // tesvan-cli as a user runs it: the list, the exit status, the messages.
 #include <gtest/gtest.h>
 
+#include "core/additional_lines.h"
 #include "core/case_file.h"
 #include "core/result_lines.h"
 #include "cli/arguments.h"
@@ -10,14 +11,20 @@
 namespace tesvan {
 namespace {
 
-// What the window's list and verdict show for the case of a file, with points.
+// What the window's list and verdict show for the case of a file, with points, then an
+// empty line and the additional results.
 std::string ExpectedList(const TUlaz& U) {
     TRezultat R;
     Calculate(U, R);
     std::string text;
     for (const std::string& line : ResultLines(U, R, ".")) text += line + "\n";
     const TVerdict verdict = VerdictLines(R, ".");
-    return text + verdict.Line1 + "\n" + verdict.Line2 + "\n";
+    text += verdict.Line1 + "\n" + verdict.Line2 + "\n\n";
+    const TDodatno D = CalculateAdditional(U, R);
+    for (const std::string& line : AdditionalResultLines(U, D, ".")) text += line + "\n";
+    if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, "."))
+        text += finishes->Line1 + "\n" + finishes->Line2 + "\n";
+    return text;
 }
 
 std::string DefaultList() {
@@ -50,6 +57,17 @@ TEST(TesvanCli, ExitsWithOneWhenTheDeflectionIsTooLarge) {
     EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file)));
     EXPECT_NE(run.Out.find("  >  "), std::string::npos);
     EXPECT_NE(run.Out.find("\nProracun progiba ne zadovoljava!\n"), std::string::npos);
+}
+
+TEST(TesvanCli, ExitsWithOneWhenTheIncrementAfterFinishesIsTooLarge) {
+    const std::string file = Fixture("finishes_not_satisfied.tvn");
+    const TCliRun run = RunCli({file});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file)));
+    EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n\nProgib v_tot, t = 28 dana "), std::string::npos);
+    EXPECT_NE(run.Out.find("\nGranicni prirast L/2000                    0.40 cm\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("\nPrirast progiba nakon ugradnje pregrada ne zadovoljava!\n"), std::string::npos);
 }
 
 TEST(TesvanCli, SendsTheEnginesMessageToStandardError) {
