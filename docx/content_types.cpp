@@ -1,3 +1,5 @@
+#include <string>
+
 #include "docx/concat.h"
 #include "docx/parts.h"
 
@@ -17,8 +19,12 @@ std::string Override(std::string_view partName, std::string_view contentType)
 
 }  // namespace
 
-std::string ContentTypesXml()
+std::string ContentTypesXml(int charts)
 {
+    std::string chartOverrides;
+    for (int n = 1; n <= charts; ++n)
+        chartOverrides += Override(Concat("/word/charts/chart", std::to_string(n), ".xml"),
+                                   "application/vnd.openxmlformats-officedocument.drawingml.chart+xml");
     return Concat(
         kXmlDeclaration, "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">",
         Default("rels", "application/vnd.openxmlformats-package.relationships+xml"),
@@ -30,7 +36,7 @@ std::string ContentTypesXml()
         Override("/word/header1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"),
         Override("/word/footer1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"),
         Override("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"),
-        "</Types>");
+        chartOverrides, "</Types>");
 }
 
 }  // namespace tesvan

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 #include "docx/concat.h"
 #include "docx/parts.h"
@@ -13,6 +14,8 @@ namespace tesvan {
 namespace {
 
 constexpr double kEmuPerCm = 360000;
+constexpr double kSmallestChartCm = 0.1;
+constexpr double kLargestChartCm = 1000;
 constexpr std::uint32_t kLargestPngSize = 0x7FFFFFFF;
 
 std::uint32_t BigEndian32(std::string_view bytes, std::size_t offset)
@@ -59,8 +62,19 @@ std::string TDocx::AddPicture(std::string_view png, double widthCm)
     MediaNames.push_back(Concat("slika", std::to_string(n), ".png"));
     MediaData.emplace_back(png);
     const double cx = widthCm * kEmuPerCm;
-    return PictureRun(n, MediaNames.back(), static_cast<long long>(RoundHalfEven(cx)),
+    return PictureRun(n, NextDrawing++, MediaNames.back(), static_cast<long long>(RoundHalfEven(cx)),
                       static_cast<long long>(RoundHalfEven(cx * size.height / size.width)));
+}
+
+std::string TDocx::AddChart(const TLineChart& chart, double widthCm, double heightCm)
+{
+    for (double cm : {widthCm, heightCm})
+        if (!(cm >= kSmallestChartCm && cm <= kLargestChartCm))
+            throw std::invalid_argument("Chart size out of range 0.1 to 1000 cm");
+    Charts.push_back(ChartXml(chart));
+    return ChartRun(static_cast<int>(Charts.size()), NextDrawing++,
+                    static_cast<long long>(RoundHalfEven(widthCm * kEmuPerCm)),
+                    static_cast<long long>(RoundHalfEven(heightCm * kEmuPerCm)));
 }
 
 std::vector<std::string_view> TDocx::DocumentPieces() const { return {DocumentStart(), Body, kDocumentEnd}; }
@@ -73,10 +87,11 @@ std::string TDocx::DocumentXml() const
 
 void TDocx::SaveToFile(const std::string& fileName) const
 {
-    const std::string contentTypes = ContentTypesXml();
+    const int charts = static_cast<int>(Charts.size());
+    const std::string contentTypes = ContentTypesXml(charts);
     const std::string packageRelationships = PackageRelationshipsXml();
     const std::string core = CorePropertiesXml(Title);
-    const std::string documentRelationships = DocumentRelationshipsXml(MediaNames);
+    const std::string documentRelationships = DocumentRelationshipsXml(MediaNames, charts);
     const std::string styles = StylesXml();
     const std::string header = HeaderXml(Title);
     const std::string footer = FooterXml();
@@ -94,6 +109,11 @@ void TDocx::SaveToFile(const std::string& fileName) const
     mediaEntryNames.reserve(MediaNames.size());
     for (const std::string& name : MediaNames) mediaEntryNames.push_back(Concat("word/media/", name));
     for (std::size_t i = 0; i < MediaData.size(); ++i) entries.push_back({mediaEntryNames[i], {MediaData[i]}});
+    std::vector<std::string> chartEntryNames;
+    chartEntryNames.reserve(Charts.size());
+    for (std::size_t i = 0; i < Charts.size(); ++i)
+        chartEntryNames.push_back(Concat("word/charts/chart", std::to_string(i + 1), ".xml"));
+    for (std::size_t i = 0; i < Charts.size(); ++i) entries.push_back({chartEntryNames[i], {Charts[i]}});
     WriteZip(fileName, entries);
 }
 

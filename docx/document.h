@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "docx/chart.h"
+
 namespace tesvan {
 
 struct TPngSize {
@@ -34,6 +36,11 @@ public:
     // inline, widthCm wide with its aspect ratio kept; the caller wraps the run in a
     // paragraph. Bytes that are not a PNG give an empty string and register nothing.
     std::string AddPicture(std::string_view png, double widthCm);
+    // Registers the chart as word/charts/chart<n>.xml and returns one run holding it
+    // inline, widthCm by heightCm (each from 0.1 to 1000); the caller wraps the run in
+    // a paragraph. Throws std::invalid_argument for a chart CheckChart refuses or a
+    // size out of range, and registers nothing then.
+    std::string AddChart(const TLineChart& chart, double widthCm, double heightCm);
     // The text of word/document.xml.
     std::string DocumentXml() const;
     // Writes the package. On failure throws std::runtime_error with the user-facing
@@ -48,6 +55,8 @@ private:
     std::vector<std::string> MediaNames;  // slika1.png, slika2.png, ...
     std::vector<std::string> MediaData;   // PNG bytes, parallel to MediaNames
     int NextPicture = 1;                  // always MediaNames.size() + 1
+    std::vector<std::string> Charts;      // the text of word/charts/chart<i + 1>.xml
+    int NextDrawing = 1;                  // id of the next picture or chart, counting both
 };
 
 }  // namespace tesvan

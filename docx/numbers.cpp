@@ -142,4 +142,11 @@ std::string FormatNumberSci(double x, int decimals)
     return Concat(FormatNumber(n.m, decimals), "\\cdot{}10^{", ExponentText(n.e), "}");
 }
 
+std::string ShortestNumber(double x)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, x).ptr;
+    return std::string(text, end);
+}
+
 }  // namespace tesvan

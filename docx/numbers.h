@@ -32,4 +32,8 @@ std::string MathNumberAuto(double x, int decimals);
 // Report markup m\cdot{}10^{e}, always in this form (also for e = 0).
 std::string FormatNumberSci(double x, int decimals);
 
+// A finite x as the shortest text that reads back as exactly x, for XML values: a point,
+// "-" for negatives, an exponent where shorter ("1e+22"). Independent of the locale.
+std::string ShortestNumber(double x);
+
 }  // namespace tesvan

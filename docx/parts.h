@@ -19,23 +19,27 @@ inline constexpr std::string_view kNsWordDrawing =
     "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 inline constexpr std::string_view kNsDrawing = "http://schemas.openxmlformats.org/drawingml/2006/main";
 inline constexpr std::string_view kNsPicture = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+inline constexpr std::string_view kNsChart = "http://schemas.openxmlformats.org/drawingml/2006/chart";
 
-// [Content_Types].xml
-std::string ContentTypesXml();
+// [Content_Types].xml, with an override for each of word/charts/chart1.xml to
+// chart<charts>.xml.
+std::string ContentTypesXml(int charts);
 // _rels/.rels
 std::string PackageRelationshipsXml();
 // docProps/core.xml with the title (report markup) and the creator Tesvan.
 std::string CorePropertiesXml(std::string_view title);
 // word/_rels/document.xml.rels: styles, header, footer, then "rIdImg<i>" for the i-th
-// media file name (counted from 1).
-std::string DocumentRelationshipsXml(const std::vector<std::string>& mediaNames);
+// media file name (counted from 1), then "rIdChart<n>" for charts/chart<n>.xml, n from 1
+// to charts.
+std::string DocumentRelationshipsXml(const std::vector<std::string>& mediaNames, int charts);
 // word/header1.xml showing the title (report markup).
 std::string HeaderXml(std::string_view title);
 // word/footer1.xml: "Stranica <page> / <pages>".
 std::string FooterXml();
 
 // One run holding picture n (its media file name given) as an inline drawing of
-// cx by cy EMU, related to the document as "rIdImg<n>".
-std::string PictureRun(int n, std::string_view fileName, long long cx, long long cy);
+// cx by cy EMU, related to the document as "rIdImg<n>"; docPrId is the drawing's id,
+// unique in the document.
+std::string PictureRun(int n, int docPrId, std::string_view fileName, long long cx, long long cy);
 
 }  // namespace tesvan

@@ -33,13 +33,16 @@ std::string PackageRelationshipsXml()
                   "</Relationships>");
 }
 
-std::string DocumentRelationshipsXml(const std::vector<std::string>& mediaNames)
+std::string DocumentRelationshipsXml(const std::vector<std::string>& mediaNames, int charts)
 {
     std::string out = Concat(kXmlDeclaration, kRelationshipsStart, OfficeRelationship("rIdSty", "styles", "styles.xml"),
                              OfficeRelationship("rIdHdr", "header", "header1.xml"),
                              OfficeRelationship("rIdFtr", "footer", "footer1.xml"));
     for (std::size_t i = 0; i < mediaNames.size(); ++i)
         out += OfficeRelationship(Concat("rIdImg", std::to_string(i + 1)), "image", Concat("media/", mediaNames[i]));
+    for (int n = 1; n <= charts; ++n)
+        out += OfficeRelationship(Concat("rIdChart", std::to_string(n)), "chart",
+                                  Concat("charts/chart", std::to_string(n), ".xml"));
     return Concat(out, "</Relationships>");
 }
 

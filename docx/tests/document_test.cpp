@@ -111,7 +111,8 @@ TEST(DocumentXml, BodyBetweenTheStartAndTheSectionProperties)
 
 TEST(Parts, ContentTypes)
 {
-    EXPECT_EQ(ContentTypesXml(),
+    const std::string withoutCharts = ContentTypesXml(0);
+    EXPECT_EQ(withoutCharts,
               kDeclaration +
                   "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
                   "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
@@ -127,6 +128,10 @@ TEST(Parts, ContentTypes)
                   "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
                   "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/"
                   "vnd.openxmlformats-package.core-properties+xml\"/></Types>");
+    const std::string chartType = "\" ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\"/>";
+    EXPECT_EQ(ContentTypesXml(2), withoutCharts.substr(0, withoutCharts.size() - 8) +
+                                      "<Override PartName=\"/word/charts/chart1.xml" + chartType +
+                                      "<Override PartName=\"/word/charts/chart2.xml" + chartType + "</Types>");
 }
 
 const std::string kRelationships = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
@@ -147,11 +152,14 @@ TEST(Parts, DocumentRelationships)
                               "styles\" Target=\"styles.xml\"/><Relationship Id=\"rIdHdr\" Type=\"" + kOfficeType +
                               "header\" Target=\"header1.xml\"/><Relationship Id=\"rIdFtr\" Type=\"" + kOfficeType +
                               "footer\" Target=\"footer1.xml\"/>";
-    EXPECT_EQ(DocumentRelationshipsXml({}), fixed + "</Relationships>");
-    EXPECT_EQ(DocumentRelationshipsXml({"slika1.png", "slika2.png"}),
-              fixed + "<Relationship Id=\"rIdImg1\" Type=\"" + kOfficeType +
-                  "image\" Target=\"media/slika1.png\"/><Relationship Id=\"rIdImg2\" Type=\"" + kOfficeType +
-                  "image\" Target=\"media/slika2.png\"/></Relationships>");
+    const std::string images = "<Relationship Id=\"rIdImg1\" Type=\"" + kOfficeType +
+                               "image\" Target=\"media/slika1.png\"/><Relationship Id=\"rIdImg2\" Type=\"" +
+                               kOfficeType + "image\" Target=\"media/slika2.png\"/>";
+    const std::string chart = "<Relationship Id=\"rIdChart1\" Type=\"" + kOfficeType +
+                              "chart\" Target=\"charts/chart1.xml\"/>";
+    EXPECT_EQ(DocumentRelationshipsXml({}, 0), fixed + "</Relationships>");
+    EXPECT_EQ(DocumentRelationshipsXml({"slika1.png", "slika2.png"}, 0), fixed + images + "</Relationships>");
+    EXPECT_EQ(DocumentRelationshipsXml({"slika1.png", "slika2.png"}, 1), fixed + images + chart + "</Relationships>");
 }
 
 std::string Core(const std::string& title)

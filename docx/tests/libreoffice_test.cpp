@@ -1,11 +1,12 @@
-// The sample document through LibreOffice to PDF: Writer opens it, and its text,
-// equations included, comes out as written.
+// The sample document, with a chart, through LibreOffice to PDF: Writer opens it, its
+// text, equations included, comes out as written, and the chart is drawn with its texts.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "docx/blocks.h"
 #include "docx/tests/sample_document.h"
 #include "tests/support/test_files.h"
 
@@ -37,13 +38,15 @@ std::string WithoutSpaces(const std::string& text)
     return out;
 }
 
-TEST(LibreOffice, SampleDocumentConvertsToPdfWithItsText)
+TEST(LibreOffice, SampleDocumentWithChartConvertsToPdfWithItsText)
 {
     ASSERT_EQ(std::system("command -v soffice >/dev/null && command -v pdftotext >/dev/null"), 0)
         << "needs libreoffice-writer-nogui, libreoffice-math-nogui and poppler-utils";
     TTempDir dir;
     const std::string docx = (dir / "sample.docx").string();
-    SampleDocument().SaveToFile(docx);
+    TDocx document = SampleDocument();
+    document.AddBody(ParagraphCentered(document.AddChart(SampleChart(), 16, 9)));
+    document.SaveToFile(docx);
 
     const std::string folder = dir.Path().string();
     const std::string convert = "soffice --headless -env:UserInstallation=file://" + folder +
@@ -63,9 +66,13 @@ TEST(LibreOffice, SampleDocumentConvertsToPdfWithItsText)
         "\u03B5cs=4,120\u00B710\u22124",                  // a number in scientific form
         "MEd125,4kNmmomentupolju",                        // table cell with a subscript
         "\u03B5cs4,120\u00B710\u22124skupljanje",
-        "Dokaz:ZADOVOLJAVA", "Krajprora\u010Duna.", "Stranica1/1",
+        "Dokaz:ZADOVOLJAVA", "Krajprora\u010Duna.", "Stranica1/2", "Stranica2/2",
+        // the chart: axis titles, legend, and tick labels with the decimal comma
+        "Vrijeme t [dani]", "Progib v [cm]", "Granica L/250 & ugradnja",
+        "Pregrade \u2212 t = 60 dana (\u0160ibenik \u010D)", "2,5", "10000",
     };
-    for (const char* piece : expected) EXPECT_NE(text.find(piece), std::string::npos) << piece << "\nin: " << text;
+    for (const char* piece : expected)
+        EXPECT_NE(text.find(WithoutSpaces(piece)), std::string::npos) << piece << "\nin: " << text;
 
     const std::string images = Output("pdfimages -list " + pdf);
     EXPECT_NE(images.find("40    30  rgb"), std::string::npos) << images;

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <pugixml.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,100 @@ TEST(Package, SavingChangesNothingAndReplacesAnOldDocument)
     EXPECT_EQ(doc.DocumentXml(), before);
     EXPECT_EQ(test::ReadArchive(path).size(), 10u);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"r.docx"});
+}
+
+// Sizes and CRC-32s of every entry as the writer produced them before it knew charts.
+TEST(Package, WithoutChartsEveryEntryAsBefore)
+{
+    const struct {
+        const char* name;
+        std::size_t size;
+        std::uint32_t crc;
+    } sample[] = {
+        {"[Content_Types].xml", 976, 0x2703337f}, {"_rels/.rels", 442, 0x5df37d88},
+        {"docProps/core.xml", 304, 0x99418336},   {"word/document.xml", 12407, 0x8f1bfccc},
+        {"word/_rels/document.xml.rels", 814, 0xd1a66399}, {"word/styles.xml", 2169, 0xbc900468},
+        {"word/header1.xml", 270, 0xad3d2fb0},    {"word/footer1.xml", 431, 0x3c911368},
+        {"word/media/slika1.png", 101, 0x27c64276}, {"word/media/slika2.png", 84, 0x97f773ef},
+    }, empty[] = {
+        {"[Content_Types].xml", 976, 0x2703337f}, {"_rels/.rels", 442, 0x5df37d88},
+        {"docProps/core.xml", 273, 0x3d580c02},   {"word/document.xml", 797, 0x230d3692},
+        {"word/_rels/document.xml.rels", 544, 0x48e8b31b}, {"word/styles.xml", 2169, 0xbc900468},
+        {"word/header1.xml", 239, 0x1061a9d9},    {"word/footer1.xml", 431, 0x3c911368},
+    };
+    test::TTempDir dir;
+    test::SampleDocument().SaveToFile((dir / "sample.docx").string());
+    TDocx().SaveToFile((dir / "empty.docx").string());
+    const std::vector<test::TArchiveEntry> sampleEntries = test::ReadArchive((dir / "sample.docx").string());
+    const std::vector<test::TArchiveEntry> emptyEntries = test::ReadArchive((dir / "empty.docx").string());
+    ASSERT_EQ(sampleEntries.size(), std::size(sample));
+    ASSERT_EQ(emptyEntries.size(), std::size(empty));
+    for (std::size_t i = 0; i < std::size(sample); ++i) {
+        EXPECT_EQ(sampleEntries[i].name, sample[i].name);
+        EXPECT_EQ(sampleEntries[i].content.size(), sample[i].size) << sample[i].name;
+        EXPECT_EQ(sampleEntries[i].crc, sample[i].crc) << sample[i].name;
+    }
+    for (std::size_t i = 0; i < std::size(empty); ++i) {
+        EXPECT_EQ(emptyEntries[i].name, empty[i].name);
+        EXPECT_EQ(emptyEntries[i].content.size(), empty[i].size) << empty[i].name;
+        EXPECT_EQ(emptyEntries[i].crc, empty[i].crc) << empty[i].name;
+    }
+}
+
+pugi::xml_document Parsed(const std::string& xml)
+{
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string(xml.c_str()));
+    return doc;
+}
+
+// Pictures and charts interleaved: every part, content type, relationship and drawing id.
+TEST(Package, ChartsBesidePicturesReadBack)
+{
+    TDocx doc = test::SampleDocument();  // two pictures already
+    TLineChart linear = test::SampleChart();
+    linear.LogX = false;
+    doc.AddBody(ParagraphCentered(doc.AddChart(test::SampleChart(), 16, 9)));
+    doc.AddBody(ParagraphCentered(doc.AddPicture(test::TestPng(10, 10, 0, 0, 0), 3)));
+    doc.AddBody(ParagraphCentered(doc.AddChart(linear, 12, 6.75)));
+    test::TTempDir dir;
+    const std::string path = (dir / "charts.docx").string();
+    doc.SaveToFile(path);
+    const std::vector<test::TArchiveEntry> entries = test::ReadArchive(path);
+
+    std::vector<std::string> expectedNames = kFixedEntries;
+    for (const char* name : {"word/media/slika1.png", "word/media/slika2.png", "word/media/slika3.png",
+                             "word/charts/chart1.xml", "word/charts/chart2.xml"})
+        expectedNames.push_back(name);
+    ASSERT_EQ(entries.size(), expectedNames.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].name, expectedNames[i]);
+        if (!entries[i].name.ends_with(".png")) {
+            EXPECT_TRUE(test::IsWellFormedXml(entries[i].content, test::PartRoot(entries[i].name))) << entries[i].name;
+        }
+    }
+    EXPECT_EQ(entries[11].content, ChartXml(test::SampleChart()));
+    EXPECT_EQ(entries[12].content, ChartXml(linear));
+
+    const pugi::xml_document types = Parsed(entries[0].content);
+    const pugi::xml_document relationships = Parsed(entries[4].content);
+    const pugi::xml_document document = Parsed(entries[3].content);
+    for (const char* n : {"1", "2"}) {
+        const std::string part = std::string("/word/charts/chart") + n + ".xml";
+        EXPECT_STREQ(types.select_node(("/Types/Override[@PartName='" + part + "']").c_str())
+                         .node().attribute("ContentType").value(),
+                     "application/vnd.openxmlformats-officedocument.drawingml.chart+xml");
+        const pugi::xml_node relationship =
+            relationships.select_node((std::string("//Relationship[@Id='rIdChart") + n + "']").c_str()).node();
+        EXPECT_STREQ(relationship.attribute("Type").value(),
+                     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart");
+        EXPECT_EQ(relationship.attribute("Target").value(), "charts/chart" + std::string(n) + ".xml");
+        EXPECT_TRUE(document.select_node((std::string("//c:chart[@r:id='rIdChart") + n + "']").c_str())) << n;
+    }
+    std::multiset<int> ids;
+    for (const pugi::xpath_node& docPr : document.select_nodes("//wp:docPr")) ids.insert(docPr.node().attribute("id").as_int());
+    EXPECT_EQ(ids, (std::multiset<int>{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(document.select_node("//a:blip[@r:embed='rIdImg3']"));
 }
 
 TEST(Package, RelativeFileNameIsInTheWorkingFolder)

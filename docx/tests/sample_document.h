@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "docx/chart.h"
 #include "docx/document.h"
 
 namespace tesvan::test {
@@ -12,5 +13,9 @@ namespace tesvan::test {
 std::string TestPng(int width, int height, unsigned char red, unsigned char green, unsigned char blue);
 
 TDocx SampleDocument();
+
+// A chart as the report draws deflection over time: a logarithmic time axis, a line
+// with markers, a dashed limit, titles with a Windows-1250 letter and an ampersand.
+TLineChart SampleChart();
 
 }  // namespace tesvan::test

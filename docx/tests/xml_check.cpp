@@ -65,6 +65,7 @@ std::string PartRoot(const std::string& entryName)
         {"word/header1.xml", "w:hdr"},
         {"word/footer1.xml", "w:ftr"},
     };
+    if (entryName.starts_with("word/charts/chart")) return "c:chartSpace";
     return roots.at(entryName);
 }
 
