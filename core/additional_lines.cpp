@@ -6,21 +6,14 @@
 
 namespace tesvan {
 
-namespace {
-
-// Ages are whole days as a rule; a fraction is shown to two decimals.
-std::string Days(double days, std::string_view separator) {
-    return FormatDecimals(days, days == std::round(days) ? 0 : 2, separator);
-}
-
-}  // namespace
+int DayDecimals(double days) { return days == std::round(days) ? 0 : 2; }
 
 std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D, std::string_view separator) {
     std::vector<std::string> lines;
     auto add = [&](const std::string& label, double value, std::string_view unit) {
         AddResultLine(lines, label, 2, value, unit, separator);
     };
-    for (const TRazvojRed& row : D.Razvoj) add("Progib v_tot, t = " + Days(row.t, separator) + " dana", row.vtot, "cm");
+    for (const TRazvojRed& row : D.Razvoj) add("Progib v_tot, t = " + FormatDecimals(row.t, DayDecimals(row.t), separator) + " dana", row.vtot, "cm");
     if (D.Prirast) {
         add("Progib pri ugradnji pregrada v_tp", D.Prirast->vtp, "cm");
         add("Prirast progiba nakon tp dv", D.Prirast->dv, "cm");

@@ -14,6 +14,9 @@
 
 namespace tesvan {
 
+// Decimals an age in days is shown with: 0 when it is whole, else 2.
+int DayDecimals(double days);
+
 // v_tot at every age of the development table ("Progib v_tot, t = 28 dana"); then, with the
 // check after finishes, v_tp, the increment and its limit L/granica2; then As1,min, As1,max
 // and As1,potr ("nedostizna" when no reinforcement up to As1,max reaches the limits).
