@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/ini_file.h"
+
 namespace tesvan {
 
 const char* const HelpText =
@@ -13,14 +15,30 @@ const char* const HelpText =
     "  --default                izracunaj zadani slucaj\n"
     "  --write-default DAT.tvn  spremi zadani slucaj kao ulaznu datoteku\n"
     "  --json                   po slucaju jedan JSON objekt u retku: datoteka, ulaz, rezultat,\n"
-    "                           dodatno\n"
+    "                           dodatno, upozorenja\n"
     "  --docx IZV.docx          nakon uspjesnog proracuna jedinog slucaja napisi izvjestaj\n"
     "  --docx-dir MAPA          za svaki uspjesan proracun izvjestaj NASLOV.docx u mapi\n"
     "  --help                   ova pomoc\n"
+    "Citaju se samo obicne datoteke s odjeljkom [Ulaz]. Vrijednost koja se ne moze procitati\n"
+    "zamjenjuje se zadanom, uz upozorenje na stderr. Ne pise se preko ulazne datoteke ovog\n"
+    "poziva ni preko onoga sto nije obicna datoteka.\n"
     "Izlazni status (vrijedi najveci): 0 svi progibi zadovoljavaju, 1 neki progib ili prirast\n"
     "progiba nakon ugradnje pregrada ne zadovoljava,\n"
-    "2 proracun je odbio neki slucaj (poruka na stderr), 3 pogresna uporaba ili datoteka\n"
-    "koja se ne moze citati ili pisati (poruka na stderr; ostali ulazi se ipak obrade).\n";
+    "2 proracun je odbio neki slucaj (poruka na stderr), 3 pogresna uporaba, datoteka koja\n"
+    "se ne moze citati ili pisati, datoteka koja nije ulazna ili upozorenje o zamijenjenoj\n"
+    "vrijednosti (poruka na stderr; ostali ulazi se ipak obrade).\n";
+
+namespace {
+
+// The extension from the last point of the file name itself on is ".docx" in any case.
+bool HasDocxExtension(std::string_view file) {
+    constexpr std::string_view extension = ".docx";
+    const std::string_view name = file.substr(file.find_last_of('/') + 1);
+    if (name.size() < extension.size()) return false;
+    return SameAsciiText(name.substr(name.size() - extension.size()), extension);
+}
+
+}  // namespace
 
 std::size_t CalculatedCases(const TArguments& args) {
     return static_cast<std::size_t>(std::count_if(args.Inputs.begin(), args.Inputs.end(), [](const TInput& in) {
@@ -44,12 +62,17 @@ TArguments ParseArguments(std::span<const char* const> args) {
         } else if (arg == "--default") {
             parsed.Inputs.push_back({TInputKind::DefaultCase, ""});
         } else if (arg == "--write-default" || arg == "--docx" || arg == "--docx-dir") {
+            const char* what = arg == "--docx-dir" ? "mape" : "datoteke";
             if (i + 1 == args.size()) {
-                parsed.Errors.push_back(std::string(arg) + ": nedostaje ime datoteke");
+                parsed.Errors.push_back(std::string(arg) + ": nedostaje ime " + what);
+            } else if (std::string_view(args[++i]).empty()) {
+                parsed.Errors.push_back(std::string(arg) + ": prazno ime " + what);
             } else if (arg == "--write-default") {
-                parsed.Inputs.push_back({TInputKind::WriteDefault, args[++i]});
+                parsed.Inputs.push_back({TInputKind::WriteDefault, args[i]});
+            } else if (arg == "--docx" && !HasDocxExtension(args[i])) {
+                parsed.Errors.push_back("--docx: ime izvjestaja mora zavrsavati na .docx: " + std::string(args[i]));
             } else {
-                (arg == "--docx" ? parsed.DocxFile : parsed.DocxFolder) = args[++i];
+                (arg == "--docx" ? parsed.DocxFile : parsed.DocxFolder) = args[i];
             }
         } else {
             parsed.Errors.push_back("nepoznata opcija: " + std::string(arg) + " (vidi --help)");
@@ -57,9 +80,9 @@ TArguments ParseArguments(std::span<const char* const> args) {
     }
     if (parsed.Inputs.empty() && parsed.Errors.empty() && !parsed.Help)
         parsed.Errors.push_back("nema ulaza (vidi --help)");
-    if (!parsed.DocxFile.empty() && !parsed.DocxFolder.empty())
+    if (parsed.DocxFile && parsed.DocxFolder)
         parsed.Errors.push_back("--docx i --docx-dir se iskljucuju");
-    if (!parsed.DocxFile.empty() && CalculatedCases(parsed) > 1)
+    if (parsed.DocxFile && CalculatedCases(parsed) > 1)
         parsed.Errors.push_back("--docx pise jedan izvjestaj; za vise slucajeva --docx-dir MAPA");
     return parsed;
 }

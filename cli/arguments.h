@@ -1,6 +1,7 @@
 // The command line of tesvan-cli, read into what to do, in order.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,15 +22,17 @@ struct TInput {
 struct TArguments {
     bool Help = false;
     bool Json = false;            // one JSON object per calculated case instead of the list
-    std::string DocxFile;         // --docx: the report of the one calculated case; empty: none
-    std::string DocxFolder;       // --docx-dir: one report per calculated case; empty: none
+    std::optional<std::string> DocxFile;    // --docx: the report of the one calculated case
+    std::optional<std::string> DocxFolder;  // --docx-dir: one report per calculated case
     std::vector<TInput> Inputs;   // in command-line order
     std::vector<std::string> Errors;  // usage errors, one line each
 };
 
 // args: the arguments after the program name. Options may stand anywhere; after "--"
 // every argument is a file. No inputs at all is a usage error unless help is asked for;
-// so are --docx with more than one case to calculate, and --docx with --docx-dir.
+// so are --docx with more than one case to calculate, --docx with --docx-dir, an empty
+// name after --docx, --docx-dir or --write-default, and a --docx name whose extension
+// is not .docx (in any case).
 TArguments ParseArguments(std::span<const char* const> args);
 
 // How many inputs are cases to calculate (not files to write).

@@ -172,15 +172,31 @@ nlohmann::ordered_json DodatnoJson(const TDodatno& D) {
     return j;
 }
 
+nlohmann::ordered_json FallbacksJson(const std::vector<TFallback>& fallbacks) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const TFallback& f : fallbacks) {
+        nlohmann::ordered_json j;
+        j["kljuc"] = f.Key;
+        j["tekst"] = Cp1250ToUtf8(f.Text);
+        j["predugo"] = f.Cut;
+        j["uzeto"] = Cp1250ToUtf8(f.Used);
+        j["poruka"] = Cp1250ToUtf8(FallbackText(f));
+        list.push_back(j);
+    }
+    return list;
+}
+
 }  // namespace
 
 nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TUlaz& U,
-                                const TRezultat& R, const std::optional<TDodatno>& D) {
+                                const TRezultat& R, const std::optional<TDodatno>& D,
+                                const std::vector<TFallback>& fallbacks) {
     nlohmann::ordered_json j;
     j["datoteka"] = file ? nlohmann::ordered_json(*file) : nlohmann::ordered_json(nullptr);
     j["ulaz"] = UlazJson(U);
     j["rezultat"] = RezultatJson(R);
     j["dodatno"] = D ? DodatnoJson(*D) : nlohmann::ordered_json(nullptr);
+    j["upozorenja"] = FallbacksJson(fallbacks);
     return j;
 }
 

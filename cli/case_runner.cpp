@@ -6,6 +6,7 @@
 #include "core/additional_lines.h"
 #include "core/case_file.h"
 #include "core/result_lines.h"
+#include "docx/cp1250.h"
 #include "pictures/pictures.h"
 #include "cli/case_json.h"
 #include "report/report.h"
@@ -25,18 +26,19 @@ TUlaz DefaultCase() {
 
 }  // namespace
 
-TCaseRunner::TCaseRunner(bool json, bool headers, TReportOutput& reports, std::ostream& out,
-                         std::ostream& err)
-    : json_(json), headers_(headers), reports_(reports), out_(out), err_(err) {}
+TCaseRunner::TCaseRunner(bool json, bool headers, TReportOutput& reports, const TReadFiles& readFiles,
+                         std::ostream& out, std::ostream& err)
+    : json_(json), headers_(headers), reports_(reports), readFiles_(readFiles), out_(out), err_(err) {}
 
 TExitStatus TCaseRunner::Run(const TInput& input) {
     try {
         switch (input.Kind) {
         case TInputKind::File:
-            return Calculate(input.File, ReadInputFile(input.File));
+            return CalculateFile(input.File);
         case TInputKind::DefaultCase:
-            return Calculate(std::nullopt, DefaultCase());
+            return Calculate(std::nullopt, DefaultCase(), {});
         case TInputKind::WriteDefault:
+            CheckTarget(input.File);
             WriteInputFile(input.File, DefaultCase());
             return TExitStatus::Satisfies;
         }
@@ -46,13 +48,28 @@ TExitStatus TCaseRunner::Run(const TInput& input) {
     return TExitStatus::Error;
 }
 
-TExitStatus TCaseRunner::Calculate(const std::optional<std::string>& file, const TUlaz& U) {
+TExitStatus TCaseRunner::CalculateFile(const std::string& file) {
+    const TLoadedCase loaded = ReadInputFile(file);
+    for (const TFallback& fallback : loaded.Fallbacks)
+        err_ << Program << file << ": upozorenje: " << Cp1250ToUtf8(FallbackText(fallback)) << '\n';
+    const TExitStatus status = Calculate(file, loaded.Case, loaded.Fallbacks);
+    return loaded.Fallbacks.empty() ? status : std::max(status, TExitStatus::Error);
+}
+
+void TCaseRunner::CheckTarget(const std::string& path) const {
+    if (readFiles_.Contains(path))
+        throw std::runtime_error("Datoteku " + path +
+                                 " nije moguce spremiti: to je jedna od ulaznih datoteka ovog poziva");
+}
+
+TExitStatus TCaseRunner::Calculate(const std::optional<std::string>& file, const TUlaz& U,
+                                   const std::vector<TFallback>& fallbacks) {
     TRezultat R;
     tesvan::Calculate(U, R);
     const std::optional<TDodatno> D = R.Ok ? std::optional(CalculateAdditional(U, R)) : std::nullopt;
     const std::string name = file.value_or(DefaultCaseName);
     if (json_)
-        out_ << CaseJson(file, U, R, D).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+        out_ << CaseJson(file, U, R, D, fallbacks).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
              << '\n';
     if (!R.Ok) {
         err_ << Program << name << ": " << R.Greska << '\n';
@@ -67,6 +84,7 @@ TExitStatus TCaseRunner::WriteReportOf(const TUlaz& U, const TRezultat& R) {
     const std::optional<std::string> path = reports_.NextPath(U);
     if (!path) return TExitStatus::Satisfies;
     try {
+        CheckTarget(*path);
         WriteReport(U, R, *path, LoadResourceBytes);
         return TExitStatus::Satisfies;
     } catch (const std::exception& error) {

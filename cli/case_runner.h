@@ -4,9 +4,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/arguments.h"
+#include "cli/read_files.h"
 #include "cli/report_output.h"
+#include "core/case_file.h"
 #include "engine/additional_results.h"
 #include "engine/proracun.h"
 
@@ -17,28 +20,35 @@ enum class TExitStatus : int {
     Satisfies = 0,     // every deflection (and increment after finishes) is within its limit
     NotSatisfied = 1,  // some deflection or increment after finishes exceeds its limit
     Refused = 2,       // the engine refused some case
-    Error = 3,         // a usage error or a file that could not be read or written
+    Error = 3,         // a usage error; a file that could not be read or written, that is no
+                       // input-data file, or some of whose keys fell back to their defaults
 };
 
 class TCaseRunner {
 public:
     // json: one JSON object per line instead of the results list; headers: name each
     // list ("==> name <==") because several cases are printed; reports: where the report
-    // of each successful calculation goes.
-    TCaseRunner(bool json, bool headers, TReportOutput& reports, std::ostream& out, std::ostream& err);
+    // of each successful calculation goes; readFiles: what no written file may be.
+    TCaseRunner(bool json, bool headers, TReportOutput& reports, const TReadFiles& readFiles,
+                std::ostream& out, std::ostream& err);
 
     // Handles one input; problems go to err as one line each, naming the input.
     TExitStatus Run(const TInput& input);
 
 private:
-    TExitStatus Calculate(const std::optional<std::string>& file, const TUlaz& U);
+    TExitStatus CalculateFile(const std::string& file);
+    TExitStatus Calculate(const std::optional<std::string>& file, const TUlaz& U,
+                          const std::vector<TFallback>& fallbacks);
     void PrintList(const std::string& name, const TUlaz& U, const TRezultat& R, const TDodatno& D);
 
     TExitStatus WriteReportOf(const TUlaz& U, const TRezultat& R);
+    // Throws when `path` is one of the files this run reads.
+    void CheckTarget(const std::string& path) const;
 
     bool json_;
     bool headers_;
     TReportOutput& reports_;
+    const TReadFiles& readFiles_;
     bool printedAny_ = false;
     std::ostream& out_;
     std::ostream& err_;

@@ -1,9 +1,13 @@
 // tesvan-cli: the calculation of input-data files from the command line.
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #include "cli/arguments.h"
 #include "cli/case_runner.h"
+#include "cli/read_files.h"
 #include "cli/report_output.h"
 
 int main(int argc, char** argv) {
@@ -21,16 +25,25 @@ int main(int argc, char** argv) {
         worst = TExitStatus::Error;
     }
     // A command line that is not understood still shows its results but writes no reports.
-    TReportOutput reports = !args.Errors.empty()       ? TReportOutput::None()
-                            : !args.DocxFile.empty()   ? TReportOutput::File(args.DocxFile)
-                            : !args.DocxFolder.empty() ? TReportOutput::Folder(args.DocxFolder)
-                                                       : TReportOutput::None();
-    TCaseRunner runner(args.Json, !args.Json && CalculatedCases(args) > 1, reports, std::cout, std::cerr);
-    for (const TInput& input : args.Inputs) worst = std::max(worst, runner.Run(input));
-
+    TReportOutput reports = !args.Errors.empty() ? TReportOutput::None()
+                            : args.DocxFile      ? TReportOutput::File(*args.DocxFile)
+                            : args.DocxFolder    ? TReportOutput::Folder(*args.DocxFolder)
+                                                 : TReportOutput::None();
+    // Known before anything is written, so that no input is lost under another name.
+    const TReadFiles readFiles(args.Inputs);
+    TCaseRunner runner(args.Json, !args.Json && CalculatedCases(args) > 1, reports, readFiles,
+                       std::cout, std::cerr);
     // Results that never reached their reader (a full disk, a closed pipe) are a failure.
-    if (!std::cout.flush()) {
-        std::cerr << "tesvan-cli: standardni izlaz se ne moze pisati\n";
+    // Flushed after each input, so that the system's reason is that of the first failure.
+    int outputError = -1;
+    for (const TInput& input : args.Inputs) {
+        worst = std::max(worst, runner.Run(input));
+        errno = 0;
+        if (!std::cout.flush() && outputError < 0) outputError = errno;
+    }
+    if (outputError >= 0) {
+        std::cerr << "tesvan-cli: standardni izlaz se ne moze pisati"
+                  << (outputError != 0 ? std::string(": ") + std::strerror(outputError) : std::string()) << '\n';
         worst = TExitStatus::Error;
     }
     return static_cast<int>(worst);

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "core/case_file.h"
-#include "docx/cp1250.h"
 
 namespace tesvan {
 
@@ -24,11 +23,9 @@ TReportOutput TReportOutput::Folder(std::filesystem::path folder) {
 std::optional<std::string> TReportOutput::NextPath(const TUlaz& U) {
     if (file_) return file_;
     if (!folder_) return std::nullopt;
-    // Titles are Windows-1250; file names on this system are UTF-8.
-    const std::string stem = Cp1250ToUtf8(SafeFileName(U.Naslov));
-    std::string name = stem + ".docx";
+    std::string name = FileNameFromTitle(U.Naslov, ".docx");
     for (int copy = 2; namesTaken_.contains(name); ++copy)
-        name = stem + " (" + std::to_string(copy) + ").docx";
+        name = FileNameFromTitle(U.Naslov, " (" + std::to_string(copy) + ").docx");
     namesTaken_.insert(name);
     return (*folder_ / name).string();
 }

@@ -18,8 +18,8 @@ public:
     static TReportOutput Folder(std::filesystem::path folder);
 
     // The path of the next calculated case's report; nullopt when no report is asked for.
-    // In a folder a title met again gets " (2)", " (3)"... so no report of this run
-    // overwrites another.
+    // In a folder the name is FileNameFromTitle; a name met again gets " (2)", " (3)"...
+    // so no report of this run overwrites another.
     std::optional<std::string> NextPath(const TUlaz& U);
 
 private:

@@ -39,28 +39,61 @@ void WriteInputFile(const std::filesystem::path& file, const TUlaz& U);
 void WriteInputFile(const std::filesystem::path& file, const TUlaz& U, const TEditValues& edits);
 
 // An input-data file is a few kilobytes; reading stops after this many bytes, so a huge
-// file or an endless device costs bounded time.
+// file costs bounded time.
 inline constexpr std::size_t MaxInputFileBytes = 16u << 20;
 
-// The case a file loads as. Every key missing or not valid keeps the default case's
-// value; content that is not an input-data file at all gives the default case. Reading
-// stops at the end of the first section "Ulaz" or after MaxInputFileBytes. Throws
-// std::runtime_error (UTF-8 message naming the file and the system's reason) when the
-// file does not exist or cannot be read. The one way every front end reads the file.
-TUlaz ReadInputFile(const std::filesystem::path& file);
+// A key of section Ulaz whose text is no value that key can hold, or is longer than the
+// reader keeps: the case holds the key's default instead. Texts are Windows-1250.
+struct TFallback {
+    std::string Key;   // the key as the file writes it, e.g. "L"
+    std::string Text;  // the key's text in the file, at most MaxIniValue bytes
+    bool Cut = false;  // the text went on beyond MaxIniValue bytes; Text is its start
+    std::string Used;  // the value used instead, as the file writes it: "8", "C25/30", "T"
+};
 
-// The case a file of these bytes loads as (ReadInputFile without the file).
-TUlaz CaseFromInputText(std::string_view bytes);
+// The case a file loads as, and every key that fell back, in the order of the file's keys.
+struct TLoadedCase {
+    TUlaz Case;
+    std::vector<TFallback> Fallbacks;
+};
+
+// One fallback as a Croatian sentence without a line break, Windows-1250, e.g.
+// "kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8". A long text is shortened and
+// control bytes are shown as \xNN. Every front end words fallbacks with it.
+std::string FallbackText(const TFallback& fallback);
+
+// The case a file loads as. A key missing from section Ulaz keeps the default case's value
+// silently; a key present with a text it cannot take keeps it too and is a fallback.
+// Reading stops at the end of the first section "Ulaz" or after MaxInputFileBytes.
+// Throws std::runtime_error (UTF-8 message naming the file and the reason) when the file
+// is no regular file (a folder, FIFO, device or socket is refused before it is opened),
+// cannot be read, or holds no section [Ulaz], so is no input-data file. The one way every
+// front end reads the file.
+TLoadedCase ReadInputFile(const std::filesystem::path& file);
+
+// The case bytes of a file load as (ReadInputFile without the file); nothing when they
+// hold no section [Ulaz].
+std::optional<TLoadedCase> CaseFromInputText(std::string_view bytes);
 
 // A default file name (without extension) made from a title: bytes 0..32 at both ends
 // removed, each of " * / : < > ? \ | replaced by "_", "Tesvan" when nothing is left.
 // Windows-1250 in, Windows-1250 out.
 std::string SafeFileName(std::string_view title);
 
+// The longest file name the usual file systems take, in bytes.
+inline constexpr std::size_t MaxFileNameBytes = 255;
+
+// A file name (UTF-8, no folder) made from a title and ending in `tail` (the extension,
+// e.g. ".docx", or a copy number and the extension, " (2).docx"; at most 50 bytes):
+// SafeFileName in UTF-8, with "_" put first where it would start with "." (a hidden file),
+// shortened on a character boundary so that the whole name takes at most MaxFileNameBytes.
+std::string FileNameFromTitle(std::string_view title, std::string_view tail);
+
 // One number key: appended as NumberToText.
 void WriteIniNumber(std::vector<TIniEntry>& entries, std::string_view key, double value);
-// One number key: its value through TextToNumber; `fallback` when missing, empty or not
-// a number.
-double ReadIniNumber(const TIniSectionReader& ini, std::string_view key, double fallback);
+// One number key: its value through TextToNumber; `fallback` when missing, and also when
+// its text is no number or was cut, which is added to `fallbacks`.
+double ReadIniNumber(const TIniSectionReader& ini, std::string_view key, double fallback,
+                     std::vector<TFallback>& fallbacks);
 
 }  // namespace tesvan

@@ -41,7 +41,7 @@ std::string IniFileText(std::string_view section, std::span<const TIniEntry> ent
 
 TIniSectionReader::TIniSectionReader(std::string_view section,
                                      std::span<const std::string_view> keys)
-    : section_(section), keys_(keys.begin(), keys.end()), values_(keys.size()) {
+    : section_(section), keys_(keys.begin(), keys.end()), values_(keys.size()), cut_(keys.size()) {
     for (const std::string& key : keys_) maxKey_ = std::max(maxKey_, key.size());
 }
 
@@ -72,11 +72,17 @@ void TIniSectionReader::Finish() {
     done_ = true;
 }
 
-std::optional<std::string> TIniSectionReader::Value(std::string_view key) const {
+std::size_t TIniSectionReader::AskedKey(std::string_view key) const {
     for (std::size_t i = 0; i < keys_.size(); ++i)
-        if (SameAsciiText(keys_[i], key)) return values_[i];
+        if (SameAsciiText(keys_[i], key)) return i;
     throw std::out_of_range("INI key not asked for: " + std::string(key));
 }
+
+std::optional<std::string> TIniSectionReader::Value(std::string_view key) const {
+    return values_[AskedKey(key)];
+}
+
+bool TIniSectionReader::Cut(std::string_view key) const { return cut_[AskedKey(key)]; }
 
 std::size_t TIniSectionReader::KeyIndex(std::string_view name) const {
     for (std::size_t i = 0; i < keys_.size(); ++i)
@@ -172,6 +178,7 @@ void TIniSectionReader::Step(std::string_view bytes) {
                 StoreValue(true);
                 state_ = State::SkipLine;
             } else if (!IsBlank(c)) {
+                cut_[key_] = true;
                 StoreValue(false);
                 state_ = State::SkipLine;
             }

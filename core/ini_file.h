@@ -58,6 +58,11 @@ public:
     // The key's value; nothing when the key is missing. Call after Finish or once Done.
     // Throws std::out_of_range for a key not given to the constructor.
     std::optional<std::string> Value(std::string_view key) const;
+    // True when the key's value went on beyond MaxIniValue bytes, so Value holds only its
+    // start. Throws std::out_of_range like Value.
+    bool Cut(std::string_view key) const;
+    // True when the file holds a section of the name (possibly empty).
+    bool FoundSection() const { return seenSection_; }
 
 private:
     enum class State { Bom, LineStart, SectionName, Key, ValueStart, Value, ValueTail, SkipLine };
@@ -66,10 +71,12 @@ private:
     void EndLine();
     void StoreValue(bool trimEnd);
     std::size_t KeyIndex(std::string_view name) const;
+    std::size_t AskedKey(std::string_view key) const;
 
     std::string section_;
     std::vector<std::string> keys_;
     std::vector<std::optional<std::string>> values_;
+    std::vector<bool> cut_;
     std::size_t maxKey_ = 0;
     State state_ = State::Bom;
     std::string bom_;             // the first bytes, until it is clear whether they are a mark

@@ -62,9 +62,9 @@ std::string Row(std::string_view row, const std::vector<double>& widthsCm, bool 
     return Concat(out, "</w:tr>");
 }
 
-std::string HeadingXml(std::string_view style, std::string_view markup)
+std::string HeadingXml(std::string_view style, std::string_view runs)
 {
-    return Concat("<w:p><w:pPr><w:pStyle w:val=\"", style, "\"/></w:pPr>", Runs(markup), "</w:p>");
+    return Concat("<w:p><w:pPr><w:pStyle w:val=\"", style, "\"/></w:pPr>", runs, "</w:p>");
 }
 
 }  // namespace
@@ -85,9 +85,15 @@ std::string ParagraphCentered(std::string_view runs)
     return Concat("<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>", runs, "</w:p>");
 }
 
-std::string Heading1(std::string_view markup) { return HeadingXml("Naslov1", markup); }
-std::string Heading2(std::string_view markup) { return HeadingXml("Naslov2", markup); }
-std::string Heading3(std::string_view markup) { return HeadingXml("Naslov3", markup); }
+std::string Heading1(std::string_view markup) { return HeadingXml("Naslov1", Runs(markup)); }
+
+std::string Heading1WithText(std::string_view markup, std::string_view text)
+{
+    return HeadingXml("Naslov1", Concat(Runs(markup), text.empty() ? std::string() : RunWithText({}, text)));
+}
+
+std::string Heading2(std::string_view markup) { return HeadingXml("Naslov2", Runs(markup)); }
+std::string Heading3(std::string_view markup) { return HeadingXml("Naslov3", Runs(markup)); }
 
 std::string Table(const std::vector<std::string>& rows, const std::vector<double>& columnWidthsCm)
 {

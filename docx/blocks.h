@@ -17,6 +17,9 @@ std::string ParagraphCentered(std::string_view runs);
 
 // Headings in the styles Naslov1 to Naslov3; the markup goes through Runs.
 std::string Heading1(std::string_view markup);
+// Heading 1 of the markup followed by `text` taken literally, in a run of its own
+// (PlainXmlText): a title the user typed after a fixed lead.
+std::string Heading1WithText(std::string_view markup, std::string_view text);
 std::string Heading2(std::string_view markup);
 std::string Heading3(std::string_view markup);
 

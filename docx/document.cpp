@@ -90,10 +90,10 @@ void TDocx::SaveToFile(const std::string& fileName) const
     const int charts = static_cast<int>(Charts.size());
     const std::string contentTypes = ContentTypesXml(charts);
     const std::string packageRelationships = PackageRelationshipsXml();
-    const std::string core = CorePropertiesXml(Title);
+    const std::string core = CorePropertiesXml(Title, TitleText);
     const std::string documentRelationships = DocumentRelationshipsXml(MediaNames, charts);
     const std::string styles = StylesXml();
-    const std::string header = HeaderXml(Title);
+    const std::string header = HeaderXml(Title, TitleText);
     const std::string footer = FooterXml();
     std::vector<TZipEntry> entries = {
         {"[Content_Types].xml", {contentTypes}},

@@ -28,7 +28,10 @@ std::string StylesXml();
 // empty, filled in reading order, saved once; nothing is ever removed.
 class TDocx {
 public:
-    std::string Title;  // report markup (Windows-1250): page header and document title
+    // Page header and document title: Title (report markup, Windows-1250) followed by
+    // TitleText (Windows-1250, taken literally: the user's own words, never markup).
+    std::string Title;
+    std::string TitleText;
 
     // Appends a body fragment (paragraph, heading, table, display equation) unchanged.
     void AddBody(std::string_view fragment);

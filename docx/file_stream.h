@@ -1,6 +1,14 @@
-// The archive's file. It is written under a temporary name in the target's folder and
-// takes the target's name only in Commit, after every byte is on disk, so a failed
-// save never leaves a partial document and never harms the one already there.
+// Replacing a file so that a failure never costs the old one, and the replacement is
+// the same kind of file as before: the one implementation behind every save.
+//
+// The new content is written under a temporary name beside the target and takes the
+// target's name only in Commit, after every byte is on disk. A symbolic link is followed
+// and the file it leads to is replaced; an existing target keeps its permission bits; a
+// target that is no regular file (folder, FIFO, device, socket) or that may not be
+// written is refused before anything is created. Every failure throws std::runtime_error
+// with the message "Datoteku <name> nije moguce spremiti: <reason>", the reason being the
+// system's text ("No space left on device", ...) or a Croatian one; <name> is the name as
+// given. After a failure the old file is as it was and no temporary file is left.
 #pragma once
 
 #include <string>
@@ -9,10 +17,13 @@
 
 namespace tesvan {
 
+// Why a file of this st_mode is refused when it is no regular file, Croatian:
+// "to je mapa, a ne obicna datoteka". For the messages of readers and writers alike.
+std::string NotRegularFileReason(unsigned mode);
+
 class TFileStream final : public TStream {
 public:
-    // Creates the temporary file; throws std::runtime_error
-    // ("Cannot create file "<fileName>". <system error text>") when it cannot.
+    // Checks the target and creates the temporary file.
     explicit TFileStream(const std::string& fileName);
     // Closes and removes the temporary file unless Commit succeeded.
     ~TFileStream() override;
@@ -24,8 +35,10 @@ public:
 
 private:
     void Deliver(std::string_view bytes) override;
+    [[noreturn]] void Fail(int error) const;
 
-    std::string target_;
+    std::string name_;       // as given, for messages
+    std::string target_;     // the file the name leads to
     std::string temporary_;
     int fd_ = -1;
     bool committed_ = false;

@@ -19,10 +19,10 @@ std::string Field(std::string_view instruction)
 
 }  // namespace
 
-std::string HeaderXml(std::string_view title)
+std::string HeaderXml(std::string_view title, std::string_view text)
 {
     return Concat(kXmlDeclaration, "<w:hdr xmlns:w=\"", kNsWordprocessing, "\">",
-                  StyledParagraph("Zaglavlje", Run(title)), "</w:hdr>");
+                  StyledParagraph("Zaglavlje", RunWithText(title, text)), "</w:hdr>");
 }
 
 std::string FooterXml()

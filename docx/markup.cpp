@@ -66,6 +66,13 @@ std::size_t GroupEnd(std::string_view text, std::size_t start, std::size_t& cont
     return text.size();
 }
 
+// One run of XML character data.
+std::string TextRun(std::string_view xmlText, std::string_view properties)
+{
+    if (properties.empty()) return Concat("<w:r><w:t xml:space=\"preserve\">", xmlText, "</w:t></w:r>");
+    return Concat("<w:r><w:rPr>", properties, "</w:rPr><w:t xml:space=\"preserve\">", xmlText, "</w:t></w:r>");
+}
+
 }  // namespace
 
 std::string SymbolText(std::string_view name)
@@ -95,11 +102,22 @@ std::string XmlText(std::string_view markup)
     return out;
 }
 
+std::string PlainXmlText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const char c : text) AppendChar(out, static_cast<unsigned char>(c));
+    return out;
+}
+
 std::string RunXml(std::string_view markup, std::string_view properties)
 {
-    const std::string text = XmlText(markup);
-    if (properties.empty()) return Concat("<w:r><w:t xml:space=\"preserve\">", text, "</w:t></w:r>");
-    return Concat("<w:r><w:rPr>", properties, "</w:rPr><w:t xml:space=\"preserve\">", text, "</w:t></w:r>");
+    return TextRun(XmlText(markup), properties);
+}
+
+std::string RunWithText(std::string_view markup, std::string_view text)
+{
+    return TextRun(Concat(XmlText(markup), PlainXmlText(text)), {});
 }
 
 std::string Run(std::string_view markup) { return RunXml(markup, {}); }

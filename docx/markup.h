@@ -18,9 +18,16 @@ std::string SymbolText(std::string_view name);
 // The only place any text is escaped.
 std::string XmlText(std::string_view markup);
 
+// Windows-1250 text, taken literally (no symbols), to XML character data: escaped,
+// converted and with forbidden control bytes dropped as in XmlText. For a user's own words.
+std::string PlainXmlText(std::string_view text);
+
 // One run of XmlText(markup); the run-properties XML is inserted unchanged, and an
 // empty one gives a run without w:rPr.
 std::string RunXml(std::string_view markup, std::string_view properties);
+
+// One plain run of the markup followed by `text` taken literally (PlainXmlText).
+std::string RunWithText(std::string_view markup, std::string_view text);
 
 // One plain, bold or italic run; groups like _{..} come out literally.
 std::string Run(std::string_view markup);

@@ -26,14 +26,15 @@ inline constexpr std::string_view kNsChart = "http://schemas.openxmlformats.org/
 std::string ContentTypesXml(int charts);
 // _rels/.rels
 std::string PackageRelationshipsXml();
-// docProps/core.xml with the title (report markup) and the creator Tesvan.
-std::string CorePropertiesXml(std::string_view title);
+// docProps/core.xml with the title (report markup, then `text` taken literally) and the
+// creator Tesvan.
+std::string CorePropertiesXml(std::string_view title, std::string_view text = {});
 // word/_rels/document.xml.rels: styles, header, footer, then "rIdImg<i>" for the i-th
 // media file name (counted from 1), then "rIdChart<n>" for charts/chart<n>.xml, n from 1
 // to charts.
 std::string DocumentRelationshipsXml(const std::vector<std::string>& mediaNames, int charts);
-// word/header1.xml showing the title (report markup).
-std::string HeaderXml(std::string_view title);
+// word/header1.xml showing the title (report markup, then `text` taken literally) in one run.
+std::string HeaderXml(std::string_view title, std::string_view text = {});
 // word/footer1.xml: "Stranica <page> / <pages>".
 std::string FooterXml();
 

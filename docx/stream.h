@@ -23,7 +23,7 @@ public:
     std::uint64_t Position() const { return position_; }
 
 protected:
-    // Takes the bytes for good or throws std::runtime_error("Stream write error").
+    // Takes the bytes for good or throws std::runtime_error naming the file and the reason.
     virtual void Deliver(std::string_view bytes) = 0;
 
 private:

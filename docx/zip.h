@@ -12,9 +12,9 @@ namespace tesvan {
 std::uint32_t Crc32(std::string_view bytes);
 
 // Writes the archive of the entries (names and contents in the same order, ASCII
-// names) stamped with the local time of the call. On failure throws
-// std::runtime_error with the user-facing message ("Cannot create file "<fileName>".
-// <system error text>" or "Stream write error") and leaves fileName as it was.
+// names) stamped with the local time of the call, through TFileStream. On failure throws
+// std::runtime_error with the user-facing message ("Datoteku <fileName> nije moguce
+// spremiti: <reason>") and leaves fileName as it was.
 void WriteZip(const std::string& fileName, const std::vector<std::string>& names,
               const std::vector<std::string>& contents);
 

@@ -30,9 +30,10 @@ void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName
                      StaticalSystems[U.Sustav - 1].Load,
                      std::abs(t0T - std::round(t0T)) < 1e-6 ? 0 : 2};
 
-    // The title is the case's own markup, already Windows-1250.
-    doc.Title = Markup("Proračun progiba prema EN 1992-1-1 \\minus{} ") + U.Naslov;
-    doc.AddBody(Heading1(Markup("Proračun progiba: ") + U.Naslov));
+    // The case's title is the user's text (Windows-1250), shown literally, never as markup.
+    doc.Title = Markup("Proračun progiba prema EN 1992-1-1 \\minus{} ");
+    doc.TitleText = U.Naslov;
+    doc.AddBody(Heading1WithText(Markup("Proračun progiba: "), U.Naslov));
     doc.AddBody(Sentence(
         "Proračun progiba armiranobetonskog elementa metodom zakrivljenosti prema HRN EN 1992-1-1, "
         "točka 7.4.3. Djelovanja se uzimaju za kvazi-stalnu kombinaciju, a utjecaji puzanja i "

@@ -1,8 +1,11 @@
 // "Spremi ulaz..." and "Ucitaj ulaz...": the dialogs, the file written, the round trip,
 // the loading fallbacks and the failures.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,7 +53,8 @@ private slots:
         QCOMPARE(bytes, QByteArray::fromStdString(InputFileText(TUlaz{})));
         QVERIFY(bytes.startsWith("[Ulaz]\r\nNaslov=Greda POZ 101\r\nBeton=C25/30\r\nArmatura=B500B\r\n"
                                  "Presjek=T\r\nbw=30\r\nh=60\r\nbeff=200\r\nhf=12\r\nAs1=15.71\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 34);
+        QVERIFY(bytes.endsWith("\r\ngranica=250\r\ntp=0\r\ngranica2=500\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 36);
         QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
     }
 
@@ -81,6 +85,9 @@ private slots:
         QTest::newRow("slash and colon") << "a/b:c" << "a_b_c.tvn";
         QTest::newRow("all nine") << " \"*/:<>?\\| x " << "_________ x.tvn";
         QTest::newRow("Croatian") << "Plo\u010da \u017e" << "Plo\u010da \u017e.tvn";
+        QTest::newRow("hidden") << ".skriveno" << "_.skriveno.tvn";
+        QTest::newRow("too long") << QString(300, QLatin1Char('a')) << QString(251, QLatin1Char('a')) + ".tvn";
+        QTest::newRow("long Croatian") << QString(130, QChar(0x10D)) << QString(125, QChar(0x10D)) + ".tvn";
     }
 
     void TheProposedNameComesFromTheTitle() {
@@ -119,6 +126,36 @@ private slots:
         QVERIFY(QDir(file).exists(QStringLiteral("inside")));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{QStringLiteral("taken.tvn")});
+    }
+
+    // A link is followed and its file replaced with its permissions; what is no regular
+    // file is refused with the reason and stays what it was.
+    void SavingKeepsTheKindOfTheTarget() {
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        QVERIFY(folder.mkdir(QStringLiteral("pravo")));
+        const QString real = dir.filePath(QStringLiteral("pravo/a.tvn"));
+        WriteAll(real, "old");
+        QVERIFY(QFile::setPermissions(real, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(QFile::link(QStringLiteral("pravo/a.tvn"), dir.filePath(QStringLiteral("veza.tvn"))));
+        const QString fifo = dir.filePath(QStringLiteral("cijev.tvn"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+
+        TWindow w;
+        w.Log.SaveAnswers << dir.filePath(QStringLiteral("veza.tvn")) << fifo;
+        w.Child<QPushButton>("btnSpremi")->click();
+        QVERIFY(w.Log.Errors.isEmpty());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("veza.tvn"))).isSymLink());
+        QCOMPARE(ReadAll(real), QByteArray::fromStdString(InputFileText(TUlaz{})));
+        QCOMPARE(QFile::permissions(real), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                               QFileDevice::WriteUser);
+
+        w.Child<QPushButton>("btnSpremi")->click();
+        QCOMPARE(w.Log.Errors, QStringList{QStringLiteral("Datoteku ") + fifo +
+                                           QStringLiteral(" nije moguce spremiti: to je cijev (FIFO), a ne obicna datoteka")});
+        QCOMPARE(QFileInfo(fifo).isFile(), false);
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 (QStringList{QStringLiteral("cijev.tvn"), QStringLiteral("pravo"), QStringLiteral("veza.tvn")}));
     }
 
     void RoundTrip() {

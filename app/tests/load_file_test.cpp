@@ -1,4 +1,6 @@
 // "Ucitaj ulaz...": what damaged, foreign and missing files load as.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -33,29 +35,31 @@ private slots:
         QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("class any case") << QByteArray("Beton=c30/37") << "cbBeton" << "C30/37";
-        QTest::newRow("unknown class") << QByteArray("Beton=C31/40") << "cbBeton" << "C25/30";
-        QTest::newRow("system 12") << QByteArray("Sustav=12") << "cbSustav" << "5";
-        QTest::newRow("system x") << QByteArray("Sustav=x") << "cbSustav" << "5";
-        QTest::newRow("system 11") << QByteArray("Sustav=11") << "cbSustav" << "11";
-        QTest::newRow("cement 3") << QByteArray("Cement=3") << "cbCement" << "N (normalni)";
-        QTest::newRow("cement 0") << QByteArray("Cement=0") << "cbCement" << "S (spori)";
-        QTest::newRow("comma") << QByteArray("bw=25,5") << "edBw" << "25.5";
-        QTest::newRow("blanks") << QByteArray("  h  =  55  ") << "edH" << "55";
-        QTest::newRow("not a number") << QByteArray("h=5x") << "edH" << "60";
-        QTest::newRow("empty") << QByteArray("L=") << "edL" << "8";
-        QTest::newRow("rectangle p") << QByteArray("Presjek=p") << "rbPrav" << "checked";
-        QTest::newRow("T for X") << QByteArray("Presjek=X") << "rbT" << "checked";
-        QTest::newRow("given creep") << QByteArray("PuzanjeEN=0") << "rbPuzZad" << "checked";
-        QTest::newRow("creep not integer") << QByteArray("PuzanjeEN=no") << "rbPuzEN" << "checked";
-        QTest::newRow("empty title") << QByteArray("Naslov=") << "edNaslov" << "";
-        QTest::newRow("key case") << QByteArray("GRANICA=300") << "edGran" << "300";
+        QTest::addColumn<bool>("fellBack");
+        QTest::newRow("class any case") << QByteArray("Beton=c30/37") << "cbBeton" << "C30/37" << false;
+        QTest::newRow("unknown class") << QByteArray("Beton=C31/40") << "cbBeton" << "C25/30" << true;
+        QTest::newRow("system 12") << QByteArray("Sustav=12") << "cbSustav" << "5" << true;
+        QTest::newRow("system x") << QByteArray("Sustav=x") << "cbSustav" << "5" << true;
+        QTest::newRow("system 11") << QByteArray("Sustav=11") << "cbSustav" << "11" << false;
+        QTest::newRow("cement 3") << QByteArray("Cement=3") << "cbCement" << "N (normalni)" << true;
+        QTest::newRow("cement 0") << QByteArray("Cement=0") << "cbCement" << "S (spori)" << false;
+        QTest::newRow("comma") << QByteArray("bw=25,5") << "edBw" << "25.5" << false;
+        QTest::newRow("blanks") << QByteArray("  h  =  55  ") << "edH" << "55" << false;
+        QTest::newRow("not a number") << QByteArray("h=5x") << "edH" << "60" << true;
+        QTest::newRow("empty") << QByteArray("L=") << "edL" << "8" << true;
+        QTest::newRow("rectangle p") << QByteArray("Presjek=p") << "rbPrav" << "checked" << false;
+        QTest::newRow("T for X") << QByteArray("Presjek=X") << "rbT" << "checked" << true;
+        QTest::newRow("given creep") << QByteArray("PuzanjeEN=0") << "rbPuzZad" << "checked" << false;
+        QTest::newRow("creep not integer") << QByteArray("PuzanjeEN=no") << "rbPuzEN" << "checked" << true;
+        QTest::newRow("empty title") << QByteArray("Naslov=") << "edNaslov" << "" << false;
+        QTest::newRow("key case") << QByteArray("GRANICA=300") << "edGran" << "300" << false;
     }
 
     void LoadingFallbacks() {
         QFETCH(QByteArray, line);
         QFETCH(QString, control);
         QFETCH(QString, shown);
+        QFETCH(bool, fellBack);
         QTemporaryDir dir;
         TWindow w;
         Load(w, dir, "[ulaz]\r\n" + line + "\r\n");
@@ -67,20 +71,82 @@ private slots:
                      qPrintable(combo->currentText()));
         else
             QVERIFY(qobject_cast<QRadioButton*>(widget)->isChecked());
-        QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
+        QVERIFY(w.Log.Errors.isEmpty());
+        QCOMPARE(w.Log.Warnings.size(), fellBack ? 1 : 0);
+        if (fellBack)
+            QVERIFY(w.Log.Warnings.first().contains(QStringLiteral("\nkljuc ") + QString::fromLatin1(line.left(line.indexOf('=')).trimmed()) + QStringLiteral(": ")));
     }
 
-    void ANonIniFileLoadsTheDefaultCase() {
+    // The file loads as before; then one warning names every key that fell back.
+    void FallbacksAreListedInOneWarning() {
         QTemporaryDir dir;
         TWindow w;
-        SetText(w, "edNaslov", QStringLiteral("changed"));
-        SetText(w, "edL", QStringLiteral("12"));
-        Load(w, dir, QByteArray("\x89PNG\r\n\x1a\nnot an ini file at all", 30));
-        QCOMPARE(Text(w, "edNaslov"), QStringLiteral("Greda POZ 101"));
+        Load(w, dir, "[Ulaz]\r\nNaslov=Greda 7\r\nBeton=C31/40\r\nL=12 m\r\nG=20\r\n");
+        QCOMPARE(Text(w, "edNaslov"), QStringLiteral("Greda 7"));
         QCOMPARE(Text(w, "edL"), QStringLiteral("8"));
-        QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
+        QCOMPARE(Text(w, "edG"), QStringLiteral("20"));
+        QVERIFY(!w.Form.HasResult());
+        QCOMPARE(w.Log.Warnings,
+                 QStringList{QStringLiteral("Datoteka ") + dir.filePath(QStringLiteral("in.tvn")) +
+                             QStringLiteral(" je ucitana, ali ove vrijednosti u njoj nisu valjane pa su "
+                                            "uzete zadane:\n"
+                                            "kljuc Beton: \"C31/40\" nije valjana vrijednost, uzeto je C25/30\n"
+                                            "kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8")});
+        QVERIFY(w.Log.Errors.isEmpty());
     }
 
+    // Files that are no input-data files, and things that are no files: the error is
+    // shown, the window keeps its inputs and its result, and nothing is written.
+    void HostileFilesChangeNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("PNG") << "slika.png" << "nije ulazna datoteka: nema odjeljka [Ulaz]";
+        QTest::newRow("DOCX") << "izvjestaj.docx" << "nije ulazna datoteka: nema odjeljka [Ulaz]";
+        QTest::newRow("empty") << "prazno.tvn" << "nije ulazna datoteka: nema odjeljka [Ulaz]";
+        QTest::newRow("UTF-16") << "utf16.tvn" << "nije ulazna datoteka: nema odjeljka [Ulaz]";
+        QTest::newRow("random") << "smece.tvn" << "nije ulazna datoteka: nema odjeljka [Ulaz]";
+        QTest::newRow("folder") << "mapa.tvn" << "nije moguce procitati: to je mapa, a ne obicna datoteka";
+        QTest::newRow("FIFO") << "cijev.tvn"
+                              << "nije moguce procitati: to je cijev (FIFO), a ne obicna datoteka";
+        QTest::newRow("device") << "/dev/zero"
+                                << "nije moguce procitati: to je znakovni uredaj, a ne obicna datoteka";
+        QTest::newRow("missing") << "nema.tvn" << "nije moguce procitati: No such file or directory";
+    }
+
+    void HostileFilesChangeNothing() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QDir folder(dir.path());
+        WriteAll(dir.filePath(QStringLiteral("slika.png")), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
+        WriteAll(dir.filePath(QStringLiteral("izvjestaj.docx")), QByteArray("PK\x03\x04\x14\0\0\0", 8));
+        WriteAll(dir.filePath(QStringLiteral("prazno.tvn")), QByteArray());
+        WriteAll(dir.filePath(QStringLiteral("utf16.tvn")), QByteArray("\xFF\xFE[\0U\0l\0a\0z\0]\0\r\0\n\0", 18));
+        QByteArray junk(5000, '\0');
+        for (int i = 0; i < junk.size(); ++i)
+            junk[i] = char(i * 7919 % 251);
+        WriteAll(dir.filePath(QStringLiteral("smece.tvn")), junk);
+        QVERIFY(folder.mkdir(QStringLiteral("mapa.tvn")));
+        QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("cijev.tvn"))).constData(), 0600), 0);
+        const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+
+        TWindow w;
+        SetText(w, "edNaslov", QStringLiteral("Moja greda"));
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        const QString file = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
+        QVERIFY(!w.Form.LoadInputFile(file));
+        QCOMPARE(w.Log.Errors, QStringList{(reason.startsWith(QStringLiteral("nije ulazna"))
+                                                ? QStringLiteral("Datoteka ")
+                                                : QStringLiteral("Datoteku ")) +
+                                           file + QLatin1Char(' ') + reason});
+        QVERIFY(w.Log.Warnings.isEmpty());
+        QCOMPARE(Text(w, "edNaslov"), QStringLiteral("Moja greda"));
+        QVERIFY(w.Form.HasResult());
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), before);
+    }
+
+    // The command goes the same way.
     void AFileThatCannotBeReadLeavesTheWindowAsItWas() {
         QTemporaryDir dir;
         TWindow w;

@@ -65,15 +65,19 @@ private slots:
         QCOMPARE(buttons, 1);
     }
 
+    // A file name or a value from a file that looks like HTML shows as it is.
     void TheErrorBox() {
         auto seams = MakeQtSeams();
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        Qt::TextFormat format = Qt::AutoText;
         WhenModal<QMessageBox>([&](QMessageBox* box) {
             icon = box->icon();
+            format = box->textFormat();
             box->button(QMessageBox::Ok)->click();
         });
-        seams->Error(nullptr, QStringLiteral("x"));
+        seams->Error(nullptr, QStringLiteral("Datoteka /tmp/<b>x</b>.tvn nije ulazna datoteka"));
         QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(format, Qt::PlainText);
     }
 
     void TheSaveDialogAddsTheDefaultExtension() {

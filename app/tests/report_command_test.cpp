@@ -1,8 +1,11 @@
 // "Word": calculating first when needed, the save dialog, the extension rule, the busy
 // cursor, the error box and the opening of the written report.
+#include <sys/stat.h>
+
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,6 +176,33 @@ private slots:
         QCOMPARE(w.Log.Opened.size(), 2);
         QVERIFY(IsZip(dir.filePath(QStringLiteral("one.docx"))));
         QVERIFY(IsZip(dir.filePath(QStringLiteral("two.docx"))));
+    }
+
+    // What is no regular file is never replaced: the error box gives the reason.
+    void ATargetThatIsNoRegularFileIsRefused() {
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("r.docx"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        TWindow w;
+        w.Log.SaveAnswers << fifo;
+        w.Form.btnWordClick();
+        QCOMPARE(w.Log.Errors.size(), 1);
+        QVERIFY2(w.Log.Errors.first().endsWith(QStringLiteral("\n(Datoteku ") + fifo +
+                                               QStringLiteral(" nije moguce spremiti: to je cijev (FIFO), a ne "
+                                                              "obicna datoteka)")),
+                 qPrintable(w.Log.Errors.first()));
+        QVERIFY(w.Log.Opened.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 QStringList{QStringLiteral("r.docx")});
+        QVERIFY(!QFileInfo(fifo).isFile());
+    }
+
+    void TheProposedNameIsOneTheFileSystemTakes() {
+        TWindow w;
+        w.Child<QLineEdit>("edNaslov")->setText(QStringLiteral(".") + QString(300, QLatin1Char('x')));
+        w.Form.btnWordClick();
+        QCOMPARE(w.Log.SaveDialogs.first().FileName,
+                 QStringLiteral("_.") + QString(248, QLatin1Char('x')) + QStringLiteral(".docx"));
     }
 
     // The dialog has asked before overwriting; the report then replaces the old file.

@@ -22,6 +22,14 @@ std::optional<double> EditNumber(const QLineEdit* edit) {
     return TextToNumber(edit->text().toStdString());
 }
 
+QString FallbackWarning(const QString& fileName, const std::vector<TFallback>& fallbacks) {
+    QString text = QStringLiteral("Datoteka %1 je ucitana, ali ove vrijednosti u njoj nisu "
+                                  "valjane pa su uzete zadane:").arg(fileName);
+    for (const TFallback& fallback : fallbacks)
+        text += QStringLiteral("\n") + QString::fromStdString(Cp1250ToUtf8(FallbackText(fallback)));
+    return text;
+}
+
 }  // namespace
 
 void TFormGlavna::SaveInputFile(const QString& fileName) {
@@ -33,18 +41,26 @@ void TFormGlavna::SaveInputFile(const QString& fileName) {
     WriteInputFile(LocalPath(fileName), U, edits);
 }
 
-void TFormGlavna::LoadInputFile(const QString& fileName) {
-    // A file that cannot be read throws before anything in the window changes.
-    const TUlaz U = ReadInputFile(LocalPath(fileName));
-    ShowCase(U);
+bool TFormGlavna::LoadInputFile(const QString& fileName) {
+    TLoadedCase loaded;
+    try {
+        loaded = ReadInputFile(LocalPath(fileName));
+    } catch (const std::exception& error) {
+        FSeams->Error(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+    ShowCase(loaded.Case);
     ClearResult();
+    if (!loaded.Fallbacks.empty())
+        ShowWarning(FallbackWarning(fileName, loaded.Fallbacks));
+    return true;
 }
 
 void TFormGlavna::btnSpremiClick() {
     const std::string title = Utf8ToCp1250(edNaslov->text().toStdString());
     const TFileDialogSpec spec{
         QStringLiteral("Spremi ulazne podatke"), InputFilter, QStringLiteral("tvn"), StartFolder(),
-        QString::fromStdString(Cp1250ToUtf8(SafeFileName(title))) + QStringLiteral(".tvn")};
+        QString::fromStdString(FileNameFromTitle(title, ".tvn"))};
     const std::optional<QString> fileName = FSeams->SaveFileName(this, spec);
     if (!fileName)
         return;
@@ -60,13 +76,8 @@ void TFormGlavna::btnUcitajClick() {
     const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"), InputFilter,
                                QStringLiteral("tvn"), StartFolder(), QString()};
     const std::optional<QString> fileName = FSeams->OpenFileName(this, spec);
-    if (!fileName)
-        return;
-    try {
+    if (fileName)
         LoadInputFile(*fileName);
-    } catch (const std::exception& error) {
-        FSeams->Error(this, QString::fromUtf8(error.what()));
-    }
 }
 
 }  // namespace tesvan

@@ -50,8 +50,13 @@ public:
     // a number; the fields before it are read, the rest keep their defaults.
     bool ReadCase(TUlaz& U);
 
+    // Throws std::exception with the message when the file cannot be written.
     void SaveInputFile(const QString& fileName);
-    void LoadInputFile(const QString& fileName);
+    // Reads an input-data file into the window: the one way a file gets there (the
+    // command, a file named on the command line or dropped). A file that cannot be
+    // loaded shows its error and changes nothing; keys that fell back to their defaults
+    // are listed in one warning after loading. True when the file was loaded.
+    bool LoadInputFile(const QString& fileName);
 
     void rbPravClick();
     void rbPuzENClick();

@@ -23,13 +23,21 @@ std::optional<QString> RunDialog(QWidget* owner, const TFileDialogSpec& spec, bo
     return dialog.selectedFiles().first();
 }
 
+// Plain text always: messages carry file names and texts from files, which must show as
+// they are, never as HTML.
+void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, BoxTitle, text, QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
 class TQtSeams final : public TSeams {
 public:
     void Warning(QWidget* owner, const QString& text) override {
-        QMessageBox::warning(owner, BoxTitle, text, QMessageBox::Ok);
+        ShowBox(owner, QMessageBox::Warning, text);
     }
     void Error(QWidget* owner, const QString& text) override {
-        QMessageBox::critical(owner, BoxTitle, text, QMessageBox::Ok);
+        ShowBox(owner, QMessageBox::Critical, text);
     }
     std::optional<QString> SaveFileName(QWidget* owner, const TFileDialogSpec& spec) override {
         return RunDialog(owner, spec, true);

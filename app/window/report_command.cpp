@@ -7,7 +7,6 @@
 
 #include "core/case_file.h"
 #include "app/window/form_glavna.h"
-#include "docx/cp1250.h"
 
 namespace tesvan {
 namespace {
@@ -48,8 +47,7 @@ void TFormGlavna::btnWordClick() {
     const TFileDialogSpec spec{
         QStringLiteral("Spremi izvjestaj"), QStringLiteral("Word dokument (*.docx)"),
         QStringLiteral("docx"), StartFolder(),
-        QString::fromStdString(Cp1250ToUtf8(SafeFileName(FCase.Naslov))) +
-            QStringLiteral(".docx")};
+        QString::fromStdString(FileNameFromTitle(FCase.Naslov, ".docx"))};
     const std::optional<QString> chosen = FSeams->SaveFileName(this, spec);
     if (!chosen)
         return;

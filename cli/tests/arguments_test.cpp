@@ -36,6 +36,12 @@ TEST(ParseArguments, ReportsUsageErrors) {
         {{"--write-default"}, "--write-default: nedostaje ime datoteke"},
         {{"a.tvn", "-x"}, "nepoznata opcija: -x (vidi --help)"},
         {{"--jsn", "a.tvn"}, "nepoznata opcija: --jsn (vidi --help)"},
+        {{"a.tvn", "--docx-dir"}, "--docx-dir: nedostaje ime mape"},
+        {{"a.tvn", "--docx", ""}, "--docx: prazno ime datoteke"},
+        {{"a.tvn", "--docx-dir", ""}, "--docx-dir: prazno ime mape"},
+        {{"--write-default", ""}, "--write-default: prazno ime datoteke"},
+        {{"a.tvn", "--docx", "a.doc"}, "--docx: ime izvjestaja mora zavrsavati na .docx: a.doc"},
+        {{"a.tvn", "--docx", "a.docx/b"}, "--docx: ime izvjestaja mora zavrsavati na .docx: a.docx/b"},
     };
     for (const auto& [args, error] : cases) {
         const TArguments parsed = Parse(args);
@@ -43,6 +49,8 @@ TEST(ParseArguments, ReportsUsageErrors) {
         EXPECT_EQ(parsed.Errors[0], error);
     }
     EXPECT_TRUE(Parse({"--help"}).Errors.empty());
+    for (const char* name : {"r.docx", "R.DOCX", "a.b/r.DocX", ".docx"})
+        EXPECT_EQ(Parse({"a.tvn", "--docx", name}).DocxFile, name);
     EXPECT_TRUE(Parse({"-h"}).Help);
 }
 

@@ -51,7 +51,7 @@ TEST(TesvanCliDocx, ReportsAReportItCannotWrite) {
     const std::string file = (dir / "nema" / "izvjestaj.docx").string();
     const TCliRun run = RunCli({"--docx", file, "--default"});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err.rfind("tesvan-cli: Cannot create file \"" + file + "\". ", 0), 0u) << run.Err;
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + file + " nije moguce spremiti: No such file or directory\n");
     EXPECT_EQ(RunCli({"--default"}).Out, run.Out);
 }
 

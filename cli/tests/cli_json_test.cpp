@@ -61,7 +61,8 @@ TEST(TesvanCliJson, HasEveryFieldInDeclarationOrder) {
     const std::vector<ordered_json> objects = Lines(run.Out);
     ASSERT_EQ(objects.size(), 1u);
     const ordered_json& j = objects[0];
-    EXPECT_EQ(Keys(j), (std::vector<std::string>{"datoteka", "ulaz", "rezultat", "dodatno"}));
+    EXPECT_EQ(Keys(j), (std::vector<std::string>{"datoteka", "ulaz", "rezultat", "dodatno", "upozorenja"}));
+    EXPECT_EQ(j["upozorenja"], ordered_json::array());
     EXPECT_TRUE(j["datoteka"].is_null());
     EXPECT_EQ(Keys(j["ulaz"]), DeclaredFields("TUlaz"));
     EXPECT_EQ(Keys(j["rezultat"]), DeclaredFields("TRezultat"));
@@ -84,12 +85,13 @@ TEST(TesvanCliJson, WritesOneLinePerCaseWithExactNumbers) {
     const std::vector<ordered_json> objects = Lines(run.Out);
     ASSERT_EQ(objects.size(), 3u);
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const TUlaz U = ReadInputFile(files[i]);
+        const TLoadedCase loaded = ReadInputFile(files[i]);
         TRezultat R;
-        Calculate(U, R);
+        Calculate(loaded.Case, R);
         EXPECT_EQ(objects[i]["datoteka"], files[i]);
-        const std::optional<TDodatno> D = R.Ok ? std::optional(CalculateAdditional(U, R)) : std::nullopt;
-        ExpectSameValues(objects[i], CaseJson(files[i], U, R, D), files[i]);
+        const std::optional<TDodatno> D =
+            R.Ok ? std::optional(CalculateAdditional(loaded.Case, R)) : std::nullopt;
+        ExpectSameValues(objects[i], CaseJson(files[i], loaded.Case, R, D, loaded.Fallbacks), files[i]);
     }
     EXPECT_TRUE(objects[2]["dodatno"].is_null());
     EXPECT_EQ(objects[1]["ulaz"]["Naslov"], "Plo\xC4\x8D" "a POZ 201");  // UTF-8
@@ -120,7 +122,7 @@ TEST(TesvanCliJson, GivesTheAdditionalResults) {
     U.Presjek = false;  // 4.30 cm > 3.20 cm, but more steel helps
     TRezultat R;
     Calculate(U, R);
-    const ordered_json rectangle = CaseJson(std::nullopt, U, R, CalculateAdditional(U, R))["dodatno"];
+    const ordered_json rectangle = CaseJson(std::nullopt, U, R, CalculateAdditional(U, R), {})["dodatno"];
     EXPECT_GT(rectangle["As1potr"].get<double>(), U.As1);
     EXPECT_TRUE(rectangle["prirast"].is_null());
     EXPECT_EQ(rectangle["As1max"], 0.04 * 1800);
@@ -134,10 +136,10 @@ TEST(TesvanCliJson, PrintsNumbersThatReadBackExactly) {
     U.L = 5e-324;
     U.G = 1.7976931348623157e308;
     TRezultat R;
-    const std::string text = CaseJson(std::nullopt, U, R, std::nullopt).dump();
+    const std::string text = CaseJson(std::nullopt, U, R, std::nullopt, {}).dump();
     const ordered_json back = ordered_json::parse(text);
     for (const char* key : {"bw", "epscs", "L", "G", "Q"})
-        EXPECT_EQ(back["ulaz"][key].get<double>(), CaseJson(std::nullopt, U, R, std::nullopt)["ulaz"][key].get<double>()) << key;
+        EXPECT_EQ(back["ulaz"][key].get<double>(), CaseJson(std::nullopt, U, R, std::nullopt, {})["ulaz"][key].get<double>()) << key;
     EXPECT_EQ(back["ulaz"]["bw"].get<double>(), 0.1 + 0.2);
     EXPECT_EQ(back["ulaz"]["L"].get<double>(), 5e-324);
 }

@@ -1,37 +1,13 @@
 // tesvan-cli as a user runs it: the list, the exit status, the messages.
 #include <gtest/gtest.h>
 
-#include "core/additional_lines.h"
 #include "core/case_file.h"
-#include "core/result_lines.h"
 #include "cli/arguments.h"
 #include "run_cli.h"
 #include "tests/support/test_files.h"
 
 namespace tesvan {
 namespace {
-
-// What the window's list and verdict show for the case of a file, with points, then an
-// empty line and the additional results.
-std::string ExpectedList(const TUlaz& U) {
-    TRezultat R;
-    Calculate(U, R);
-    std::string text;
-    for (const std::string& line : ResultLines(U, R, ".")) text += line + "\n";
-    const TVerdict verdict = VerdictLines(R, ".");
-    text += verdict.Line1 + "\n" + verdict.Line2 + "\n\n";
-    const TDodatno D = CalculateAdditional(U, R);
-    for (const std::string& line : AdditionalResultLines(U, D, ".")) text += line + "\n";
-    if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, "."))
-        text += finishes->Line1 + "\n" + finishes->Line2 + "\n";
-    return text;
-}
-
-std::string DefaultList() {
-    TUlaz U;
-    SetDefaults(U);
-    return ExpectedList(U);
-}
 
 TEST(TesvanCli, PrintsTheListOfTheDefaultCase) {
     const TCliRun run = RunCli({"--default"});
@@ -54,7 +30,7 @@ TEST(TesvanCli, ExitsWithOneWhenTheDeflectionIsTooLarge) {
     const TCliRun run = RunCli({file});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file)));
+    EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file).Case));
     EXPECT_NE(run.Out.find("  >  "), std::string::npos);
     EXPECT_NE(run.Out.find("\nProracun progiba ne zadovoljava!\n"), std::string::npos);
 }
@@ -64,7 +40,7 @@ TEST(TesvanCli, ExitsWithOneWhenTheIncrementAfterFinishesIsTooLarge) {
     const TCliRun run = RunCli({file});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "");
-    EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file)));
+    EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file).Case));
     EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n\nProgib v_tot, t = 28 dana "), std::string::npos);
     EXPECT_NE(run.Out.find("\nGranicni prirast L/2000                    0.40 cm\n"), std::string::npos);
     EXPECT_NE(run.Out.find("\nPrirast progiba nakon ugradnje pregrada ne zadovoljava!\n"), std::string::npos);
@@ -78,10 +54,11 @@ TEST(TesvanCli, SendsTheEnginesMessageToStandardError) {
     EXPECT_EQ(run.Err, "tesvan-cli: " + file + ": Dimenzije presjeka moraju biti vece od nule.\n");
 }
 
-TEST(TesvanCli, LoadsAFileThatIsNoInputFileAsTheDefaultCase) {
+TEST(TesvanCli, RefusesAFileThatIsNoInputFile) {
     const TCliRun run = RunCli({Fixture("junk.tvn")});
-    EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, DefaultList());
+    EXPECT_EQ(run.Status, 3);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteka " + Fixture("junk.tvn") + " nije ulazna datoteka: nema odjeljka [Ulaz]\n");
 }
 
 TEST(TesvanCli, ReportsAMissingFileAndGoesOn) {
@@ -152,7 +129,7 @@ TEST(TesvanCli, ExplainsItself) {
 TEST(TesvanCli, FailsWhenItsOutputIsLost) {
     const TCliRun run = RunCli({"--default"}, "/dev/full");
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne moze pisati\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne moze pisati: No space left on device\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_text.h"
+#include "core/trim.h"
 #include "docx/cp1250.h"
 
 namespace tesvan {
@@ -24,6 +25,9 @@ TUlaz DefaultCase() {
     SetDefaults(U);
     return U;
 }
+
+// The case of an input-data text that holds the section.
+TUlaz Loaded(std::string_view text) { return CaseFromInputText(text).value().Case; }
 
 // A case that differs from the default in every stored field.
 TUlaz OtherCase() {
@@ -51,7 +55,7 @@ TEST(InputFileText, LeavesOutEditsThatAreNoNumbers) {
     EXPECT_EQ(text.find("beff="), std::string::npos);
     EXPECT_NE(text.find("\r\nPresjek=P\r\nbw=30\r\nh=60\r\nhf=12\r\nAs1="), std::string::npos);
     EXPECT_NE(text.find("\r\nu=0\r\nepscs=0.0005\r\nSustav=5\r\n"), std::string::npos);
-    EXPECT_EQ(CaseFromInputText(text).beff, 200);  // the default
+    EXPECT_EQ(Loaded(text).beff, 200);  // the default
 }
 
 TEST(InputFileText, WritesNamesOfValidIndexesAndDefaultsOtherwise) {
@@ -69,7 +73,7 @@ TEST(InputFileText, WritesNamesOfValidIndexesAndDefaultsOtherwise) {
 TEST(CaseFromInputText, ReadsBackEveryStoredField) {
     const TUlaz written = OtherCase();
     const std::string text = InputFileText(written);
-    const TUlaz read = CaseFromInputText(text);
+    const TUlaz read = Loaded(text);
     EXPECT_EQ(InputFileText(read), text);
     EXPECT_EQ(read.Naslov, written.Naslov);
     EXPECT_EQ(read.Beton, 10);
@@ -87,7 +91,9 @@ TEST(CaseFromInputText, ReadsBackEveryStoredField) {
 }
 
 TEST(CaseFromInputText, LoadsAFileWithoutTheCheckAfterFinishesAsBefore) {
-    const TUlaz read = CaseFromInputText(OldDefaultFile);
+    const TLoadedCase loaded = CaseFromInputText(OldDefaultFile).value();
+    EXPECT_TRUE(loaded.Fallbacks.empty());
+    const TUlaz& read = loaded.Case;
     EXPECT_EQ(read.tp, 0);
     EXPECT_EQ(read.granica2, 500);
     EXPECT_EQ(InputFileText(read), DefaultFile);
@@ -101,21 +107,21 @@ TEST(CaseFromInputText, KeepsEveryTitleByteTheFileCanHold) {
     title += "Z";
     TUlaz U = DefaultCase();
     U.Naslov = title;
-    EXPECT_EQ(CaseFromInputText(InputFileText(U)).Naslov, title);
+    EXPECT_EQ(Loaded(InputFileText(U)).Naslov, title);
 }
 
 TEST(CaseFromInputText, KeepsTypedTextTheCodePageHolds) {
     TUlaz U = DefaultCase();
     U.Naslov = Utf8ToCp1250("Greda \xC4\x8D\xC4\x87\xC5\xBE\xC5\xA1\xC4\x91 \xE2\x82\xAC \xE2\x98\x83");
     EXPECT_EQ(U.Naslov, "Greda \xE8\xE6\x9E\x9A\xF0 \x80 ?");  // the snowman has no byte
-    EXPECT_EQ(CaseFromInputText(InputFileText(U)).Naslov, U.Naslov);
+    EXPECT_EQ(Loaded(InputFileText(U)).Naslov, U.Naslov);
 }
 
 TEST(CaseFromInputText, WritesTitlesOnOneTrimmedLine) {
     TUlaz U = DefaultCase();
     const char raw[] = " \t\x01Greda\r\nSustav=3\0x \x1F ";
     U.Naslov = std::string(raw, sizeof raw - 1);
-    const TUlaz read = CaseFromInputText(InputFileText(U));
+    const TUlaz read = Loaded(InputFileText(U));
     EXPECT_EQ(read.Naslov, "Greda  Sustav=3 x");
     EXPECT_EQ(read.Sustav, 5);
 }
@@ -123,65 +129,120 @@ TEST(CaseFromInputText, WritesTitlesOnOneTrimmedLine) {
 struct TKeyCase {
     const char* line;
     void (*check)(const TUlaz&);
+    const char* used;  // the value noted as used instead; nullptr: no fallback
 };
 
-TEST(CaseFromInputText, FallsBackKeyByKey) {
+TEST(CaseFromInputText, FallsBackKeyByKeyAndNotesEveryFallback) {
     const TKeyCase cases[] = {
-        {"Beton=c30/37", [](const TUlaz& U) { EXPECT_EQ(U.Beton, 4); }},
-        {"Beton=C31/40", [](const TUlaz& U) { EXPECT_EQ(U.Beton, 3); }},
-        {"Beton= C60/75 ", [](const TUlaz& U) { EXPECT_EQ(U.Beton, 10); }},
-        {"Armatura=b450c", [](const TUlaz& U) { EXPECT_EQ(U.Armatura, 3); }},
-        {"Armatura=B600", [](const TUlaz& U) { EXPECT_EQ(U.Armatura, 1); }},
-        {"Presjek=p", [](const TUlaz& U) { EXPECT_FALSE(U.Presjek); }},
-        {"Presjek=P", [](const TUlaz& U) { EXPECT_FALSE(U.Presjek); }},
-        {"Presjek=X", [](const TUlaz& U) { EXPECT_TRUE(U.Presjek); }},
-        {"Presjek=PP", [](const TUlaz& U) { EXPECT_TRUE(U.Presjek); }},
-        {"Presjek=", [](const TUlaz& U) { EXPECT_TRUE(U.Presjek); }},
-        {"bw=25,5", [](const TUlaz& U) { EXPECT_EQ(U.bw, 25.5); }},
-        {"bw=1e3", [](const TUlaz& U) { EXPECT_EQ(U.bw, 1000); }},
-        {"bw=1 000", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }},
-        {"bw=", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }},
-        {"bw=nan", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }},
-        {"bw=1e400", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }},
-        {"Sustav=12", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }},
-        {"Sustav=x", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }},
-        {"Sustav=0", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }},
-        {"Sustav=11", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 11); }},
-        {"Sustav=+3", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 3); }},
-        {"Sustav=03", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 3); }},
-        {"Sustav=3.0", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }},
-        {"Sustav=4294967299", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }},
-        {"Cement=3", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 1); }},
-        {"Cement=-1", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 1); }},
-        {"Cement=0", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 0); }},
-        {"Cement=2", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 2); }},
-        {"PuzanjeEN=0", [](const TUlaz& U) { EXPECT_FALSE(U.PuzanjeEN); }},
-        {"PuzanjeEN=-0", [](const TUlaz& U) { EXPECT_FALSE(U.PuzanjeEN); }},
-        {"PuzanjeEN=7", [](const TUlaz& U) { EXPECT_TRUE(U.PuzanjeEN); }},
-        {"PuzanjeEN=0.0", [](const TUlaz& U) { EXPECT_TRUE(U.PuzanjeEN); }},
-        {"PuzanjeEN=ne", [](const TUlaz& U) { EXPECT_TRUE(U.PuzanjeEN); }},
-        {"Naslov=", [](const TUlaz& U) { EXPECT_EQ(U.Naslov, ""); }},
-        {"NASLOV=  Greda 2  ", [](const TUlaz& U) { EXPECT_EQ(U.Naslov, "Greda 2"); }},
-        {"Es=1", [](const TUlaz& U) { EXPECT_EQ(U.Es, 200000); }},
-        {"tp=60,5", [](const TUlaz& U) { EXPECT_EQ(U.tp, 60.5); }},
-        {"tp=x", [](const TUlaz& U) { EXPECT_EQ(U.tp, 0); }},
-        {"granica2=", [](const TUlaz& U) { EXPECT_EQ(U.granica2, 500); }},
-        {"GRANICA2=350", [](const TUlaz& U) { EXPECT_EQ(U.granica2, 350); }},
+        {"Beton=c30/37", [](const TUlaz& U) { EXPECT_EQ(U.Beton, 4); }, nullptr},
+        {"Beton=C31/40", [](const TUlaz& U) { EXPECT_EQ(U.Beton, 3); }, "C25/30"},
+        {"Beton= C60/75 ", [](const TUlaz& U) { EXPECT_EQ(U.Beton, 10); }, nullptr},
+        {"Beton=", [](const TUlaz& U) { EXPECT_EQ(U.Beton, 3); }, "C25/30"},
+        {"Armatura=b450c", [](const TUlaz& U) { EXPECT_EQ(U.Armatura, 3); }, nullptr},
+        {"Armatura=B600", [](const TUlaz& U) { EXPECT_EQ(U.Armatura, 1); }, "B500B"},
+        {"Presjek=p", [](const TUlaz& U) { EXPECT_FALSE(U.Presjek); }, nullptr},
+        {"Presjek=P", [](const TUlaz& U) { EXPECT_FALSE(U.Presjek); }, nullptr},
+        {"Presjek=t", [](const TUlaz& U) { EXPECT_TRUE(U.Presjek); }, nullptr},
+        {"Presjek=X", [](const TUlaz& U) { EXPECT_TRUE(U.Presjek); }, "T"},
+        {"Presjek=PP", [](const TUlaz& U) { EXPECT_TRUE(U.Presjek); }, "T"},
+        {"Presjek=", [](const TUlaz& U) { EXPECT_TRUE(U.Presjek); }, "T"},
+        {"bw=25,5", [](const TUlaz& U) { EXPECT_EQ(U.bw, 25.5); }, nullptr},
+        {"bw=1e3", [](const TUlaz& U) { EXPECT_EQ(U.bw, 1000); }, nullptr},
+        {"bw=1 000", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }, "30"},
+        {"bw=", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }, "30"},
+        {"bw=nan", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }, "30"},
+        {"bw=1e400", [](const TUlaz& U) { EXPECT_EQ(U.bw, 30); }, "30"},
+        {"L=12 m", [](const TUlaz& U) { EXPECT_EQ(U.L, 8); }, "8"},
+        {"epscs=x", [](const TUlaz& U) { EXPECT_EQ(U.epscs, 0.000494); }, "0.000494"},
+        {"Sustav=12", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }, "5"},
+        {"Sustav=x", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }, "5"},
+        {"Sustav=0", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }, "5"},
+        {"Sustav=11", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 11); }, nullptr},
+        {"Sustav=+3", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 3); }, nullptr},
+        {"Sustav=03", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 3); }, nullptr},
+        {"Sustav=3.0", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }, "5"},
+        {"Sustav=4294967299", [](const TUlaz& U) { EXPECT_EQ(U.Sustav, 5); }, "5"},
+        {"Cement=3", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 1); }, "1"},
+        {"Cement=-1", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 1); }, "1"},
+        {"Cement=0", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 0); }, nullptr},
+        {"Cement=2", [](const TUlaz& U) { EXPECT_EQ(U.Cement, 2); }, nullptr},
+        {"PuzanjeEN=0", [](const TUlaz& U) { EXPECT_FALSE(U.PuzanjeEN); }, nullptr},
+        {"PuzanjeEN=-0", [](const TUlaz& U) { EXPECT_FALSE(U.PuzanjeEN); }, nullptr},
+        {"PuzanjeEN=1", [](const TUlaz& U) { EXPECT_TRUE(U.PuzanjeEN); }, nullptr},
+        {"PuzanjeEN=7", [](const TUlaz& U) { EXPECT_TRUE(U.PuzanjeEN); }, "1"},
+        {"PuzanjeEN=0.0", [](const TUlaz& U) { EXPECT_TRUE(U.PuzanjeEN); }, "1"},
+        {"PuzanjeEN=ne", [](const TUlaz& U) { EXPECT_TRUE(U.PuzanjeEN); }, "1"},
+        {"Naslov=", [](const TUlaz& U) { EXPECT_EQ(U.Naslov, ""); }, nullptr},
+        {"NASLOV=  Greda 2  ", [](const TUlaz& U) { EXPECT_EQ(U.Naslov, "Greda 2"); }, nullptr},
+        {"Es=1", [](const TUlaz& U) { EXPECT_EQ(U.Es, 200000); }, nullptr},
+        {"x=1", [](const TUlaz& U) { EXPECT_EQ(InputFileText(U), InputFileText(DefaultCase())); }, nullptr},
+        {"tp=60,5", [](const TUlaz& U) { EXPECT_EQ(U.tp, 60.5); }, nullptr},
+        {"tp=x", [](const TUlaz& U) { EXPECT_EQ(U.tp, 0); }, "0"},
+        {"granica2=", [](const TUlaz& U) { EXPECT_EQ(U.granica2, 500); }, "500"},
+        {"GRANICA2=350", [](const TUlaz& U) { EXPECT_EQ(U.granica2, 350); }, nullptr},
     };
     for (const TKeyCase& c : cases) {
         SCOPED_TRACE(c.line);
-        c.check(CaseFromInputText(std::string("[Ulaz]\r\n") + c.line + "\r\n"));
+        const TLoadedCase loaded = CaseFromInputText(std::string("[Ulaz]\r\n") + c.line + "\r\n").value();
+        c.check(loaded.Case);
+        if (!c.used) {
+            EXPECT_TRUE(loaded.Fallbacks.empty());
+            continue;
+        }
+        ASSERT_EQ(loaded.Fallbacks.size(), 1u);
+        const std::string_view line = c.line;
+        const TFallback& f = loaded.Fallbacks[0];
+        EXPECT_EQ(f.Key, line.substr(0, line.find('=')));
+        EXPECT_EQ(f.Text, Trim(line.substr(line.find('=') + 1)));
+        EXPECT_FALSE(f.Cut);
+        EXPECT_EQ(f.Used, c.used);
     }
-    EXPECT_EQ(CaseFromInputText("[Ulaz]\r\n").Naslov, "Greda POZ 101");
+    EXPECT_EQ(Loaded("[Ulaz]\r\n").Naslov, "Greda POZ 101");
 }
 
-TEST(CaseFromInputText, GivesTheDefaultCaseForAnythingElse) {
-    const std::string defaults = InputFileText(DefaultCase());
+TEST(CaseFromInputText, NotesValuesTooLongToKeepAndUsesTheDefault) {
+    const std::string digits = "12" + std::string(MaxIniValue, '0');
+    const std::string title(MaxIniValue + 1, 'x');
+    const TLoadedCase loaded = CaseFromInputText("[Ulaz]\r\nNaslov=" + title + "\r\nL=" + digits + "\r\n").value();
+    EXPECT_EQ(loaded.Case.Naslov, "Greda POZ 101");
+    EXPECT_EQ(loaded.Case.L, 8);
+    ASSERT_EQ(loaded.Fallbacks.size(), 2u);
+    EXPECT_EQ(loaded.Fallbacks[0].Key, "Naslov");
+    EXPECT_EQ(loaded.Fallbacks[0].Text, title.substr(0, MaxIniValue));
+    EXPECT_TRUE(loaded.Fallbacks[0].Cut);
+    EXPECT_EQ(loaded.Fallbacks[0].Used, "Greda POZ 101");
+    EXPECT_EQ(loaded.Fallbacks[1].Key, "L");
+    EXPECT_TRUE(loaded.Fallbacks[1].Cut);
+    EXPECT_EQ(loaded.Fallbacks[1].Used, "8");
+}
+
+TEST(CaseFromInputText, NotesFallbacksInTheOrderOfTheKeys) {
+    const TLoadedCase loaded =
+        CaseFromInputText("[Ulaz]\r\ngranica=x\r\nBeton=?\r\nbw=\r\nSustav=99\r\nh=55\r\n").value();
+    std::vector<std::string> keys;
+    for (const TFallback& f : loaded.Fallbacks) keys.push_back(f.Key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"Beton", "bw", "Sustav", "granica"}));
+    EXPECT_EQ(loaded.Case.h, 55);
+}
+
+TEST(CaseFromInputText, FindsNoInputFileInAnythingWithoutTheSection) {
     const std::string texts[] = {
-        "", "Ovo nije ulazna datoteka.", std::string(1000, '\0'), "[Drugo]\r\nbw=1\r\n",
-        "\xFF\xFE[\0U\0l\0a\0z\0]\0", "PK\x03\x04\x14\0\0\0",
+        "", "Ovo nije ulazna datoteka.", std::string(1000, '\0'), "[Drugo]\r\nbw=1\r\n", "bw=1\r\n",
+        std::string("\xFF\xFE[\0U\0l\0a\0z\0]\0", 14), "PK\x03\x04\x14\0\0\0",
     };
-    for (const std::string& text : texts) EXPECT_EQ(InputFileText(CaseFromInputText(text)), defaults);
+    for (const std::string& text : texts) EXPECT_FALSE(CaseFromInputText(text)) << text;
+    EXPECT_EQ(InputFileText(Loaded("[ulaz]")), InputFileText(DefaultCase()));
+}
+
+TEST(FallbackText, TellsTheKeyTheTextAndTheValueUsed) {
+    EXPECT_EQ(FallbackText({"L", "12 m", false, "8"}), "kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8");
+    EXPECT_EQ(FallbackText({"Beton", "", false, "C25/30"}), "kljuc Beton: \"\" nije valjana vrijednost, uzeto je C25/30");
+    EXPECT_EQ(FallbackText({"h", "1\x1B[2J\x7F", false, "60"}),
+              "kljuc h: \"1\\x1B[2J\\x7F\" nije valjana vrijednost, uzeto je 60");
+    EXPECT_EQ(FallbackText({"bw", std::string(61, '7'), false, "30"}),
+              "kljuc bw: \"" + std::string(60, '7') + "...\" nije valjana vrijednost, uzeto je 30");
+    EXPECT_EQ(FallbackText({"Naslov", std::string(MaxIniValue, 'x'), true, "Greda POZ 101"}),
+              "kljuc Naslov: vrijednost \"" + std::string(60, 'x') + "...\" dulja je od 2047 bajtova, uzeto je Greda POZ 101");
 }
 
 TEST(SafeFileName, MakesAFileNameOfATitle) {
@@ -197,14 +258,41 @@ TEST(SafeFileName, MakesAFileNameOfATitle) {
     for (const auto& [title, name] : cases) EXPECT_EQ(SafeFileName(title), name) << title;
 }
 
-TEST(ReadIniNumber, FallsBackWhenMissingOrNoNumber) {
+TEST(FileNameFromTitle, FitsTheFileSystemAndHidesNothing) {
+    const std::string c = "\xC4\x8D";  // c with caron in UTF-8
+    const std::pair<std::string, std::string> cases[] = {
+        {"Greda POZ 101", "Greda POZ 101.docx"},
+        {"  a/b  ", "a_b.docx"},
+        {"", "Tesvan.docx"},
+        {".skriveno", "_.skriveno.docx"},
+        {" ..", "_...docx"},
+        {"Plo\xE8" "a", "Plo" + c + "a.docx"},
+        {std::string(250, 'x'), std::string(250, 'x') + ".docx"},
+        {std::string(251, 'x'), std::string(250, 'x') + ".docx"},
+        {std::string(126, '\xE8'), [&] { std::string s; for (int i = 0; i < 125; ++i) s += c; return s + ".docx"; }()},
+        {"x" + std::string(126, '\xE8'), [&] { std::string s = "x"; for (int i = 0; i < 124; ++i) s += c; return s + ".docx"; }()},
+        {"." + std::string(300, 'y'), "_." + std::string(248, 'y') + ".docx"},
+    };
+    for (const auto& [title, name] : cases) {
+        EXPECT_EQ(FileNameFromTitle(title, ".docx"), name) << title;
+        EXPECT_LE(name.size(), MaxFileNameBytes);
+    }
+    EXPECT_EQ(FileNameFromTitle(std::string(300, 'z'), " (12).docx"), std::string(245, 'z') + " (12).docx");
+}
+
+TEST(ReadIniNumber, FallsBackWhenMissingOrNoNumberAndNotesTheLatter) {
     constexpr std::array<std::string_view, 3> keys{"a", "b", "c"};
     TIniSectionReader ini("Ulaz", keys);
     ini.Feed("[Ulaz]\r\na=2,5\r\nb=x\r\n");
     ini.Finish();
-    EXPECT_EQ(ReadIniNumber(ini, "a", 1), 2.5);
-    EXPECT_EQ(ReadIniNumber(ini, "b", 1), 1);
-    EXPECT_EQ(ReadIniNumber(ini, "c", 1), 1);
+    std::vector<TFallback> fallbacks;
+    EXPECT_EQ(ReadIniNumber(ini, "a", 1, fallbacks), 2.5);
+    EXPECT_EQ(ReadIniNumber(ini, "b", 1.5, fallbacks), 1.5);
+    EXPECT_EQ(ReadIniNumber(ini, "c", 1, fallbacks), 1);
+    ASSERT_EQ(fallbacks.size(), 1u);
+    EXPECT_EQ(fallbacks[0].Key, "b");
+    EXPECT_EQ(fallbacks[0].Text, "x");
+    EXPECT_EQ(fallbacks[0].Used, "1.5");
 }
 
 TEST(WriteIniNumber, WritesNumberToText) {

@@ -135,17 +135,42 @@ TEST(TIniSectionReader, ReadsTheSameWhereverTheFileIsSplit) {
     }
 }
 
-TEST(TIniSectionReader, CutsValuesAfter2047Bytes) {
+// The value and whether it was cut.
+std::pair<std::optional<std::string>, bool> ReadCut(std::string_view text) {
+    TIniSectionReader ini("Ulaz", Keys);
+    ini.Feed(text);
+    ini.Finish();
+    return {ini.Value("bw"), ini.Cut("bw")};
+}
+
+TEST(TIniSectionReader, CutsValuesAfter2047BytesAndSaysSo) {
     const std::string long_value = std::string(2000, 'a') + std::string(100, 'b');
-    EXPECT_EQ(Read("[Ulaz]\nbw=" + long_value + "\n", "bw"), long_value.substr(0, MaxIniValue));
+    EXPECT_EQ(ReadCut("[Ulaz]\nbw=" + long_value + "\n"), std::pair(std::optional(long_value.substr(0, MaxIniValue)), true));
     // Blanks that only pad the line are dropped before the cut...
     const std::string padded = "x" + std::string(5000, ' ');
-    EXPECT_EQ(Read("[Ulaz]\nbw=" + padded + "\n", "bw"), "x");
+    EXPECT_EQ(ReadCut("[Ulaz]\nbw=" + padded + "\n"), std::pair(std::optional<std::string>("x"), false));
     // ...but blanks inside a longer value are cut with it.
     const std::string inner = "x" + std::string(3000, ' ') + "y";
-    EXPECT_EQ(Read("[Ulaz]\nbw=" + inner + "\n", "bw"), inner.substr(0, MaxIniValue));
+    EXPECT_EQ(ReadCut("[Ulaz]\nbw=" + inner + "\n"), std::pair(std::optional(inner.substr(0, MaxIniValue)), true));
     const std::string exact(MaxIniValue, 'z');
-    EXPECT_EQ(Read("[Ulaz]\nbw=" + exact + "   \n", "bw"), exact);
+    EXPECT_EQ(ReadCut("[Ulaz]\nbw=" + exact + "   \n"), std::pair(std::optional(exact), false));
+    EXPECT_EQ(ReadCut("[Ulaz]\nbw=" + exact + std::string("\0yy\n", 4)), std::pair(std::optional(exact), false));
+    EXPECT_EQ(ReadCut("[Ulaz]\nbw=" + exact + "y"), std::pair(std::optional(exact), true));
+    EXPECT_EQ(ReadCut("[Ulaz]\nbw=1\n"), std::pair(std::optional<std::string>("1"), false));
+}
+
+TEST(TIniSectionReader, TellsWhetherTheSectionIsThere) {
+    const std::pair<std::string, bool> cases[] = {
+        {"[Ulaz]", true}, {"x\n [ulaz] ; opis\r\n", true}, {"[Drugo]\n[ULAZ]\nbw=1", true},
+        {"", false}, {"Ulaz", false}, {"[Ulaz", false}, {"[ Ulaz ]", false}, {"bw=1\n[Ulazi]\n", false},
+        {std::string("\xFF\xFE[\0U\0l\0a\0z\0]\0", 14), false},
+    };
+    for (const auto& [text, found] : cases) {
+        TIniSectionReader ini("Ulaz", Keys);
+        ini.Feed(text);
+        ini.Finish();
+        EXPECT_EQ(ini.FoundSection(), found) << text;
+    }
 }
 
 TEST(TIniSectionReader, StopsWhenNothingLaterCanCount) {
@@ -166,6 +191,7 @@ TEST(TIniSectionReader, RefusesKeysItWasNotGiven) {
     TIniSectionReader ini("Ulaz", Keys);
     ini.Finish();
     EXPECT_THROW(ini.Value("beff"), std::out_of_range);
+    EXPECT_THROW(ini.Cut("beff"), std::out_of_range);
 }
 
 TEST(TIniSectionReader, CopesWithHostileInput) {

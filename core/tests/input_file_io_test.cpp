@@ -12,12 +12,6 @@
 namespace tesvan {
 namespace {
 
-std::string DefaultText() {
-    TUlaz U;
-    SetDefaults(U);
-    return InputFileText(U);
-}
-
 // A file of `size` bytes that takes no disk: a hole, then `tail`.
 void WriteSparse(const std::filesystem::path& file, off_t size, std::string_view tail) {
     const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -45,37 +39,70 @@ TEST(ReadInputFile, ReadsWhatWriteInputFileWrote) {
     U.Sustav = 2;
     U.a = 3.5;
     WriteInputFile(dir / "greda.tvn", U);
-    const TUlaz read = ReadInputFile(dir / "greda.tvn");
-    EXPECT_EQ(InputFileText(read), InputFileText(U));
+    const TLoadedCase read = ReadInputFile(dir / "greda.tvn");
+    EXPECT_EQ(InputFileText(read.Case), InputFileText(U));
+    EXPECT_TRUE(read.Fallbacks.empty());
+}
+
+TEST(ReadInputFile, NotesTheKeysThatFellBack) {
+    test::TTempDir dir;
+    test::WriteFileBytes(dir / "l.tvn", "[Ulaz]\r\nL=12 m\r\nG=20\r\n");
+    const TLoadedCase read = ReadInputFile(dir / "l.tvn");
+    EXPECT_EQ(read.Case.L, 8);
+    EXPECT_EQ(read.Case.G, 20);
+    ASSERT_EQ(read.Fallbacks.size(), 1u);
+    EXPECT_EQ(FallbackText(read.Fallbacks[0]), "kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8");
 }
 
 TEST(ReadInputFile, NamesTheFileThatCannotBeRead) {
     test::TTempDir dir;
     const std::string missing = ErrorOf(dir / "nema.tvn");
-    EXPECT_NE(missing.find((dir / "nema.tvn").string()), std::string::npos) << missing;
-    EXPECT_NE(missing.find("No such file or directory"), std::string::npos) << missing;
-
-    std::filesystem::create_directory(dir / "mapa.tvn");
-    const std::string folder = ErrorOf(dir / "mapa.tvn");
-    EXPECT_NE(folder.find("mapa.tvn"), std::string::npos) << folder;
-    EXPECT_NE(folder.find("Is a directory"), std::string::npos) << folder;
+    EXPECT_EQ(missing, "Datoteku " + (dir / "nema.tvn").string() + " nije moguce procitati: No such file or directory");
+    test::WriteFileBytes(dir / "zatvoreno.tvn", "[Ulaz]\r\n");
+    std::filesystem::permissions(dir / "zatvoreno.tvn", std::filesystem::perms::none);
+    if (geteuid() != 0) {
+        EXPECT_EQ(ErrorOf(dir / "zatvoreno.tvn"),
+                  "Datoteku " + (dir / "zatvoreno.tvn").string() + " nije moguce procitati: Permission denied");
+    }
 }
 
-TEST(ReadInputFile, LoadsAnythingReadableThatIsNoInputFileAsTheDefaultCase) {
+// Every kind of file that is no regular file is refused at once, before it is opened,
+// so a FIFO without a writer cannot hang the reader.
+TEST(ReadInputFile, RefusesWhatIsNoRegularFile) {
+    test::TTempDir dir;
+    std::filesystem::create_directory(dir / "mapa.tvn");
+    ASSERT_EQ(mkfifo((dir / "cijev.tvn").c_str(), 0600), 0);
+    const test::TBoundSocket socket(dir / "s.tvn");
+    ASSERT_TRUE(socket.Bound());
+    std::filesystem::create_symlink(dir / "cijev.tvn", dir / "veza.tvn");
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {dir / "mapa.tvn", "mapa"},
+        {dir / "cijev.tvn", "cijev (FIFO)"},
+        {dir / "veza.tvn", "cijev (FIFO)"},
+        {dir / "s.tvn", "uticnica (socket)"},
+        {"/dev/zero", "znakovni uredaj"},
+        {"/dev/null", "znakovni uredaj"},
+    };
+    for (const auto& [file, kind] : cases)
+        EXPECT_EQ(ErrorOf(file), "Datoteku " + file.string() + " nije moguce procitati: to je " + kind +
+                                     ", a ne obicna datoteka");
+}
+
+TEST(ReadInputFile, RefusesAFileWithoutTheSection) {
     test::TTempDir dir;
     std::string junk(100'000, '\0');
     for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 7919 % 251);
     test::WriteFileBytes(dir / "smece.tvn", junk);
-    EXPECT_EQ(InputFileText(ReadInputFile(dir / "smece.tvn")), DefaultText());
     test::WriteFileBytes(dir / "prazno.tvn", "");
-    EXPECT_EQ(InputFileText(ReadInputFile(dir / "prazno.tvn")), DefaultText());
+    for (const char* name : {"smece.tvn", "prazno.tvn"})
+        EXPECT_EQ(ErrorOf(dir / name), "Datoteka " + (dir / name).string() + " nije ulazna datoteka: nema odjeljka [Ulaz]");
 }
 
 TEST(ReadInputFile, ReadsOnlyTheFirstBytesOfAHugeFile) {
     test::TTempDir dir;
-    // 100 MB of NUL bytes with a section at the end, beyond what is read.
+    // 100 MB of NUL bytes with a section at the end, beyond what is read: no input file.
     WriteSparse(dir / "velika.tvn", 100'000'000, "\r\n[Ulaz]\r\nbw=99\r\n");
-    EXPECT_EQ(ReadInputFile(dir / "velika.tvn").bw, 30);
+    EXPECT_NE(ErrorOf(dir / "velika.tvn").find("nema odjeljka [Ulaz]"), std::string::npos);
     // A section near the start of a huge file is found without reading the rest.
     const std::string head = "[Ulaz]\r\nbw=99\r\n[Kraj]\r\n";
     WriteSparse(dir / "pocetak.tvn", 100'000'000, "");
@@ -83,11 +110,7 @@ TEST(ReadInputFile, ReadsOnlyTheFirstBytesOfAHugeFile) {
         std::fstream file(dir / "pocetak.tvn", std::ios::in | std::ios::out | std::ios::binary);
         file.write(head.data(), static_cast<std::streamsize>(head.size()));
     }
-    EXPECT_EQ(ReadInputFile(dir / "pocetak.tvn").bw, 99);
-}
-
-TEST(ReadInputFile, EndsOnAnEndlessDevice) {
-    EXPECT_EQ(InputFileText(ReadInputFile("/dev/zero")), DefaultText());
+    EXPECT_EQ(ReadInputFile(dir / "pocetak.tvn").Case.bw, 99);
 }
 
 }  // namespace

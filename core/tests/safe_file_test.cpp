@@ -2,6 +2,9 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -34,20 +37,89 @@ TEST(WriteFileSafely, WritesANewFileAndReplacesAnOldOne) {
     EXPECT_NE(permissions & std::filesystem::perms::owner_read, std::filesystem::perms::none);
 }
 
-TEST(WriteFileSafely, NamesTheFileAndTheReasonWhenTheFolderIsMissing) {
-    test::TTempDir dir;
-    const std::string error = ErrorOf(dir / "nema" / "a.tvn", "x");
-    EXPECT_NE(error.find((dir / "nema" / "a.tvn").string()), std::string::npos) << error;
-    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
+std::string CannotSave(const std::filesystem::path& file, const std::string& reason) {
+    return "Datoteku " + file.string() + " nije moguce spremiti: " + reason;
 }
 
-TEST(WriteFileSafely, LeavesWhatWasThereWhenTheRenameFails) {
+TEST(WriteFileSafely, NamesTheFileAndTheReasonWhenTheFolderIsMissing) {
+    test::TTempDir dir;
+    EXPECT_EQ(ErrorOf(dir / "nema" / "a.tvn", "x"), CannotSave(dir / "nema" / "a.tvn", "No such file or directory"));
+}
+
+std::filesystem::perms Permissions(const std::filesystem::path& file) {
+    return std::filesystem::status(file).permissions();
+}
+
+// The target stays the kind of file it was: what is no regular file is refused and
+// left alone; a link is followed and the file it leads to replaced with its permissions.
+TEST(WriteFileSafely, RefusesTargetsThatAreNoRegularFiles) {
     test::TTempDir dir;
     std::filesystem::create_directories(dir / "mapa" / "unutra");
-    const std::string error = ErrorOf(dir / "mapa", "x");
-    EXPECT_NE(error.find("mapa"), std::string::npos) << error;
+    ASSERT_EQ(mkfifo((dir / "cijev").c_str(), 0600), 0);
+    std::filesystem::create_symlink("cijev", dir / "veza-na-cijev");
+    // A device node of its own where the system allows one, else only the FIFO stands in.
+    const bool device = mknod((dir / "uredaj").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    std::vector<std::pair<std::string, std::string>> cases{
+        {"mapa", "mapa"}, {"cijev", "cijev (FIFO)"}, {"veza-na-cijev", "cijev (FIFO)"}};
+    if (device) cases.push_back({"uredaj", "znakovni uredaj"});
+    for (const auto& [name, kind] : cases)
+        EXPECT_EQ(ErrorOf(dir / name, "x"), CannotSave(dir / name, "to je " + kind + ", a ne obicna datoteka"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "mapa" / "unutra"));
-    EXPECT_EQ(EntryCount(dir.Path()), 1u);  // no temporary file left behind
+    EXPECT_TRUE(std::filesystem::is_fifo(dir / "cijev"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "veza-na-cijev"));
+    EXPECT_TRUE(!device || std::filesystem::is_character_file(dir / "uredaj"));
+    EXPECT_EQ(EntryCount(dir.Path()), device ? 4u : 3u);  // no temporary file left behind
+    EXPECT_EQ(ErrorOf("/dev/null", "x"), CannotSave("/dev/null", "to je znakovni uredaj, a ne obicna datoteka"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+}
+
+TEST(WriteFileSafely, FollowsALinkAndKeepsThePermissions) {
+    test::TTempDir dir;
+    std::filesystem::create_directory(dir / "pravo");
+    test::WriteFileBytes(dir / "pravo" / "a.tvn", "staro");
+    std::filesystem::permissions(dir / "pravo" / "a.tvn", std::filesystem::perms(0600));
+    std::filesystem::create_symlink("pravo/a.tvn", dir / "veza.tvn");
+    std::filesystem::create_symlink(dir / "veza.tvn", dir / "veza2.tvn");  // a link to a link
+    WriteFileSafely(dir / "veza2.tvn", "novo");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "veza.tvn"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "veza2.tvn"));
+    EXPECT_EQ(test::ReadFileBytes(dir / "pravo" / "a.tvn"), "novo");
+    EXPECT_EQ(Permissions(dir / "pravo" / "a.tvn"), std::filesystem::perms(0600));
+    EXPECT_EQ(EntryCount(dir / "pravo"), 1u);
+
+    // A link to nothing yet: the file it names is made.
+    std::filesystem::create_symlink("pravo/b.tvn", dir / "nova-veza.tvn");
+    WriteFileSafely(dir / "nova-veza.tvn", "b");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "nova-veza.tvn"));
+    EXPECT_EQ(test::ReadFileBytes(dir / "pravo" / "b.tvn"), "b");
+
+    std::filesystem::create_symlink("krug", dir / "krug");
+    EXPECT_EQ(ErrorOf(dir / "krug", "x"), CannotSave(dir / "krug", "Too many levels of symbolic links"));
+}
+
+TEST(WriteFileSafely, KeepsUnusualPermissionBits) {
+    test::TTempDir dir;
+    for (const unsigned mode : {0600u, 0640u, 0755u, 0604u}) {
+        test::WriteFileBytes(dir / "a.tvn", "staro");
+        std::filesystem::permissions(dir / "a.tvn", std::filesystem::perms(mode));
+        WriteFileSafely(dir / "a.tvn", "novo");
+        EXPECT_EQ(Permissions(dir / "a.tvn"), std::filesystem::perms(mode)) << std::oct << mode;
+    }
+}
+
+// As a user without the right (the tests may run as root, whom the bits do not stop):
+// the system's reason, not that of the temporary file beside it.
+[[noreturn]] void WriteAsNobody(const std::filesystem::path& file) {
+    if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
+    const std::string error = ErrorOf(file, "x");
+    std::exit(error == CannotSave(file, "Permission denied") ? 0 : 1);
+}
+
+TEST(WriteFileSafely, GivesTheRealReasonForFilesThatMayNotBeWritten) {
+    EXPECT_EXIT(WriteAsNobody("/proc/version"), ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(ErrorOf("/proc/version", "x"),
+              geteuid() == 0 ? CannotSave("/proc/version", "mapa /proc ne prima nove datoteke")
+                             : CannotSave("/proc/version", "Permission denied"));
 }
 
 // Run in a child process: a file size limit makes the write fail half-way.
@@ -56,7 +128,7 @@ TEST(WriteFileSafely, LeavesWhatWasThereWhenTheRenameFails) {
     const rlimit limit{100, 100};
     setrlimit(RLIMIT_FSIZE, &limit);
     const std::string error = ErrorOf(file, std::string(10'000, 'n'));
-    std::exit(error.find("File too large") != std::string::npos ? 0 : 1);
+    std::exit(error == CannotSave(file, "File too large") ? 0 : 1);
 }
 
 TEST(WriteFileSafely, KeepsTheOldFileWhenTheDiskFillsUp) {

@@ -60,6 +60,14 @@ TEST(Headings, UseTheirStylesAndRuns)
     EXPECT_NE(Heading2("Stati\xE8ki").find("Stati\xC4\x8Dki"), std::string::npos);
 }
 
+TEST(Headings, TakeATextAfterTheMarkupLiterally)
+{
+    const std::string start = "<w:p><w:pPr><w:pStyle w:val=\"Naslov1\"/></w:pPr>";
+    EXPECT_EQ(Heading1WithText("Moment M_{Ed}: ", "h_{f} \\beta"),
+              start + Runs("Moment M_{Ed}: ") + RunWithText({}, "h_{f} \\beta") + "</w:p>");
+    EXPECT_EQ(Heading1WithText("Naslov: ", ""), Heading1("Naslov: "));
+}
+
 TEST(Table, ReportWidthsGiveTheirTwips)
 {
     EXPECT_EQ(Table({"a"}, {2.5, 3.0, 9.0}),

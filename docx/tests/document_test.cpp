@@ -190,6 +190,10 @@ TEST(Parts, TitleInCorePropertiesAndHeader)
         EXPECT_EQ(CorePropertiesXml(c.title), Core(c.text));
         EXPECT_EQ(HeaderXml(c.title), Header("<w:r><w:t xml:space=\"preserve\">" + c.text + "</w:t></w:r>"));
     }
+    // A text after the markup is taken literally, in the same run.
+    EXPECT_EQ(CorePropertiesXml("A \\minus{} ", "1\\beta & h_{f}"), Core("A \u2212 1\\beta &amp; h_{f}"));
+    EXPECT_EQ(HeaderXml("A \\minus{} ", "1\\beta & h_{f}"),
+              Header("<w:r><w:t xml:space=\"preserve\">A \u2212 1\\beta &amp; h_{f}</w:t></w:r>"));
 }
 
 TEST(Parts, Footer)

@@ -28,16 +28,18 @@ std::string SaveError(const TDocx& doc, const std::string& path)
     return {};
 }
 
-std::string CannotCreate(const std::string& path, int error)
+std::string CannotSave(const std::string& path, const std::string& reason)
 {
-    return "Cannot create file \"" + path + "\". " + std::strerror(error);
+    return "Datoteku " + path + " nije moguce spremiti: " + reason;
 }
+
+std::string CannotSave(const std::string& path, int error) { return CannotSave(path, std::strerror(error)); }
 
 TEST(SaveFailure, FolderThatDoesNotExist)
 {
     test::TTempDir dir;
     const std::string path = (dir / "missing/report.docx").string();
-    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotCreate(path, ENOENT));
+    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotSave(path, ENOENT));
     EXPECT_TRUE(dir.Entries().empty());
 }
 
@@ -46,7 +48,7 @@ TEST(SaveFailure, FolderThatIsAFile)
     test::TTempDir dir;
     test::WriteFileBytes(dir / "notes.txt", "x");
     const std::string path = (dir / "notes.txt/report.docx").string();
-    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotCreate(path, ENOTDIR));
+    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotSave(path, ENOTDIR));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"notes.txt"});
     EXPECT_EQ(test::ReadFileBytes(dir / "notes.txt"), "x");
 }
@@ -54,12 +56,12 @@ TEST(SaveFailure, FolderThatIsAFile)
 // Tests run as root, whom permission bits do not stop; these folders refuse even root.
 TEST(SaveFailure, FoldersThatTakeNoNewFiles)
 {
-    for (const std::string path : {"/proc/report.docx", "/sys/report.docx"}) {
-        const std::string message = SaveError(test::SampleDocument(), path);
-        const std::string prefix = "Cannot create file \"" + path + "\". ";
-        EXPECT_EQ(message.substr(0, prefix.size()), prefix);
-        EXPECT_GT(message.size(), prefix.size()) << "no system error text";
-    }
+    EXPECT_EQ(SaveError(test::SampleDocument(), "/proc/report.docx"),
+              CannotSave("/proc/report.docx", "mapa /proc ne prima nove datoteke"));
+    const std::string message = SaveError(test::SampleDocument(), "/sys/report.docx");
+    const std::string prefix = CannotSave("/sys/report.docx", "");
+    EXPECT_EQ(message.substr(0, prefix.size()), prefix);
+    EXPECT_GT(message.size(), prefix.size()) << "no reason";
 }
 
 TEST(SaveFailure, TargetThatIsAFolderIsNotTouched)
@@ -68,7 +70,7 @@ TEST(SaveFailure, TargetThatIsAFolderIsNotTouched)
     std::filesystem::create_directory(dir / "report.docx");
     test::WriteFileBytes(dir / "report.docx/inside", "kept");
     const std::string path = (dir / "report.docx").string();
-    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotCreate(path, EISDIR));
+    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotSave(path, "to je mapa, a ne obicna datoteka"));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"report.docx"});
     EXPECT_EQ(test::ReadFileBytes(dir / "report.docx/inside"), "kept");
 }
@@ -110,7 +112,7 @@ TEST(SaveFailure, WriteThatFailsMidwayKeepsTheOldDocument)
         const FileSizeLimit limit(100000);
         message = SaveError(bigger, path);
     }
-    EXPECT_EQ(message, "Stream write error");
+    EXPECT_EQ(message, CannotSave(path, EFBIG));
     EXPECT_EQ(test::ReadFileBytes(path), old);
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"report.docx"});
     EXPECT_EQ(bigger.DocumentXml(), before);
@@ -131,7 +133,7 @@ TEST(SaveFailure, WriteThatFailsInTheLastBytes)
     {
         // Everything but the end record fits.
         const FileSizeLimit limit(old.size() - 10);
-        EXPECT_EQ(SaveError(doc, path), "Stream write error");
+        EXPECT_EQ(SaveError(doc, path), CannotSave(path, EFBIG));
     }
     EXPECT_EQ(test::ReadFileBytes(path), "old report");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"report.docx"});

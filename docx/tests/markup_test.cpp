@@ -79,6 +79,16 @@ TEST(RunBuilders, MakeExactlyOneRun)
     EXPECT_EQ(RunXml("a<b", "<w:u/>"), "<w:r><w:rPr><w:u/></w:rPr><w:t xml:space=\"preserve\">a&lt;b" + kEnd);
 }
 
+// A user's own words: backslashes and groups stay as typed, only XML is escaped.
+TEST(PlainText, TakesTextLiterally)
+{
+    EXPECT_EQ(PlainXmlText("Greda 1\\beta h_{f} x^{2} \\minus{}"), "Greda 1\\beta h_{f} x^{2} \\minus{}");
+    EXPECT_EQ(PlainXmlText("a & b < c > d \"e\" 'f'"), "a &amp; b &lt; c &gt; d &quot;e&quot; 'f'");
+    EXPECT_EQ(PlainXmlText(std::string("\xE8\x81\0\x1F\t", 5)), "\xC4\x8D?\t");
+    EXPECT_EQ(RunWithText("a \\minus{} ", "\\beta_{1}"), Plain("a \u2212 \\beta_{1}"));
+    EXPECT_EQ(RunWithText("x", ""), tesvan::Run("x"));
+}
+
 class RunsCases : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(RunsCases, SplitsAtGroups) { EXPECT_EQ(Runs(GetParam().in), GetParam().out); }

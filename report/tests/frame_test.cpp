@@ -77,8 +77,8 @@ TEST(ReportFrame, PicturesAreTheSectionAndTheSystemInReadingOrder) {
 
 struct TTitleCase {
     const char* Name;
-    std::string Title;    // Windows-1250 markup, as the case holds it
-    std::string Heading;  // as read back, sub- and superscripts as _{..} and ^{..}
+    std::string Title;    // Windows-1250, as the case holds it
+    std::string Heading;  // as read back
     std::string Header;   // page header and document title
 };
 
@@ -87,13 +87,16 @@ void PrintTo(const TTitleCase& c, std::ostream* os) { *os << c.Name; }
 
 class ReportTitle : public ::testing::TestWithParam<TTitleCase> {};
 
-TEST_P(ReportTitle, IsConvertedAndEscapedInHeadingHeaderAndProperties) {
+// The title is the user's text: converted and escaped, never read as markup.
+TEST_P(ReportTitle, IsTakenLiterallyInHeadingHeaderAndProperties) {
     TUlaz U;
     U.Naslov = GetParam().Title;
     const TReadReport r = WriteAndRead(U, std::string("frame-title-") + GetParam().Name);
     EXPECT_TRUE(r.BadParts.empty());
     ASSERT_FALSE(r.Blocks.empty());
     EXPECT_EQ(r.Blocks[0], (TBlock{"Naslov1", GetParam().Heading}));
+    const std::string heading = r.DocumentXml.substr(0, r.DocumentXml.find("</w:p>"));
+    EXPECT_EQ(heading.find("w:vertAlign"), std::string::npos) << "no sub- or superscript";
     EXPECT_EQ(HeaderText(r), GetParam().Header);
     EXPECT_EQ(CoreTitle(r), GetParam().Header);
 }
@@ -102,10 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
     Titles, ReportTitle,
     ::testing::Values(
         TTitleCase{"Empty", "", "Proračun progiba: ", "Proračun progiba prema EN 1992-1-1 − "},
-        TTitleCase{"SymbolAndXmlCharacters", "\\alpha & < > \" '", "Proračun progiba: α & < > \" '",
-                   "Proračun progiba prema EN 1992-1-1 − α & < > \" '"},
-        TTitleCase{"Subscript", "Plo\xE8" "a h_{f}", "Proračun progiba: Ploča h_{f}",
-                   "Proračun progiba prema EN 1992-1-1 − Ploča h_{f}"},
+        TTitleCase{"MarkupAndXmlCharacters", "\\alpha & < > \" ' \\minus{}", "Proračun progiba: \\alpha & < > \" ' \\minus{}",
+                   "Proračun progiba prema EN 1992-1-1 − \\alpha & < > \" ' \\minus{}"},
+        TTitleCase{"Backslash", "Greda 1\\beta", "Proračun progiba: Greda 1\\beta",
+                   "Proračun progiba prema EN 1992-1-1 − Greda 1\\beta"},
+        TTitleCase{"Groups", "Plo\xE8" "a h_{f} x^{2}", "Proračun progiba: Ploča h_{f} x^{2}",
+                   "Proračun progiba prema EN 1992-1-1 − Ploča h_{f} x^{2}"},
         TTitleCase{"Windows1250", "Greda \xE8\x9A\x9E", "Proračun progiba: Greda čšž",
                    "Proračun progiba prema EN 1992-1-1 − Greda čšž"}),
     [](const ::testing::TestParamInfo<TTitleCase>& info) { return std::string(info.param.Name); });

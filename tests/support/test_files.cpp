@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -28,6 +31,19 @@ std::vector<std::string> TTempDir::Entries() const {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+TBoundSocket::TBoundSocket(const std::filesystem::path& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.string();
+    if (fd_ < 0 || name.size() >= sizeof address.sun_path) return;
+    name.copy(address.sun_path, name.size());
+    bound_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+TBoundSocket::~TBoundSocket() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 std::string ReadFileBytes(const std::filesystem::path& file) {

@@ -25,6 +25,21 @@ private:
     std::filesystem::path path_;
 };
 
+// A Unix socket bound at `path`, so that a file there is a socket; closed when the
+// object goes.
+class TBoundSocket {
+public:
+    explicit TBoundSocket(const std::filesystem::path& path);
+    ~TBoundSocket();
+    TBoundSocket(const TBoundSocket&) = delete;
+    TBoundSocket& operator=(const TBoundSocket&) = delete;
+    bool Bound() const { return bound_; }
+
+private:
+    int fd_ = -1;
+    bool bound_ = false;
+};
+
 // Empty when the file cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& file);
 void WriteFileBytes(const std::filesystem::path& file, std::string_view bytes);
