@@ -108,7 +108,7 @@ private slots:
                  tSection ? QStringLiteral("WPRES2") : QStringLiteral("WPRES1"));
 
         for (const char* name : {"edRH", "lblRH", "cbCement", "lblCement", "edT0", "lblT0", "edTs",
-                                 "lblTs", "edT", "lblT", "btnPuz"})
+                                 "lblTs", "edT", "lblT", "edTp", "lblTp", "edGran2", "lblGran2", "btnPuz"})
             QCOMPARE(w.Child<QWidget>(name)->isEnabled(), creepEN);
         for (const char* name : {"edFi", "edEps"}) {
             auto* edit = w.Child<QLineEdit>(name);

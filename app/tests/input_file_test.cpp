@@ -178,6 +178,7 @@ private slots:
         SetText(w, "edA", QStringLiteral("2.75"));
         SetText(w, "edMaG", QStringLiteral("99"));  // system 9 has no end moments
         SetText(w, "edPsi2", QStringLiteral("0.3"));
+        SetText(w, "edTp", QStringLiteral("90"));  // not read with given values
         w.Log.SaveAnswers << file;
         w.Child<QPushButton>("btnSpremi")->click();
         QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
@@ -187,6 +188,7 @@ private slots:
         QVERIFY(bytes.contains("\r\nhf=14\r\n"));
         QVERIFY(bytes.contains("\r\nRH=50\r\n"));
         QVERIFY(bytes.contains("\r\nMAg=0\r\n"));
+        QVERIFY(bytes.endsWith("\r\ntp=0\r\ngranica2=500\r\n"));
 
         TWindow other;
         other.Child<QPushButton>("btnProracun")->click();
@@ -216,6 +218,34 @@ private slots:
         QCOMPARE(Text(other, "edA"), QStringLiteral("2.75"));
         QCOMPARE(Text(other, "edMaG"), QStringLiteral("0"));
         QCOMPARE(Text(other, "edPsi2"), QStringLiteral("0.3"));
+    }
+
+    void TheCheckAfterFinishesSurvivesSaveAndLoad() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("finishes.tvn"));
+        TWindow w;
+        SetText(w, "edTp", QStringLiteral("60,5"));
+        SetText(w, "edGran2", QStringLiteral("350"));
+        w.Log.SaveAnswers << file;
+        w.Child<QPushButton>("btnSpremi")->click();
+        QVERIFY(ReadAll(file).endsWith("\r\ngranica=250\r\ntp=60.5\r\ngranica2=350\r\n"));
+
+        TWindow other;
+        other.Log.OpenAnswers << file;
+        other.Child<QPushButton>("btnUcitaj")->click();
+        QCOMPARE(Text(other, "edTp"), QStringLiteral("60.5"));
+        QCOMPARE(Text(other, "edGran2"), QStringLiteral("350"));
+
+        // A file of the 33 first keys loads them as their defaults.
+        const QString old = dir.filePath(QStringLiteral("old.tvn"));
+        QByteArray bytes = ReadAll(file);
+        bytes.chop(QByteArray("tp=60.5\r\ngranica2=350\r\n").size());
+        WriteAll(old, bytes);
+        other.Log.OpenAnswers << old;
+        other.Child<QPushButton>("btnUcitaj")->click();
+        QCOMPARE(Text(other, "edTp"), QStringLiteral("0"));
+        QCOMPARE(Text(other, "edGran2"), QStringLiteral("500"));
+        QVERIFY(other.Log.Warnings.isEmpty() && other.Log.Errors.isEmpty());
     }
 
     void EveryCharacterOfTheCodePageSurvives() {
