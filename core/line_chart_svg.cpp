@@ -34,8 +34,8 @@ std::size_t CharacterCount(std::string_view xml) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < xml.size(); ++i) {
         const auto c = static_cast<unsigned char>(xml[i]);
-        if (c == '&') i = xml.find(';', i);
         if ((c & 0xC0) != 0x80) ++count;
+        if (c == '&') i = std::min(xml.find(';', i), xml.size());
     }
     return count;
 }
@@ -58,9 +58,12 @@ struct TMapping {
     double Y(double v) const { return frame.top + frame.height - (v - y.Min) / (y.Max - y.Min) * frame.height; }
 };
 
-std::string Line(double x1, double y1, double x2, double y2, std::string_view colour) {
+// Hairlines a twelfth of the text high, so that the drawing looks alike at any size.
+double HairlineWidth(const TFrame& f) { return f.fontSize / 12; }
+
+std::string Line(const TFrame& f, double x1, double y1, double x2, double y2, std::string_view colour) {
     return Concat("<line x1=\"", Coordinate(x1), "\" y1=\"", Coordinate(y1), "\" x2=\"", Coordinate(x2), "\" y2=\"",
-                  Coordinate(y2), "\" stroke=\"", colour, "\" stroke-width=\"1\"/>");
+                  Coordinate(y2), "\" stroke=\"", colour, "\" stroke-width=\"", Coordinate(HairlineWidth(f)), "\"/>");
 }
 
 // anchor: "start", "middle" or "end"; text is XML character data.
@@ -94,16 +97,16 @@ std::string Grid(const TMapping& m) {
     const TFrame& f = m.frame;
     std::string out;
     if (m.logX)
-        for (double v : MinorTicks(m.x)) out += Line(m.X(v), f.top, m.X(v), f.top + f.height, kMinorGridColour);
-    for (double v : m.x.Ticks) out += Line(m.X(v), f.top, m.X(v), f.top + f.height, kGridColour);
-    for (double v : m.y.Ticks) out += Line(f.left, m.Y(v), f.left + f.width, m.Y(v), kGridColour);
+        for (double v : MinorTicks(m.x)) out += Line(f, m.X(v), f.top, m.X(v), f.top + f.height, kMinorGridColour);
+    for (double v : m.x.Ticks) out += Line(f, m.X(v), f.top, m.X(v), f.top + f.height, kGridColour);
+    for (double v : m.y.Ticks) out += Line(f, f.left, m.Y(v), f.left + f.width, m.Y(v), kGridColour);
     return out;
 }
 
 std::string PlotBorder(const TFrame& f) {
     return Concat("<rect id=\"plot\" x=\"", Coordinate(f.left), "\" y=\"", Coordinate(f.top), "\" width=\"",
                   Coordinate(f.width), "\" height=\"", Coordinate(f.height), "\" fill=\"none\" stroke=\"",
-                  kAxisColour, "\" stroke-width=\"1\"/>");
+                  kAxisColour, "\" stroke-width=\"", Coordinate(HairlineWidth(f)), "\"/>");
 }
 
 // Every how many ticks a label fits, with `room` units needed from label to label.
@@ -124,13 +127,13 @@ std::string Ticks(const TMapping& m) {
     std::string out;
     for (std::size_t i = 0; i < m.x.Ticks.size(); ++i) {
         const double v = m.x.Ticks[i];
-        out += Line(m.X(v), bottom, m.X(v), bottom + length, kAxisColour);
+        out += Line(f, m.X(v), bottom, m.X(v), bottom + length, kAxisColour);
         if (i % xEvery == 0)
             out += Text(m.X(v), bottom + length + f.fontSize, "middle", TickLabel(v, m.x.Decimals));
     }
     for (std::size_t i = 0; i < m.y.Ticks.size(); ++i) {
         const double v = m.y.Ticks[i];
-        out += Line(f.left - length, m.Y(v), f.left, m.Y(v), kAxisColour);
+        out += Line(f, f.left - length, m.Y(v), f.left, m.Y(v), kAxisColour);
         if (i % yEvery == 0)
             out += Text(f.left - 2 * length, m.Y(v) + 0.35 * f.fontSize, "end", TickLabel(v, m.y.Decimals));
     }

@@ -39,18 +39,18 @@ struct TAxisRange {
 // series has no points or X and Y of different lengths, a value is neither 0 nor from
 // 1e-300 to 1e300 in magnitude (NaN and infinities included; the bounds keep every axis
 // tick a normal double), an x is not above 0 on a logarithmic axis, or a colour is not
-// six hexadecimal digits. ChartXml,
-// TDocx::AddChart and LineChartSvg check through it.
+// six hexadecimal digits. Everything below, TDocx::AddChart and LineChartSvg check
+// through it.
 void CheckChart(const TLineChart& chart);
 
-// x axis of a checked chart. Logarithmic: from the power of ten at or below the
-// smallest x to the one at or above the largest (one decade at least). Linear: as
-// ChartYRange, over the x values.
+// The x axis. Logarithmic: from the power of ten at or below the smallest x to the one
+// at or above the largest (one decade at least). Linear: as ChartYRange, over the x
+// values.
 TAxisRange ChartXRange(const TLineChart& chart);
-// y axis of a checked chart: the smallest step of 1, 2 or 5 times a power of ten with
-// which at most 8 steps reach from the tick at or below min(0, smallest y) to the tick
-// at or above max(0, largest y); all y equal to 0 give 0 to 1 in steps of 0.2. Every
-// tick (and Min, Max, Step) is the double nearest its decimal value: 0.3, not 3 * 0.1.
+// The y axis: the smallest step of 1, 2 or 5 times a power of ten with which at most 8
+// steps reach from the tick at or below min(0, smallest y) to the tick at or above
+// max(0, largest y); all y equal to 0 give 0 to 1 in steps of 0.2. Every tick (and Min,
+// Max, Step) is the double nearest its decimal value: 0.3, not 3 * 0.1.
 TAxisRange ChartYRange(const TLineChart& chart);
 
 // word/charts/chart<n>.xml: a c:chartSpace with one c:scatterChart (lines), two c:valAx,

@@ -74,24 +74,18 @@ double Decimal(double mantissa, int exponent)
     return value;
 }
 
-// Linear ticks are i * m * 10^e for whole i.
-struct TTickStep {
-    double m = 1;
-    int e = 0;
-    double Tick(double i) const { return Decimal(i * m, e); }
-};
-
-// The index of the tick at or below value (or at or above, when up).
-double TickIndex(const TTickStep& step, double value, bool up)
+// The index near the estimate whose tick is the last at or below value (the first at
+// or above, when up); tick rises with the index. Corrects the estimate's rounding.
+template <class Tick>
+double TickIndex(const Tick& tick, double estimate, double value, bool up)
 {
-    const double size = step.Tick(1);
-    double i = up ? std::ceil(value / size) : std::floor(value / size);
+    double i = estimate;
     if (up) {
-        while (step.Tick(i - 1) >= value) --i;
-        while (step.Tick(i) < value) ++i;
+        while (tick(i - 1) >= value) --i;
+        while (tick(i) < value) ++i;
     } else {
-        while (step.Tick(i + 1) <= value) ++i;
-        while (step.Tick(i) > value) --i;
+        while (tick(i + 1) <= value) ++i;
+        while (tick(i) > value) --i;
     }
     return i;
 }
@@ -106,34 +100,25 @@ TAxisRange LinearRange(TExtent extent)
     int e = static_cast<int>(std::floor(std::log10(halfSpan / kMostSteps)));
     for (;; ++e)
         for (double m : {1.0, 2.0, 5.0}) {
-            const TTickStep step{m, e};
-            const double first = TickIndex(step, low, false);
-            const double last = TickIndex(step, high, true);
+            const auto tick = [m, e](double i) { return Decimal(i * m, e); };  // for whole i
+            const double step = tick(1);
+            const double first = TickIndex(tick, std::floor(low / step), low, false);
+            const double last = TickIndex(tick, std::ceil(high / step), high, true);
             if (last - first > kMostSteps) continue;
-            TAxisRange range{step.Tick(first), step.Tick(last), step.Tick(1), std::max(0, -e), {}};
-            for (double i = first; i <= last; ++i) range.Ticks.push_back(step.Tick(i));
+            TAxisRange range{tick(first), tick(last), step, std::max(0, -e), {}};
+            for (double i = first; i <= last; ++i) range.Ticks.push_back(tick(i));
             return range;
         }
 }
 
-// The exponent of the power of ten at or below value (or at or above, when up).
-int DecadeExponent(double value, bool up)
-{
-    int e = static_cast<int>(up ? std::ceil(std::log10(value)) : std::floor(std::log10(value)));
-    if (up) {
-        while (Decimal(1, e - 1) >= value) --e;
-        while (Decimal(1, e) < value) ++e;
-    } else {
-        while (Decimal(1, e + 1) <= value) ++e;
-        while (Decimal(1, e) > value) --e;
-    }
-    return e;
-}
+double PowerOfTen(double exponent) { return Decimal(1, static_cast<int>(exponent)); }
 
 TAxisRange LogRange(TExtent extent)
 {
-    const int first = DecadeExponent(extent.low, false);
-    const int last = std::max(first + 1, DecadeExponent(extent.high, true));
+    const auto first = static_cast<int>(
+        TickIndex(PowerOfTen, std::floor(std::log10(extent.low)), extent.low, false));
+    const auto last = std::max(
+        first + 1, static_cast<int>(TickIndex(PowerOfTen, std::ceil(std::log10(extent.high)), extent.high, true)));
     TAxisRange range{Decimal(1, first), Decimal(1, last), 10, std::max(0, -first), {}};
     for (int e = first; e <= last; ++e) range.Ticks.push_back(Decimal(1, e));
     return range;
@@ -149,10 +134,15 @@ void CheckChart(const TLineChart& chart)
 
 TAxisRange ChartXRange(const TLineChart& chart)
 {
+    CheckChart(chart);
     const TExtent extent = Extent(chart, &TChartSeries::X);
     return chart.LogX ? LogRange(extent) : LinearRange(extent);
 }
 
-TAxisRange ChartYRange(const TLineChart& chart) { return LinearRange(Extent(chart, &TChartSeries::Y)); }
+TAxisRange ChartYRange(const TLineChart& chart)
+{
+    CheckChart(chart);
+    return LinearRange(Extent(chart, &TChartSeries::Y));
+}
 
 }  // namespace tesvan

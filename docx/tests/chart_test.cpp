@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
@@ -68,6 +70,39 @@ TEST(ChartAxes, RangesWorkedOutByHand)
     EXPECT_EQ(x.Ticks, (std::vector<double>{0, 2, 4, 6, 8, 10}));
 }
 
+// Random data against the rule itself: the range holds 0 and the data, it is the
+// smallest 1-2-5 step that does it in at most 8 steps, and every tick is a decimal.
+TEST(ChartAxes, RandomDataFollowTheRule)
+{
+    std::srand(10);
+    const auto random = [] { return static_cast<double>(std::rand()) / RAND_MAX; };
+    for (int n = 0; n < 3000; ++n) {
+        const double scale = std::pow(10.0, std::floor(random() * 12) - 6);
+        const double a = (random() - 0.3) * scale, b = (random() - 0.3) * scale;
+        const TAxisRange r = ChartYRange(OneSeries({1, 2}, {a, b}, false));
+        const long double low = std::min({0.0, a, b}), high = std::max({0.0, a, b});
+        SCOPED_TRACE(::testing::Message() << a << " " << b);
+        ASSERT_LE(r.Min, low);
+        ASSERT_GE(r.Max, high);
+        const double mantissa = r.Step / std::pow(10.0, std::floor(std::log10(r.Step) + 1e-9));
+        ASSERT_TRUE(std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 || std::fabs(mantissa - 5) < 1e-9)
+            << r.Step;
+        const auto steps = [&](long double step) {
+            return std::ceil(high / step - 1e-9L) - std::floor(low / step + 1e-9L);
+        };
+        ASSERT_LE(r.Ticks.size(), 9u);
+        ASSERT_EQ(static_cast<long double>(r.Ticks.size() - 1), steps(r.Step));
+        ASSERT_GT(steps(r.Step / (std::fabs(mantissa - 5) < 1e-9 ? 2.5 : 2)), 8);  // the next smaller step needs more
+        for (std::size_t i = 0; i < r.Ticks.size(); ++i) {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.*Lf", r.Decimals, r.Min + static_cast<long double>(i) * r.Step);
+            ASSERT_EQ(r.Ticks[i], std::strtod(text, nullptr)) << text;
+        }
+        ASSERT_EQ(r.Ticks.front(), r.Min);
+        ASSERT_EQ(r.Ticks.back(), r.Max);
+    }
+}
+
 // Every faulty chart, through each way in.
 TEST(ChartChecks, FaultyChartsAreRefused)
 {
@@ -93,6 +128,8 @@ TEST(ChartChecks, FaultyChartsAreRefused)
     for (const TLineChart& chart : faulty) {
         EXPECT_THROW(CheckChart(chart), std::invalid_argument);
         EXPECT_THROW(ChartXml(chart), std::invalid_argument);
+        EXPECT_THROW(ChartXRange(chart), std::invalid_argument);
+        EXPECT_THROW(ChartYRange(chart), std::invalid_argument);
         TDocx doc;
         EXPECT_THROW(doc.AddChart(chart, 16, 9), std::invalid_argument);
         EXPECT_NE(doc.AddChart(test::SampleChart(), 16, 9).find("rIdChart1\""), std::string::npos);
@@ -150,7 +187,7 @@ TEST(ChartXml, StructureAndCachedValuesReadBack)
 
     const pugi::xpath_node_set series = space.select_nodes("//c:scatterChart/c:ser");
     ASSERT_EQ(series.size(), chart.Series.size());
-    const char* names[] = {"Ukupni progib", "Granica L/250 & ugradnja",
+    const char* names[] = {"Ukupni progib", "Granica L/250 & <ugradnja>",
                            "Pregrade \u2212 t = 60 dana (\u0160ibenik \u010D)"};
     for (std::size_t i = 0; i < series.size(); ++i) {
         const pugi::xml_node ser = series[i].node();

@@ -68,7 +68,7 @@ TEST(LibreOffice, SampleDocumentWithChartConvertsToPdfWithItsText)
         "\u03B5cs4,120\u00B710\u22124skupljanje",
         "Dokaz:ZADOVOLJAVA", "Krajprora\u010Duna.", "Stranica1/2", "Stranica2/2",
         // the chart: axis titles, legend, and tick labels with the decimal comma
-        "Vrijeme t [dani]", "Progib v [cm]", "Granica L/250 & ugradnja",
+        "Vrijeme t [dani]", "Progib v [cm]", "Granica L/250 & <ugradnja>",
         "Pregrade \u2212 t = 60 dana (\u0160ibenik \u010D)", "2,5", "10000",
     };
     for (const char* piece : expected)

@@ -15,7 +15,8 @@ std::string TestPng(int width, int height, unsigned char red, unsigned char gree
 TDocx SampleDocument();
 
 // A chart as the report draws deflection over time: a logarithmic time axis, a line
-// with markers, a dashed limit, titles with a Windows-1250 letter and an ampersand.
+// with markers, a dashed limit, names with Windows-1250 letters, a symbol and the XML
+// special characters.
 TLineChart SampleChart();
 
 }  // namespace tesvan::test
