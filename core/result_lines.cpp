@@ -89,8 +89,10 @@ std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,
 
 TVerdict VerdictLines(const TRezultat& R, std::string_view separator) {
     const std::string comparison = R.Zadovoljava ? " cm  <=  " : " cm  >  ";
+    // The limit bounds the magnitude: an upward deflection is shown in |...|.
+    const std::string deflection = FormatDecimals(R.vtot, 2, separator);
     return TVerdict{
-        "Ukupni progib: " + FormatDecimals(R.vtot, 2, separator) + comparison +
+        "Ukupni progib: " + (R.vtot < 0 ? "|" + deflection + "|" : deflection) + comparison +
             FormatDecimals(R.vlim, 2, separator) + " cm",
         R.Zadovoljava ? "Proracun progiba zadovoljava." : "Proracun progiba ne zadovoljava!",
         R.Zadovoljava};

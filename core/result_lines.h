@@ -30,7 +30,8 @@ std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,
                                      std::string_view separator);
 
 struct TVerdict {
-    std::string Line1;    // "Ukupni progib: 1.23 cm  <=  3.20 cm" (">" when not satisfied)
+    std::string Line1;    // "Ukupni progib: 1.23 cm  <=  3.20 cm" (">" when not satisfied;
+                          // an upward deflection as "|-1.23| cm")
     std::string Line2;    // "Proracun progiba zadovoljava." or "... ne zadovoljava!"
     bool Satisfies;       // R.Zadovoljava: the window shows green, otherwise red
 };

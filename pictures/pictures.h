@@ -1,5 +1,6 @@
-// The program's drawings: two cross-sections and the eleven statical systems,
-// compiled into the program as PNG (for the report) and SVG (for the window).
+// The program's drawings: two cross-sections, each once for a span and once for a
+// cantilever, and the eleven statical systems, compiled into the program as PNG (for the
+// report) and SVG (for the window).
 #pragma once
 
 #include <string>
@@ -8,8 +9,13 @@
 namespace tesvan {
 
 // Whole bytes of the named picture, empty when there is no such picture.
-// "PNG_PRAV", "PNG_TPRES", "PNG_S1".."PNG_S11" give PNG bytes; "WPRES1" (rectangular
-// section), "WPRES2" (T-section) and "WSTAT1".."WSTAT11" give the SVG of the same drawings.
+// "PNG_PRAV", "PNG_TPRES", "PNG_PRAV_K", "PNG_TPRES_K", "PNG_S1".."PNG_S11" give PNG
+// bytes; "WPRES1" (rectangular section), "WPRES2" (T-section), "WPRES1K", "WPRES2K" (the
+// same in a cantilever) and "WSTAT1".."WSTAT11" give the SVG of the same drawings.
 std::string LoadResourceBytes(std::string_view name);
+
+// Name of the cross-section's drawing, PNG for the report or SVG for the window. In a
+// cantilever the tension bars As1 and their cover d1 are drawn at the top.
+std::string_view SectionPictureName(bool tSection, bool cantilever, bool png);
 
 }  // namespace tesvan

@@ -72,7 +72,8 @@ struct TFormula {
     std::string Symbols, Numbers;
 };
 
-// The largest span moment of the system, in symbols and with numbers (kNm, m).
+// The span moment of the system (the largest one; at midspan in systems 7 and 10), in
+// symbols and with numbers (kNm, m).
 TFormula SpanMomentFormula(const TReportContext& c) {
     const TRezultat& R = c.R;
     const std::string L = Var("L"), a = Var("a");
@@ -223,7 +224,9 @@ void AddActionsChapter(TReportContext& c) {
                                     MomentKNm(R.MBEd)}));
     }
 
-    c.Doc.AddBody(Sentence("Najveći moment savijanja u polju za kvazi-stalnu kombinaciju:"));
+    // With support moments the coefficients belong to the midspan, and so does the moment.
+    c.Doc.AddBody(Sentence(system.UsesSupportMoments ? "Moment savijanja u sredini raspona za kvazi-stalnu kombinaciju:"
+                                                     : "Najveći moment savijanja u polju za kvazi-stalnu kombinaciju:"));
     if (U.Sustav == 2 && std::abs(c.ForcePositionM - U.a) > 1e-9) {
         c.Doc.AddBody(SentenceOf({
             TextRun("Sila je bliže desnom ležaju pa se računa sa simetričnim položajem "),

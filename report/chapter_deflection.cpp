@@ -83,7 +83,8 @@ void AddCrackingChapter(TReportContext& c) {
                         MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.Mcr, 0), dMinusXValues}),
                                  MathValue(R.III, 0)),
                         StressKNcm2(R.sigmasr, 2)});
-    AddSentenceAndLine(c, "Naprezanje u betonu na gornjem rubu (raspucali presjek):",
+    AddSentenceAndLine(c, IsCantilever(c.U.Sustav) ? "Naprezanje u betonu na donjem rubu (raspucali presjek):"
+                                                   : "Naprezanje u betonu na gornjem rubu (raspucali presjek):",
                        {Sym("\\sigma", "c"), MathFrac(Product({MEd, Var("x")}), III),
                         MathFrac(Product({MathValue(R.MEd, 0), MathValue(R.y2g, 2)}), MathValue(R.III, 0)),
                         StressKNcm2(R.sigmac, 3)});
@@ -177,7 +178,10 @@ void AddDeflectionChapter(TReportContext& c) {
     AddSentenceAndLine(c, "Granični progib (7.4.1(4)):",
                        {vlim, MathFrac(L, limit), MathFrac(Lcm, limit), Centimetres(R.vlim)});
 
-    c.Doc.AddBody(DisplayEquation(MathEquality({vtot, Centimetres(R.vtot)}) +
+    // The limit bounds the magnitude; an upward deflection is compared as |v_tot|.
+    const std::string compared =
+        R.vtot < 0 ? MathEquality({Txt("|") + vtot + Txt("|"), Centimetres(-R.vtot)}) : MathEquality({vtot, Centimetres(R.vtot)});
+    c.Doc.AddBody(DisplayEquation(compared +
                                   (R.Zadovoljava ? MathLessEqual() : MathGreater()) +
                                   MathEquality({vlim, Centimetres(R.vlim)})));
     c.Doc.AddBody(Paragraph(R.Zadovoljava ? RunBoldColor(Markup("Proračun progiba zadovoljava."), "00803C")

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "docx/docx.h"
+#include "pictures/pictures.h"
 #include "report/chapters.h"
 #include "report/report_format.h"
 
@@ -26,7 +27,7 @@ std::string SecantModulus(const std::string& fcm) {
 
 // A row of the section table: symbol, value with its unit, description.
 std::string DimensionRow(const char* symbol, double value, int decimals, const char* unit,
-                         const char* description) {
+                         const std::string& description) {
     return std::string(symbol) + "|" + FormatNumber(value, decimals) + " " + unit + "|" + description;
 }
 
@@ -41,10 +42,15 @@ std::vector<std::string> SectionRows(const TUlaz& U) {
         rows.push_back(DimensionRow("b", U.bw, 1, "cm", "širina presjeka"));
         rows.push_back(DimensionRow("h", U.h, 1, "cm", "visina presjeka"));
     }
-    rows.push_back(DimensionRow("A_{s1}", U.As1, 2, "cm\\sup2", "vlačna armatura (dolje)"));
-    rows.push_back(DimensionRow("d_{1}", U.d1, 1, "cm", "udaljenost težišta A_{s1} od donjeg ruba"));
-    rows.push_back(DimensionRow("A_{s2}", U.As2, 2, "cm\\sup2", "tlačna armatura (gore)"));
-    rows.push_back(DimensionRow("d_{2}", U.d2, 1, "cm", "udaljenost težišta A_{s2} od gornjeg ruba"));
+    // A cantilever's hogging moment puts the tension bars As1 at the top.
+    const bool cantilever = IsCantilever(U.Sustav);
+    const std::string tension = cantilever ? "gore" : "dolje", compression = cantilever ? "dolje" : "gore";
+    const std::string tensionEdge = cantilever ? "gornjeg" : "donjeg";
+    const std::string compressionEdge = cantilever ? "donjeg" : "gornjeg";
+    rows.push_back(DimensionRow("A_{s1}", U.As1, 2, "cm\\sup2", "vlačna armatura (" + tension + ")"));
+    rows.push_back(DimensionRow("d_{1}", U.d1, 1, "cm", "udaljenost težišta A_{s1} od " + tensionEdge + " ruba"));
+    rows.push_back(DimensionRow("A_{s2}", U.As2, 2, "cm\\sup2", "tlačna armatura (" + compression + ")"));
+    rows.push_back(DimensionRow("d_{2}", U.d2, 1, "cm", "udaljenost težišta A_{s2} od " + compressionEdge + " ruba"));
     return rows;
 }
 
@@ -104,7 +110,7 @@ void AddCrossSectionChapter(TReportContext& c) {
     const TUlaz& U = c.U;
     const TRezultat& R = c.R;
     c.Doc.AddBody(ChapterHeading("2. Poprečni presjek"));
-    AddPicture(c, U.Presjek ? "PNG_TPRES" : "PNG_PRAV", 10.0);
+    AddPicture(c, SectionPictureName(U.Presjek, IsCantilever(U.Sustav), true), 10.0);
     c.Doc.AddBody(ReportTable(SectionRows(U), {2.5, 3.0, 9.0}));
     c.Doc.AddBody(Sentence("Statička visina:"));
     c.Doc.AddBody(EquationLine({Var("d"), MathDifference(Var("h"), Sym("d", "1")),

@@ -19,6 +19,29 @@ struct TSectionSymbols {
     std::string half = Txt("2");
 };
 
+// The T-section as two rectangles from the compression edge, as the calculation takes it:
+// F x E on that edge, then B x hw. In a span the flange is on the compression edge, in a
+// cantilever the web.
+struct TRectangleSymbols {
+    std::string F, E, B;  // E bare, for fractions and comparisons
+    std::string Et;       // E as a factor or a term of a difference
+    std::string hw;       // depth of the second rectangle, as a factor
+    std::string y2;       // centroid of the second rectangle from the compression edge, in S0
+    std::string y2I;      // the same, in I0
+    const char* first;    // "u ...": the first rectangle, where a one-rectangle compression zone lies
+    const char* second;   // "u ...": the second rectangle, which a deeper neutral axis reaches
+};
+
+TRectangleSymbols Rectangles(const TSectionSymbols& s, bool cantilever) {
+    const std::string web = MathParen(MathDifference(s.h, s.hf));
+    if (cantilever) {
+        const std::string y2 = MathDifference(s.h, MathFrac(s.hf, s.half));
+        return {s.bw, MathDifference(s.h, s.hf), s.beff, web, s.hf, MathParen(y2), y2, "rebru", "ploči"};
+    }
+    return {s.beff, s.hf, s.bw, s.hf, web, MathParen(Sum({s.hf, MathFrac(MathDifference(s.h, s.hf), s.half)})),
+            MathFrac(Sum({s.h, s.hf}), s.half), "ploči", "rebru"};
+}
+
 // S = formula, then S = numbers = result: on one line it is wider than the page in
 // renderers that do not break display equations (LibreOffice), and a line that starts
 // with "=" renders there as an error mark.
@@ -47,28 +70,43 @@ std::string ReinforcementFirstMoment(const std::string& As1, const std::string& 
     return MathDifference(Product({As1, MathParen(MathDifference(d, y))}), Product({As2, MathParen(MathDifference(y, d2))}));
 }
 
+// A cantilever's hogging moment turns the section over: the top is in tension.
+void AddCompressionEdge(TReportContext& c, const TSectionSymbols& s) {
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Konzola je opterećena negativnim momentom: gornji rub presjeka je vlačni, a donji tlačni. "
+                "Udaljenosti "),
+        InlineMath(s.y0g), TextRun(", "), InlineMath(s.y1g), TextRun(", "), InlineMath(s.x), TextRun(" i "),
+        InlineMath(s.d),
+        TextRun(std::string(" mjere se od donjeg (tlačnog) ruba.") +
+                (c.U.Presjek ? " Uz tlačni rub je rebro, a uz vlačni ploča." : "")),
+    }));
+}
+
 void AddPlainSection(TReportContext& c, const TSectionSymbols& s) {
     const TUlaz& U = c.U;
     const TRezultat& R = c.R;
     c.Doc.AddBody(SectionHeading("Betonski presjek (bez armature)"));
-    const std::string web = MathParen(MathDifference(s.h, s.hf));
     if (U.Presjek) {
+        const bool cantilever = IsCantilever(U.Sustav);
+        const TRectangleSymbols t = Rectangles(s, cantilever);
         c.Doc.AddBody(EquationLine({
             s.y0g,
-            MathFrac(Sum({Product({s.beff, MathFrac(MathSquared(s.hf), s.half)}),
-                          Product({s.bw, web, MathParen(Sum({s.hf, MathFrac(MathDifference(s.h, s.hf), s.half)}))})}),
-                     s.Ac),
+            MathFrac(Sum({Product({t.F, MathFrac(MathSquared(t.Et), s.half)}), Product({t.B, t.hw, t.y2})}), s.Ac),
             MathQuantity(R.y0g, 2, "cm"),
         }));
-        c.Doc.AddBody(EquationLine({
-            s.I0,
-            Sum({MathFrac(Product({s.beff, MathCubed(s.hf)}), Txt("12")),
-                 Product({s.beff, s.hf, MathSquared(MathParen(MathDifference(s.y0g, MathFrac(s.hf, s.half))))}),
-                 MathFrac(Product({s.bw, MathCubed(web)}), Txt("12")),
-                 Product({s.bw, web,
-                          MathSquared(MathParen(MathDifference(MathFrac(Sum({s.h, s.hf}), s.half), s.y0g)))})}),
-            MathQuantity(R.I0, 0, "cm\\sup4"),
-        }));
+        const std::string first = Sum({MathFrac(Product({t.F, MathCubed(t.Et)}), Txt("12")),
+                                       Product({t.F, t.Et, MathSquared(MathParen(MathDifference(s.y0g, MathFrac(t.E, s.half))))})});
+        const std::string secondOwn = MathFrac(Product({t.B, MathCubed(t.hw)}), Txt("12"));
+        const std::string secondShift = Product({t.B, t.hw, MathSquared(MathParen(MathDifference(t.y2I, s.y0g)))});
+        const std::string I0 = MathQuantity(R.I0, 0, "cm\\sup4");
+        if (cantilever) {
+            // Too wide for one line (see the five-term I_II below); the second line starts
+            // with a plain term.
+            c.Doc.AddBody(EquationLine({s.I0, first}));
+            c.Doc.AddBody(DisplayEquation(MathPlus() + MathEquality({Sum({secondShift, secondOwn}), I0})));
+        } else {
+            c.Doc.AddBody(EquationLine({s.I0, Sum({first, secondOwn, secondShift}), I0}));
+        }
     } else {
         c.Doc.AddBody(EquationLine({s.y0g, MathFrac(s.h, s.half), MathFrac(MathValue(U.h, 1), s.half),
                                     MathQuantity(R.y0g, 2, "cm")}));
@@ -129,22 +167,23 @@ void AddStateII(TReportContext& c, const TSectionSymbols& s) {
         InlineMath(MathEquality({s.x, Sym("y", "2g")})),
         TextRun(" određuje se iz jednakosti statičkih momenata tlačne i vlačne zone oko neutralne osi:"),
     }));
-    const std::string flange = Product({s.beff, s.hf, MathParen(MathDifference(s.x, MathFrac(s.hf, s.half)))});
-    const std::string webDepth = MathParen(MathDifference(s.x, s.hf));
+    const TRectangleSymbols t = Rectangles(s, IsCantilever(U.Sustav));
+    const std::string first = Product({t.F, t.Et, MathParen(MathDifference(s.x, MathFrac(t.E, s.half)))});
+    const std::string secondDepth = MathParen(MathDifference(s.x, t.Et));
     // The compression zone's width when it is one rectangle.
-    const std::string width = U.Presjek ? s.beff : s.b;
+    const std::string width = U.Presjek ? t.F : s.b;
     if (webT) {
-        c.Doc.AddBody(DisplayEquation(Sum({flange, MathFrac(Product({s.bw, MathSquared(webDepth)}), s.half),
+        c.Doc.AddBody(DisplayEquation(Sum({first, MathFrac(Product({t.B, MathSquared(secondDepth)}), s.half),
                                            ReinforcementEquilibrium(s)})));
-        c.Doc.AddBody(SentenceOf({TextRun("Neutralna os nalazi se u rebru ("),
-                                  InlineMath(s.x + MathGreater() + s.hf), TextRun(").")}));
+        c.Doc.AddBody(SentenceOf({TextRun(std::string("Neutralna os nalazi se u ") + t.second + " ("),
+                                  InlineMath(s.x + MathGreater() + t.E), TextRun(").")}));
     } else {
         c.Doc.AddBody(DisplayEquation(
             Sum({MathFrac(Product({width, MathSquared(s.x)}), s.half), ReinforcementEquilibrium(s)})));
         if (U.Presjek) {
-            c.Doc.AddBody(SentenceOf({TextRun("Neutralna os nalazi se u ploči ("),
-                                      InlineMath(s.x + MathLessEqual() + s.hf),
-                                      TextRun("), presjek se računa kao pravokutni širine "), InlineMath(s.beff),
+            c.Doc.AddBody(SentenceOf({TextRun(std::string("Neutralna os nalazi se u ") + t.first + " ("),
+                                      InlineMath(s.x + MathLessEqual() + t.E),
+                                      TextRun("), presjek se računa kao pravokutni širine "), InlineMath(t.F),
                                       TextRun(".")}));
         }
     }
@@ -152,9 +191,9 @@ void AddStateII(TReportContext& c, const TSectionSymbols& s) {
     const std::string IIISymbol = Sym("I", "II"), III = MathQuantity(R.III, 0, "cm\\sup4");
     if (webT) {
         const std::string concrete =
-            Sum({MathFrac(Product({s.beff, MathCubed(s.hf)}), Txt("12")),
-                 Product({s.beff, s.hf, MathSquared(MathParen(MathDifference(s.x, MathFrac(s.hf, s.half))))}),
-                 MathFrac(Product({s.bw, MathCubed(webDepth)}), Txt("3"))});
+            Sum({MathFrac(Product({t.F, MathCubed(t.Et)}), Txt("12")),
+                 Product({t.F, t.Et, MathSquared(MathParen(MathDifference(s.x, MathFrac(t.E, s.half))))}),
+                 MathFrac(Product({t.B, MathCubed(secondDepth)}), Txt("3"))});
         // Five terms are wider than the page where display equations do not break: the bars
         // continue on a second line, which starts with "+" and a plain term (a leading
         // fraction would be read into the operator there).
@@ -175,6 +214,7 @@ void AddStateII(TReportContext& c, const TSectionSymbols& s) {
 void AddSectionPropertiesChapter(TReportContext& c) {
     const TSectionSymbols s;
     c.Doc.AddBody(ChapterHeading("6. Geometrijske karakteristike poprečnog presjeka"));
+    if (IsCantilever(c.U.Sustav)) AddCompressionEdge(c, s);
     AddPlainSection(c, s);
     AddStateI(c, s);
     AddStateII(c, s);

@@ -180,13 +180,26 @@ private slots:
         QVERIFY(w.Child<QLabel>("lblH0")->text().endsWith(QStringLiteral(" mm")));
     }
 
+    void AnEngineCheckThatFails_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("section") << "edH" << "0" << "Dimenzije presjeka moraju biti vece od nule.";
+        // A limit L/x with a subnormal x is infinite: the result is not a finite number.
+        QTest::newRow("not finite") << "edGran" << "4.9e-324"
+                                    << "Rezultat nije konacan broj. Provjerite ulazne podatke.";
+    }
+
     void AnEngineCheckThatFails() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
         TWindow w;
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
-        SetText(w, "edH", "0");
+        SetText(w, edit.toLatin1().constData(), text);
         w.Child<QPushButton>("btnProracun")->click();
-        QCOMPARE(w.Log.Warnings.size(), 1);
+        QCOMPARE(w.Log.Warnings, QStringList{message});
         QCOMPARE(w.Log.Warnings.first(), QString::fromLatin1(w.Form.Result().Greska));
         QVERIFY(!w.Form.Result().Ok);
         QVERIFY(!w.Form.HasResult());

@@ -104,8 +104,15 @@ private slots:
             QCOMPARE(Shown(w, name), tSection);
         QCOMPARE(w.Child<QLabel>("lblBw")->text(),
                  tSection ? QStringLiteral("bw (cm):") : QStringLiteral("b (cm):"));
+        // A cantilever's drawing has the tension bars As1 at the top.
+        const bool cantilever = system == 8 || system == 9;
         QCOMPARE(w.Child<TSvgPicture>("imgPresjek")->PictureName(),
-                 tSection ? QStringLiteral("WPRES2") : QStringLiteral("WPRES1"));
+                 QStringLiteral("WPRES%1%2").arg(tSection ? 2 : 1).arg(cantilever ? "K" : ""));
+        QVERIFY(!w.Child<TSvgPicture>("imgPresjek")->IsEmpty());
+        QCOMPARE(w.Child<QLabel>("lblAs1")->toolTip(),
+                 cantilever ? QStringLiteral("Vlacna armatura, gore") : QStringLiteral("Vlacna armatura, dolje"));
+        QCOMPARE(w.Child<QLabel>("lblD2")->toolTip(),
+                 QStringLiteral("Udaljenost tezista As2 od %1 ruba").arg(cantilever ? "donjeg" : "gornjeg"));
 
         for (const char* name : {"edRH", "lblRH", "cbCement", "lblCement", "edT0", "lblT0", "edTs",
                                  "lblTs", "edT", "lblT", "edTp", "lblTp", "edGran2", "lblGran2", "btnPuz"})

@@ -7,6 +7,7 @@
 
 #include "app/window/form_glavna.h"
 #include "app/window/svg_picture.h"
+#include "pictures/pictures.h"
 
 namespace tesvan {
 namespace {
@@ -49,7 +50,19 @@ void TFormGlavna::UpdateSectionControls() {
         flange->setVisible(tSection);
     lblBw->setText(tSection ? QStringLiteral("bw (cm):") : QStringLiteral("b (cm):"));
     lblBw->adjustSize();
-    LoadPicture(imgPresjek, tSection ? QStringLiteral("WPRES2") : QStringLiteral("WPRES1"));
+    UpdateSectionPicture();
+}
+
+void TFormGlavna::UpdateSectionPicture() {
+    const bool cantilever = IsCantilever(cbSustav->currentIndex() + 1);
+    const std::string_view name = SectionPictureName(rbT->isChecked(), cantilever, false);
+    LoadPicture(imgPresjek, QString::fromLatin1(name.data(), qsizetype(name.size())));
+    const QString top = QStringLiteral("gornjeg"), bottom = QStringLiteral("donjeg");
+    const QString tensionEdge = cantilever ? top : bottom, compressionEdge = cantilever ? bottom : top;
+    lblAs1->setToolTip(QStringLiteral("Vlacna armatura, %1").arg(cantilever ? "gore" : "dolje"));
+    lblD1->setToolTip(QStringLiteral("Udaljenost tezista As1 od %1 ruba").arg(tensionEdge));
+    lblAs2->setToolTip(QStringLiteral("Tlacna armatura, %1").arg(cantilever ? "dolje" : "gore"));
+    lblD2->setToolTip(QStringLiteral("Udaljenost tezista As2 od %1 ruba").arg(compressionEdge));
 }
 
 void TFormGlavna::UpdateCreepControls() {
@@ -69,6 +82,7 @@ void TFormGlavna::UpdateSystemControls() {
     const TStaticalSystem& system = StaticalSystems[std::size_t(n - 1)];
 
     LoadPicture(imgSustav, QStringLiteral("WSTAT%1").arg(n));
+    UpdateSectionPicture();
 
     switch (system.Load) {
     case LoadKind::Moments:

@@ -47,6 +47,9 @@ public:
     void UpdateSectionControls();
     void UpdateCreepControls();
     void UpdateSystemControls();
+    // The section's drawing and the bar labels' hints follow the section type and, since a
+    // cantilever has its tension bars As1 at the top, the statical system.
+    void UpdateSectionPicture();
 
     void ShowCase(const TUlaz& U);
     // False (the warning shown, focus in the bad field) at the first field that is not

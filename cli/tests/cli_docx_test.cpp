@@ -2,6 +2,9 @@
 // cases that must write none.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "report/tests/report_harness.h"
 #include "run_cli.h"
 #include "tests/support/test_files.h"
@@ -40,10 +43,16 @@ TEST(TesvanCliDocx, NamesReportsInAFolderAfterTheirTitlesWithoutOverwriting) {
 }
 
 TEST(TesvanCliDocx, WritesNoReportForARefusedCase) {
-    test::TTempDir dir;
-    const TCliRun run = RunCli({"--docx-dir", dir.Path().string(), Fixture("refused.tvn")});
-    EXPECT_EQ(run.Status, 2);
-    EXPECT_TRUE(dir.Entries().empty());
+    // A failed check, and a result that is not a finite number (a subnormal limit x).
+    for (const auto& [fixture, message] :
+         {std::pair{"refused.tvn", "Dimenzije presjeka moraju biti vece od nule."},
+          std::pair{"not_finite.tvn", "Rezultat nije konacan broj. Provjerite ulazne podatke."}}) {
+        test::TTempDir dir;
+        const TCliRun run = RunCli({"--docx-dir", dir.Path().string(), Fixture(fixture)});
+        EXPECT_EQ(run.Status, 2) << fixture;
+        EXPECT_TRUE(run.Err.ends_with(std::string(": ") + message + "\n")) << run.Err;
+        EXPECT_TRUE(dir.Entries().empty()) << fixture;
+    }
 }
 
 TEST(TesvanCliDocx, ReportsAReportItCannotWrite) {

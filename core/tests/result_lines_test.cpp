@@ -1,6 +1,9 @@
 #include "core/result_lines.h"
+#include "engine/tests/sample_cases.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace tesvan {
 namespace {
@@ -126,6 +129,19 @@ TEST(VerdictLines, SaysWhetherTheDeflectionSatisfies) {
     EXPECT_EQ(verdict.Line1, "Ukupni progib: 3,20 cm  >  3,20 cm");
     EXPECT_EQ(verdict.Line2, "Proracun progiba ne zadovoljava!");
     EXPECT_FALSE(verdict.Satisfies);
+}
+
+// Much compression steel and a large shrinkage strain bend the member upwards; the
+// limit is compared with the magnitude, which the line shows.
+TEST(VerdictLines, UpwardDeflectionIsComparedByItsMagnitude) {
+    for (const auto& [granica, line] : {std::pair{250.0, "Ukupni progib: |-2.22| cm  <=  3.20 cm"},
+                                        std::pair{500.0, "Ukupni progib: |-2.22| cm  >  1.60 cm"}}) {
+        TRezultat R;
+        Calculate(test::UpwardDeflection(granica), R);
+        ASSERT_TRUE(R.Ok) << R.Greska;
+        EXPECT_EQ(VerdictLines(R, ".").Line1, line);
+        EXPECT_EQ(VerdictLines(R, ".").Satisfies, granica == 250.0);
+    }
 }
 
 }  // namespace

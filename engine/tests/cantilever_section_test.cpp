@@ -9,6 +9,7 @@
 
 #include "engine/proracun.h"
 #include "engine/tests/digits.h"
+#include "engine/tests/sample_cases.h"
 
 namespace tesvan {
 namespace {
@@ -106,46 +107,37 @@ double DeflectionFrom(const TExpected& e, const TUlaz& U, const TRezultat& R) {
 
 struct TCantileverCase {
     const char* name;
-    std::function<void(TUlaz&)> change;  // applied to the default T-section
-    bool inWeb;                          // the compression zone stays in the web
+    TUlaz U;
+    bool inWeb;  // the compression zone stays in the web
     bool cracked;
 };
 
-void System9(TUlaz& U) {
-    U.Sustav = 9;
-    U.L = U.a = 3;
-}
-
-// A deep flange, so that much tension steel pulls x past the web into it.
-void DeepFlange(TUlaz& U) {
-    U.Sustav = 8;
-    U.L = U.a = 2.5;
-    U.h = 60;
-    U.hf = 40;
-    U.beff = 120;
-    U.bw = 25;
-    U.As1 = 40;
+TUlaz Changed(TUlaz U, const std::function<void(TUlaz&)>& change) {
+    change(U);
+    return U;
 }
 
 const TCantileverCase CantileverCases[] = {
-    {"WebCracked", [](TUlaz& U) { System9(U); U.G = 26; }, true, true},
-    {"WebUncracked", System9, true, false},
-    {"WebCompressionSteelCracked", [](TUlaz& U) { System9(U); U.G = 30; U.As2 = 6; U.d2 = 4; }, true, true},
-    {"WebCompressionSteelUncracked", [](TUlaz& U) { System9(U); U.As2 = 6; U.d2 = 4; }, true, false},
-    {"FlangeCracked", [](TUlaz& U) { DeepFlange(U); U.G = 300; }, false, true},
-    {"FlangeUncracked", [](TUlaz& U) { DeepFlange(U); U.G = 10; U.Q = 0; }, false, false},
-    {"FlangeCompressionSteelCracked", [](TUlaz& U) { DeepFlange(U); U.G = 300; U.As2 = 10; U.d2 = 5; }, false, true},
-    {"FlangeCompressionSteelUncracked", [](TUlaz& U) { DeepFlange(U); U.G = 10; U.Q = 0; U.As2 = 10; U.d2 = 5; },
-     false, false},
-    {"NarrowFlangeGivenCreep", [](TUlaz& U) { System9(U); U.beff = 45; U.hf = 15; U.PuzanjeEN = false; U.G = 40; },
+    {"WebCracked", test::CantileverT(), true, true},
+    {"WebUncracked", Changed(test::CantileverT(), [](TUlaz& U) { U.G = 12.5; }), true, false},
+    {"WebCompressionSteelCracked", Changed(test::CantileverT(), [](TUlaz& U) { U.G = 30; U.As2 = 6; U.d2 = 4; }),
      true, true},
+    {"WebCompressionSteelUncracked", Changed(test::CantileverT(), [](TUlaz& U) { U.G = 12.5; U.As2 = 6; U.d2 = 4; }),
+     true, false},
+    {"FlangeCracked", test::CantileverDeepFlange(), false, true},
+    {"FlangeUncracked", Changed(test::CantileverDeepFlange(), [](TUlaz& U) { U.G = 10; U.Q = 0; }), false, false},
+    {"FlangeCompressionSteelCracked", Changed(test::CantileverDeepFlange(), [](TUlaz& U) { U.As2 = 10; U.d2 = 5; }),
+     false, true},
+    {"FlangeCompressionSteelUncracked",
+     Changed(test::CantileverDeepFlange(), [](TUlaz& U) { U.G = 10; U.Q = 0; U.As2 = 10; U.d2 = 5; }), false, false},
+    {"NarrowFlangeGivenCreep",
+     Changed(test::CantileverT(), [](TUlaz& U) { U.beff = 45; U.hf = 15; U.PuzanjeEN = false; U.G = 40; }), true, true},
 };
 
 class CantileverTSection : public ::testing::TestWithParam<TCantileverCase> {};
 
 TEST_P(CantileverTSection, AgreesWithTheStrips) {
-    TUlaz U;
-    GetParam().change(U);
+    const TUlaz& U = GetParam().U;
     TRezultat R;
     Calculate(U, R);
     ASSERT_TRUE(R.Ok) << R.Greska;
@@ -173,11 +165,8 @@ INSTANTIATE_TEST_SUITE_P(Calculate, CantileverTSection, ::testing::ValuesIn(Cant
 
 // The default case on a 3 m cantilever under a heavier permanent load (G = 26 kN/m).
 TEST(CantileverTSection, WorkedExample) {
-    TUlaz U;
-    System9(U);
-    U.G = 26;
     TRezultat R;
-    Calculate(U, R);
+    Calculate(test::CantileverT(), R);
     ASSERT_TRUE(R.Ok) << R.Greska;
     EXPECT_TRUE(RoundsTo(R.y0g, "42.75"));
     EXPECT_TRUE(RoundsTo(R.y0d, "17.25"));
@@ -192,10 +181,8 @@ TEST(CantileverTSection, WorkedExample) {
 
 // With the default load the same cantilever does not crack: its flange is in tension.
 TEST(CantileverTSection, DefaultLoadLeavesItUncracked) {
-    TUlaz U;
-    System9(U);
     TRezultat R;
-    Calculate(U, R);
+    Calculate(Changed(test::CantileverT(), [](TUlaz& U) { U.G = 12.5; }), R);
     ASSERT_TRUE(R.Ok) << R.Greska;
     EXPECT_DOUBLE_EQ(R.MEd, 12375);
     EXPECT_LT(R.MEd, R.Mcr);
@@ -206,12 +193,9 @@ TEST(CantileverTSection, DefaultLoadLeavesItUncracked) {
 // The same T-section in a span and upside down in a cantilever has the same plain and
 // transformed properties, mirrored: its centroid changes sides.
 TEST(CantileverTSection, PlainSectionIsTheSpanOneMirrored) {
-    TUlaz span;
-    TUlaz cantilever;
-    System9(cantilever);
     TRezultat S, C;
-    Calculate(span, S);
-    Calculate(cantilever, C);
+    Calculate(TUlaz{}, S);
+    Calculate(test::CantileverT(), C);
     EXPECT_EQ(C.Ac, S.Ac);
     EXPECT_EQ(C.y0g, S.y0d);
     EXPECT_EQ(C.y0d, S.y0g);

@@ -5,6 +5,7 @@
 
 #include "engine/proracun.h"
 #include "engine/tests/digits.h"
+#include "engine/tests/sample_cases.h"
 
 namespace tesvan {
 namespace {
@@ -246,27 +247,13 @@ TEST(Verdict, DeflectionEqualToTheLimitSatisfies) {
     EXPECT_FALSE(beyond.Zadovoljava);
 }
 
-// Much compression steel and a large shrinkage strain bend the member upwards.
-void UpwardDeflection(TUlaz& U) {
-    U.Presjek = false;
-    U.As1 = 10;
-    U.As2 = 40;
-    U.d2 = 5;
-    U.PuzanjeEN = false;
-    U.epscs = 0.003;
-    U.G = 1;
-    U.Q = 0;
-}
-
 TEST(Verdict, UpwardDeflectionIsMeasuredByItsMagnitude) {
-    const TRezultat within = CalculateCase(UpwardDeflection);
+    // Much compression steel and a large shrinkage strain bend the member upwards.
+    const TRezultat within = CalculateCase(test::UpwardDeflection());
     EXPECT_TRUE(RoundsTo(within.vtot, "-2.2223"));
     EXPECT_EQ(within.vlim, 3.2);
     EXPECT_TRUE(within.Zadovoljava);
-    const TRezultat beyond = CalculateCase([](TUlaz& U) {
-        UpwardDeflection(U);
-        U.granica = 500;
-    });
+    const TRezultat beyond = CalculateCase(test::UpwardDeflection(500));
     EXPECT_EQ(beyond.vtot, within.vtot);
     EXPECT_EQ(beyond.vlim, 1.6);
     EXPECT_FALSE(beyond.Zadovoljava);
@@ -274,10 +261,7 @@ TEST(Verdict, UpwardDeflectionIsMeasuredByItsMagnitude) {
     double granica = 800 / -within.vtot;
     for (int i = 0; i < 8 && 800 / granica != -within.vtot; ++i)
         granica = std::nextafter(granica, 800 / granica > -within.vtot ? 1e9 : 0.0);
-    const TRezultat atLimit = CalculateCase([&](TUlaz& U) {
-        UpwardDeflection(U);
-        U.granica = granica;
-    });
+    const TRezultat atLimit = CalculateCase(test::UpwardDeflection(granica));
     ASSERT_EQ(atLimit.vlim, -atLimit.vtot);
     EXPECT_TRUE(atLimit.Zadovoljava);
 }

@@ -26,6 +26,8 @@ std::vector<Picture> AllPictures() {
   std::vector<Picture> all = {
       {"PNG_PRAV", "WPRES1", "png/PNG_PRAV.png", "svg/section_rectangular.svg", 1124, 713},
       {"PNG_TPRES", "WPRES2", "png/PNG_TPRES.png", "svg/section_t.svg", 916, 582},
+      {"PNG_PRAV_K", "WPRES1K", "png/PNG_PRAV_K.png", "svg/section_rectangular_cantilever.svg", 1124, 713},
+      {"PNG_TPRES_K", "WPRES2K", "png/PNG_TPRES_K.png", "svg/section_t_cantilever.svg", 916, 582},
   };
   for (int n = 1; n <= 11; ++n) {
     char svgFile[32];
@@ -85,6 +87,45 @@ TEST(Pictures, PngHasSignatureHeaderAndProportions) {
 TEST(Pictures, PngHasFixedPixelWidthOfTheSections) {
   EXPECT_EQ(BigEndian32(LoadResourceBytes("PNG_TPRES"), 16), 916u);
   EXPECT_EQ(BigEndian32(LoadResourceBytes("PNG_PRAV"), 16), 1124u);
+  EXPECT_EQ(BigEndian32(LoadResourceBytes("PNG_TPRES_K"), 16), 916u);
+  EXPECT_EQ(BigEndian32(LoadResourceBytes("PNG_PRAV_K"), 16), 1124u);
+}
+
+// The drawing chosen for each section and use is one that exists, and never the same
+// for a span and a cantilever.
+TEST(Pictures, SectionPictureNames) {
+  EXPECT_EQ(SectionPictureName(true, false, true), "PNG_TPRES");
+  EXPECT_EQ(SectionPictureName(false, false, true), "PNG_PRAV");
+  EXPECT_EQ(SectionPictureName(true, true, true), "PNG_TPRES_K");
+  EXPECT_EQ(SectionPictureName(false, true, true), "PNG_PRAV_K");
+  EXPECT_EQ(SectionPictureName(true, false, false), "WPRES2");
+  EXPECT_EQ(SectionPictureName(false, false, false), "WPRES1");
+  EXPECT_EQ(SectionPictureName(true, true, false), "WPRES2K");
+  EXPECT_EQ(SectionPictureName(false, true, false), "WPRES1K");
+}
+
+// In the cantilever drawings the tension bars (the larger circles) lie at the top and
+// the labels follow them: the span drawing turned upside down as far as the bars go.
+TEST(Pictures, CantileverSectionsHaveAs1AtTheTop) {
+  for (const char* name : {"WPRES1", "WPRES2", "WPRES1K", "WPRES2K"}) {
+    const std::string b = LoadResourceBytes(name);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_buffer(b.data(), b.size())) << name;
+    double largeY = 0, smallY = 0;
+    for (const pugi::xpath_node& n : doc.select_nodes("//*[local-name()='circle']")) {
+      (n.node().attribute("r").as_double() > 10 ? largeY : smallY) = n.node().attribute("cy").as_double();
+    }
+    double s1Y = 0, s2Y = 0;
+    for (const pugi::xpath_node& n : doc.select_nodes("//*[local-name()='text']")) {
+      const std::string text = n.node().child_value();
+      if (text == "s1") s1Y = n.node().attribute("y").as_double();
+      if (text == "s2") s2Y = n.node().attribute("y").as_double();
+    }
+    const bool cantilever = std::string(name).back() == 'K';
+    EXPECT_EQ(largeY < smallY, cantilever) << name;  // SVG y grows downwards
+    EXPECT_EQ(s1Y < s2Y, cantilever) << name;
+    EXPECT_NEAR(s1Y - 18.4, largeY, 1) << name << ": As1 is labelled beside its bars";
+  }
 }
 
 TEST(Pictures, SvgParsesAndHasViewBoxOfTheSameProportions) {
