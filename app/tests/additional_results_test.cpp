@@ -15,13 +15,6 @@ using namespace tesvan::test;
 
 namespace {
 
-QStringList Lines(const std::vector<std::string>& lines) {
-    QStringList list;
-    for (const std::string& line : lines)
-        list << QString::fromLatin1(line);
-    return list;
-}
-
 QColor Colour(TWindow& w, const char* label) {
     return w.Child<QLabel>(label)->palette().color(QPalette::WindowText);
 }
@@ -70,7 +63,7 @@ private slots:
 
         const TDodatno D = CalculateAdditional(w.Form.Case(), w.Form.Result());
         QCOMPARE(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().split(QLatin1Char('\n')),
-                 Lines(AdditionalResultLines(w.Form.Case(), D, ".")));
+                 ListLines(AdditionalResultLines(w.Form.Case(), D, ".")));
         QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->PictureName(), QStringLiteral("Razvoj"));
         QVERIFY(!w.Child<TSvgPicture>("imgRazvoj")->DrawingRect().isEmpty());
     }

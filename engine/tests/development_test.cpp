@@ -5,17 +5,11 @@
 #include <vector>
 
 #include "engine/development.h"
+#include "engine/tests/calculated.h"
 #include "engine/tests/digits.h"
 
 namespace tesvan {
 namespace {
-
-TRezultat CalculateOk(const TUlaz& U) {
-    TRezultat R;
-    Calculate(U, R);
-    EXPECT_TRUE(R.Ok) << R.Greska;
-    return R;
-}
 
 struct TAgesCase {
     const char* name;

@@ -5,17 +5,11 @@
 #include <random>
 
 #include "engine/reinforcement.h"
+#include "engine/tests/calculated.h"
 #include "engine/tests/digits.h"
 
 namespace tesvan {
 namespace {
-
-TRezultat CalculateOk(const TUlaz& U) {
-    TRezultat R;
-    Calculate(U, R);
-    EXPECT_TRUE(R.Ok) << R.Greska;
-    return R;
-}
 
 TEST(MinimumReinforcement, FollowsTheGradeAndTheFloor) {
     struct {
