@@ -56,7 +56,8 @@ TPrirast FinishesIncrement(const TUlaz& U, double vtot, double vtp) {
     p.vtp = vtp;
     p.dv = vtot - vtp;
     p.dvlim = 100 * U.L / U.granica2;
-    p.Zadovoljava = std::fabs(p.dv) <= p.dvlim;
+    // A limit that is not finite (granica2 near 0) bounds nothing: the check fails.
+    p.Zadovoljava = std::isfinite(p.dvlim) && std::fabs(p.dv) <= p.dvlim;
     return p;
 }
 

@@ -46,7 +46,7 @@ struct TPrirast {
     double vtp = 0;            // cm, total deflection at tp, v_tot(tp)
     double dv = 0;             // cm, increment after tp, v_tot - v_tp
     double dvlim = 0;          // cm, limit of the increment 100*L/granica2 (L in m)
-    bool Zadovoljava = false;  // |dv| <= dvlim
+    bool Zadovoljava = false;  // |dv| <= dvlim, dvlim finite
 };
 
 // The check for a case with computed creep, tp set and a successful calculation R;

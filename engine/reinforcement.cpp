@@ -116,8 +116,10 @@ private:
         if (!vtot) return false;
         if (LeastMagnitude(*vtot) > first.atT.vlim) return true;
         if (!finishes_) return false;
+        const double dvlim = FinishesIncrement(U_, 0, 0).dvlim;
+        if (!std::isfinite(dvlim)) return true;  // such a limit fails every step
         const std::optional<TInterval> vtp = DeflectionBounds(U_, first.atTp, last.atTp, A, B);
-        return vtp && LeastMagnitude(*vtot - *vtp) > 100 * U_.L / U_.granica2;
+        return vtp && LeastMagnitude(*vtot - *vtp) > dvlim;
     }
 
     std::optional<long long> Smallest(long long a, const TStep& first, long long b, const TStep& last) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -135,6 +136,9 @@ TEST(Development, IncrementAtItsLimitPassesAndNegativeIncrementsCountByMagnitude
     EXPECT_TRUE(FinishesIncrement(U, -1, 1).Zadovoljava);
     EXPECT_FALSE(FinishesIncrement(U, -1.5, 1).Zadovoljava);
     EXPECT_EQ(FinishesIncrement(U, -1.5, 1).dv, -2.5);
+    U.granica2 = 4.9e-324;  // passes its check, yet the limit is infinite
+    EXPECT_FALSE(FinishesIncrement(U, 3, 1).Zadovoljava);
+    EXPECT_FALSE(FinishesIncrement(U, std::nan(""), 1).Zadovoljava);
 }
 
 TEST(Development, NothingForGivenCreepOrWithoutFinishes) {

@@ -32,6 +32,14 @@ TEST(MinimumReinforcement, FollowsTheGradeAndTheFloor) {
     EXPECT_EQ(MaximumReinforcement(CalculateOk(U)), 0.04 * 3840);
 }
 
+TEST(RequiredReinforcement, NoneWithAnInfiniteIncrementLimit) {
+    TUlaz U;
+    U.tp = 60;
+    U.granica2 = 4.9e-324;
+    const TRezultat R = CalculateOk(U);
+    EXPECT_FALSE(RequiredReinforcement(U, R, CheckAfterFinishes(U, R)).has_value());
+}
+
 TEST(RequiredReinforcement, IsTheCasesOwnWhenItPasses) {
     TUlaz U;
     U.As1 = 15.713;
