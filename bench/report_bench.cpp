@@ -11,9 +11,9 @@
 namespace tesvan {
 namespace {
 
-// The whole report of the default case, built and saved (the file is replaced each time).
-void BM_WriteReportDefaultCase(benchmark::State& state) {
-    const TUlaz U;
+// The whole report, built and saved (the file is replaced each time): chapters 1 to 11
+// with the chart of the deflection in time.
+void WriteReportOf(benchmark::State& state, const TUlaz& U) {
     TRezultat R;
     Calculate(U, R);
     const std::filesystem::path file =
@@ -24,7 +24,14 @@ void BM_WriteReportDefaultCase(benchmark::State& state) {
     }
     std::filesystem::remove(file);
 }
-BENCHMARK(BM_WriteReportDefaultCase)->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(WriteReportOf, DefaultCase, TUlaz{})
+    ->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+// With the check after finishes: two more lines in the chart, its equations and rows.
+BENCHMARK_CAPTURE(WriteReportOf, WithFinishes, [] {
+    TUlaz U;
+    U.tp = 60;
+    return U;
+}())->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace tesvan

@@ -15,7 +15,7 @@ const char* const HelpText =
     "  --default                izracunaj zadani slucaj\n"
     "  --write-default DAT.tvn  spremi zadani slucaj kao ulaznu datoteku\n"
     "  --json                   po slucaju jedan JSON objekt u retku: datoteka, ulaz, rezultat,\n"
-    "                           upozorenja\n"
+    "                           dodatno, upozorenja\n"
     "  --docx IZV.docx          nakon uspjesnog proracuna jedinog slucaja napisi izvjestaj\n"
     "  --docx-dir MAPA          za svaki uspjesan proracun izvjestaj NASLOV.docx u mapi\n"
     "  --help                   ova pomoc\n"
@@ -23,7 +23,8 @@ const char* const HelpText =
     "Citaju se samo obicne datoteke s odjeljkom [Ulaz]. Vrijednost koja se ne moze procitati\n"
     "zamjenjuje se zadanom, uz upozorenje na stderr. Ne pise se preko ulazne datoteke ovog\n"
     "poziva ni preko onoga sto nije obicna datoteka.\n"
-    "Izlazni status (vrijedi najveci): 0 svi progibi zadovoljavaju, 1 neki ne zadovoljava,\n"
+    "Izlazni status (vrijedi najveci): 0 svi progibi zadovoljavaju, 1 neki progib ili prirast\n"
+    "progiba nakon ugradnje pregrada ne zadovoljava,\n"
     "2 proracun je odbio neki slucaj (poruka na stderr), 3 pogresna uporaba, datoteka koja\n"
     "se ne moze citati ili pisati, datoteka koja nije ulazna ili upozorenje o zamijenjenoj\n"
     "vrijednosti (poruka na stderr; ostali ulazi se ipak obrade).\n";

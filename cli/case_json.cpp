@@ -42,6 +42,8 @@ nlohmann::ordered_json UlazJson(const TUlaz& U) {
     j["psi2"] = U.psi2;
     j["beta"] = U.beta;
     j["granica"] = U.granica;
+    j["tp"] = U.tp;
+    j["granica2"] = U.granica2;
     return j;
 }
 
@@ -137,6 +139,39 @@ nlohmann::ordered_json RezultatJson(const TRezultat& R) {
     return j;
 }
 
+nlohmann::ordered_json OrNull(const std::optional<double>& value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json DodatnoJson(const TDodatno& D) {
+    nlohmann::ordered_json razvoj = nlohmann::ordered_json::array();
+    for (const TRazvojRed& row : D.Razvoj) {
+        nlohmann::ordered_json r;
+        r["t"] = row.t;
+        r["fi"] = row.fi;
+        r["epscs"] = row.epscs;
+        r["vm"] = row.vm;
+        r["vcs"] = row.vcs;
+        r["vtot"] = row.vtot;
+        razvoj.push_back(std::move(r));
+    }
+    nlohmann::ordered_json prirast(nullptr);
+    if (D.Prirast) {
+        prirast["tp"] = D.Prirast->tp;
+        prirast["vtp"] = D.Prirast->vtp;
+        prirast["dv"] = D.Prirast->dv;
+        prirast["dvlim"] = D.Prirast->dvlim;
+        prirast["zadovoljava"] = D.Prirast->Zadovoljava;
+    }
+    nlohmann::ordered_json j;
+    j["razvoj"] = std::move(razvoj);
+    j["prirast"] = std::move(prirast);
+    j["As1min"] = D.As1min;
+    j["As1potr"] = OrNull(D.As1potr);
+    j["As1max"] = D.As1max;
+    return j;
+}
+
 nlohmann::ordered_json FallbacksJson(const std::vector<TFallback>& fallbacks) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const TFallback& f : fallbacks) {
@@ -154,11 +189,13 @@ nlohmann::ordered_json FallbacksJson(const std::vector<TFallback>& fallbacks) {
 }  // namespace
 
 nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TUlaz& U,
-                                const TRezultat& R, const std::vector<TFallback>& fallbacks) {
+                                const TRezultat& R, const std::optional<TDodatno>& D,
+                                const std::vector<TFallback>& fallbacks) {
     nlohmann::ordered_json j;
     j["datoteka"] = file ? nlohmann::ordered_json(*file) : nlohmann::ordered_json(nullptr);
     j["ulaz"] = UlazJson(U);
     j["rezultat"] = RezultatJson(R);
+    j["dodatno"] = D ? DodatnoJson(*D) : nlohmann::ordered_json(nullptr);
     j["upozorenja"] = FallbacksJson(fallbacks);
     return j;
 }

@@ -7,17 +7,23 @@
 #include <vector>
 
 #include "core/case_file.h"
+#include "engine/additional_results.h"
 #include "engine/proracun.h"
 
 namespace tesvan {
 
 // {"datoteka": file or null, "ulaz": every TUlaz field, "rezultat": every TRezultat field
-// with "Puz" nested, "upozorenja": the keys of the file that fell back, each
-// {"kljuc", "tekst", "predugo" (the text went on beyond what is read), "uzeto" (the value
-// used), "poruka" (FallbackText)}, [] when none}, fields under their own names in
-// declaration order. Texts are converted from Windows-1250 to UTF-8; numbers are doubles
-// (dump prints them so that they read back exactly), non-finite ones become null.
+// with "Puz" nested, "dodatno": the additional results or null, "upozorenja": the keys of
+// the file that fell back}, fields under their own names in declaration order.
+// "dodatno" is {"razvoj": [{"t", "fi", "epscs", "vm", "vcs", "vtot"}...], "prirast": null
+// or {"tp", "vtp", "dv", "dvlim", "zadovoljava"}, "As1min", "As1potr" (null when not
+// reachable), "As1max"} in days, cm and cm2; D is nothing when the calculation failed.
+// "upozorenja" holds each fallback as {"kljuc", "tekst", "predugo" (the text went on beyond
+// what is read), "uzeto" (the value used), "poruka" (FallbackText)}, [] when none. Texts
+// are converted from Windows-1250 to UTF-8; numbers are doubles (dump prints them so that
+// they read back exactly), non-finite ones become null.
 nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TUlaz& U,
-                                const TRezultat& R, const std::vector<TFallback>& fallbacks);
+                                const TRezultat& R, const std::optional<TDodatno>& D,
+                                const std::vector<TFallback>& fallbacks);
 
 }  // namespace tesvan

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/additional_lines.h"
+#include "core/case_file.h"
 #include "core/result_lines.h"
 #include "docx/cp1250.h"
 #include "pictures/pictures.h"
@@ -64,16 +66,17 @@ TExitStatus TCaseRunner::Calculate(const std::optional<std::string>& file, const
                                    const std::vector<TFallback>& fallbacks) {
     TRezultat R;
     tesvan::Calculate(U, R);
+    const std::optional<TDodatno> D = R.Ok ? std::optional(CalculateAdditional(U, R)) : std::nullopt;
     const std::string name = file.value_or(DefaultCaseName);
     if (json_)
-        out_ << CaseJson(file, U, R, fallbacks).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+        out_ << CaseJson(file, U, R, D, fallbacks).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
              << '\n';
     if (!R.Ok) {
         err_ << Program << name << ": " << R.Greska << '\n';
         return TExitStatus::Refused;
     }
-    if (!json_) PrintList(name, U, R);
-    const TExitStatus verdict = R.Zadovoljava ? TExitStatus::Satisfies : TExitStatus::NotSatisfied;
+    if (!json_) PrintList(name, U, R, *D);
+    const TExitStatus verdict = Passes(R, D->Prirast) ? TExitStatus::Satisfies : TExitStatus::NotSatisfied;
     return std::max(verdict, WriteReportOf(U, R));
 }
 
@@ -90,12 +93,15 @@ TExitStatus TCaseRunner::WriteReportOf(const TUlaz& U, const TRezultat& R) {
     }
 }
 
-void TCaseRunner::PrintList(const std::string& name, const TUlaz& U, const TRezultat& R) {
+void TCaseRunner::PrintList(const std::string& name, const TUlaz& U, const TRezultat& R, const TDodatno& D) {
     if (headers_) out_ << (printedAny_ ? "\n" : "") << "==> " << name << " <==\n";
     printedAny_ = true;
     for (const std::string& line : ResultLines(U, R, ".")) out_ << line << '\n';
     const TVerdict verdict = VerdictLines(R, ".");
-    out_ << verdict.Line1 << '\n' << verdict.Line2 << '\n';
+    out_ << verdict.Line1 << '\n' << verdict.Line2 << "\n\n";
+    for (const std::string& line : AdditionalResultLines(U, D, ".")) out_ << line << '\n';
+    if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, "."))
+        out_ << finishes->Line1 << '\n' << finishes->Line2 << '\n';
 }
 
 }  // namespace tesvan

@@ -10,14 +10,15 @@
 #include "cli/read_files.h"
 #include "cli/report_output.h"
 #include "core/case_file.h"
+#include "engine/additional_results.h"
 #include "engine/proracun.h"
 
 namespace tesvan {
 
 // Ordered so that the worst outcome of several inputs is the largest value.
 enum class TExitStatus : int {
-    Satisfies = 0,     // every deflection is within its limit
-    NotSatisfied = 1,  // some deflection exceeds its limit
+    Satisfies = 0,     // every deflection (and increment after finishes) is within its limit
+    NotSatisfied = 1,  // some deflection or increment after finishes exceeds its limit
     Refused = 2,       // the engine refused some case
     Error = 3,         // a usage error; a file that could not be read or written, that is no
                        // input-data file, or some of whose keys fell back to their defaults
@@ -38,7 +39,7 @@ private:
     TExitStatus CalculateFile(const std::string& file);
     TExitStatus Calculate(const std::optional<std::string>& file, const TUlaz& U,
                           const std::vector<TFallback>& fallbacks);
-    void PrintList(const std::string& name, const TUlaz& U, const TRezultat& R);
+    void PrintList(const std::string& name, const TUlaz& U, const TRezultat& R, const TDodatno& D);
 
     TExitStatus WriteReportOf(const TUlaz& U, const TRezultat& R);
     // Throws when `path` is one of the files this run reads.

@@ -21,10 +21,10 @@ namespace tesvan {
 namespace {
 
 // The keys in the order of the file.
-constexpr std::array<std::string_view, 33> Keys{
+constexpr std::array<std::string_view, 35> Keys{
     "Naslov", "Beton", "Armatura", "Presjek", "bw", "h", "beff", "hf", "As1", "d1", "As2",
     "d2", "PuzanjeEN", "RH", "Cement", "t0", "ts", "t", "u", "fi", "epscs", "Sustav", "L",
-    "G", "Q", "a", "MAg", "MAq", "MBg", "MBq", "psi2", "beta", "granica"};
+    "G", "Q", "a", "MAg", "MAq", "MBg", "MBq", "psi2", "beta", "granica", "tp", "granica2"};
 
 TUlaz DefaultCase() {
     TUlaz U;
@@ -135,6 +135,8 @@ TLoadedCase CaseFromIni(const TIniSectionReader& ini) {
     U.psi2 = ReadIniNumber(ini, "psi2", U.psi2, f);
     U.beta = ReadIniNumber(ini, "beta", U.beta, f);
     U.granica = ReadIniNumber(ini, "granica", U.granica, f);
+    U.tp = ReadIniNumber(ini, "tp", U.tp, f);
+    U.granica2 = ReadIniNumber(ini, "granica2", U.granica2, f);
     return loaded;
 }
 
@@ -232,6 +234,8 @@ std::string InputFileText(const TUlaz& U, const TEditValues& edits) {
     WriteIniNumber(e, "psi2", U.psi2);
     WriteIniNumber(e, "beta", U.beta);
     WriteIniNumber(e, "granica", U.granica);
+    WriteIniNumber(e, "tp", U.tp);
+    WriteIniNumber(e, "granica2", U.granica2);
     return IniFileText(InputSection, e);
 }
 

@@ -25,7 +25,8 @@ struct TEditValues {
     std::optional<double> epscs;  // shrinkage strain
 };
 
-// The file's whole content: "[Ulaz]" and the 33 keys in their fixed order, CR LF line
+// The file's whole content: "[Ulaz]" and the 35 keys in their fixed order (the last two,
+// tp and granica2, after the 33 of the first files), CR LF line
 // ends. The title is written with bytes 0..32 at both ends removed and NUL, CR and LF
 // inside turned into blanks; a class or grade index outside its catalogue writes the
 // default's name. The first form takes beff, hf, fi and epscs from U itself.

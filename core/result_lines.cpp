@@ -9,14 +9,29 @@ namespace {
 constexpr std::size_t LabelWidth = 34;
 constexpr std::size_t ValueWidth = 12;
 
+std::string RightAligned(std::string text) {
+    if (text.size() < ValueWidth) text.insert(0, ValueWidth - text.size(), ' ');
+    return text;
+}
+
 // The text with a point, so that a separator of several bytes still counts as one
 // character in the alignment, then the caller's separator in its place.
 std::string AlignedValue(double value, int decimals, std::string_view separator) {
-    std::string text = FormatDecimals(value, decimals, ".");
-    if (text.size() < ValueWidth) text.insert(0, ValueWidth - text.size(), ' ');
+    std::string text = RightAligned(FormatDecimals(value, decimals, "."));
     if (const std::size_t point = text.find('.'); point != std::string::npos)
         text.replace(point, 1, separator);
     return text;
+}
+
+void AddLine(std::vector<std::string>& lines, std::string_view label, std::string_view value,
+             std::string_view unit) {
+    std::string line(label);
+    if (line.size() < LabelWidth) line.resize(LabelWidth, ' ');
+    line += ' ';
+    line += value;
+    line += ' ';
+    line += unit;
+    lines.push_back(std::move(line));
 }
 
 void AddNoteLines(std::vector<std::string>& lines, std::string_view notes) {
@@ -33,13 +48,12 @@ void AddNoteLines(std::vector<std::string>& lines, std::string_view notes) {
 
 void AddResultLine(std::vector<std::string>& lines, std::string_view label, int decimals,
                    double value, std::string_view unit, std::string_view separator) {
-    std::string line(label);
-    if (line.size() < LabelWidth) line.resize(LabelWidth, ' ');
-    line += ' ';
-    line += AlignedValue(value, decimals, separator);
-    line += ' ';
-    line += unit;
-    lines.push_back(std::move(line));
+    AddLine(lines, label, AlignedValue(value, decimals, separator), unit);
+}
+
+void AddResultTextLine(std::vector<std::string>& lines, std::string_view label, std::string_view text,
+                       std::string_view unit) {
+    AddLine(lines, label, RightAligned(std::string(text)), unit);
 }
 
 std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,

@@ -18,6 +18,11 @@ namespace tesvan {
 void AddResultLine(std::vector<std::string>& lines, std::string_view label, int decimals,
                    double value, std::string_view unit, std::string_view separator);
 
+// Appends one line like AddResultLine with a text in place of the value, right-aligned
+// in 12 bytes.
+void AddResultTextLine(std::vector<std::string>& lines, std::string_view label, std::string_view text,
+                       std::string_view unit);
+
 // The 17 lines of the list (creep coefficient to elastic deflection, in the window's
 // units: per mille, N/mm2, kNm); when R.Napomene is not empty, then an empty line,
 // "Napomene:" and one line per line of the notes. U is the case R was computed from.

@@ -2,6 +2,7 @@
 
 #include "engine/actions.h"
 #include "engine/checks.h"
+#include "engine/development.h"
 #include "engine/proracun.h"
 #include "engine/section.h"
 
@@ -39,6 +40,9 @@ const char* SetCreepShrinkage(const TUlaz& U, TRezultat& R) {
     } else {
         R.fi = U.fi;
         R.epscs = std::fabs(U.epscs);
+        // Given values have no time function, so there is no increment after tp.
+        if (FinishesAgeSet(U))
+            AddNote(R.Napomene, "Prirast progiba nakon ugradnje pregrada racuna se samo uz puzanje prema Dodatku B.");
     }
     return CheckCreepCoefficient(R.fi);
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/development.h"
+
 namespace tesvan {
 
 // Every condition is written as what must hold, so that a NaN fails it.
@@ -36,6 +38,10 @@ const char* CheckCreepInputs(const TUlaz& U) {
     if (!(U.RH >= 20 && U.RH <= 100)) return "Relativna vlaznost RH mora biti 20-100 %.";
     if (!(U.t0 > 0 && U.ts > 0 && U.t > U.t0 && U.t > U.ts))
         return "Provjerite starosti betona t0, ts i t (t > t0, t > ts).";
+    if (FinishesAgeSet(U)) {
+        if (!(U.t0 <= U.tp && U.tp < U.t)) return "Ugradnja pregrada: mora biti t0 <= tp < t.";
+        if (!(U.granica2 > 0)) return "Granicni prirast L/x: x mora biti veci od nule.";
+    }
     return nullptr;
 }
 

@@ -10,7 +10,8 @@ namespace tesvan {
 // system, a, psi2, limit, beta.
 const char* CheckCase(const TUlaz& U);
 
-// Checks 14 and 15, for computed creep: humidity and the three ages.
+// Checks 14 and 15, for computed creep: humidity and the three ages; then, when the check
+// after finishes is asked for (FinishesAgeSet), t0 <= tp < t and granica2 > 0.
 const char* CheckCreepInputs(const TUlaz& U);
 
 // Check 16: the creep coefficient used must not be negative.

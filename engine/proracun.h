@@ -53,6 +53,10 @@ struct TUlaz {
     double psi2 = 0.8;          // factor psi2 of the quasi-permanent combination, 0..1
     double beta = 0.5;          // beta of (7.19), 0..1: 1.0 single short-term load, 0.5 sustained or repeated
     double granica = 250;       // the x of the deflection limit L/x, > 0
+    double tp = 0;              // days, age when partitions and finishes are installed; 0 = no
+                                // check after finishes; else t0 <= tp < t (computed creep)
+    double granica2 = 500;      // the x of the limit L/x of the deflection increment after tp,
+                                // > 0 when tp is set
 };
 
 // Creep and shrinkage per EN 1992-1-1, 3.1.4 and Annex B, every intermediate kept.

@@ -1,4 +1,5 @@
 // Chapters 7 to 9 (cracking, curvatures, deflection), the notes and the summary.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -217,21 +218,27 @@ void AddSummarySection(TReportContext& c) {
     const TUlaz& U = c.U;
     const TRezultat& R = c.R;
     c.Doc.AddBody(ChapterHeading("Sažetak rezultata"));
-    c.Doc.AddBody(ReportTable(
-        {
-            "Veličina|Vrijednost",
-            "Koeficijent puzanja \\phi|" + FormatNumber(R.fi, 3),
-            "Skupljanje \\eps_{cs}|" + FormatNumberSci(R.epscs, 3),
-            "Moment M_{Ed} (kvazi-stalna komb.)|" + FormatNumber(R.MEd / 100, 2) + " kNm",
-            "Moment nastanka pukotina M_{cr}|" + FormatNumber(R.Mcr / 100, 2) + " kNm",
-            "Koeficijent raspodjele \\zeta|" + FormatNumber(R.zeta, 3),
-            "Progib od opterećenja i puzanja v_{m}|" + FormatNumber(R.vm, 2) + " cm",
-            "Progib od skupljanja v_{cs}|" + FormatNumber(R.vcs, 2) + " cm",
-            "Ukupni progib v_{tot}|" + FormatNumber(R.vtot, 2) + " cm",
-            "Granični progib L/" + FormatNumber(U.granica, 0) + "|" + FormatNumber(R.vlim, 2) + " cm",
-            R.Zadovoljava ? "Ocjena|zadovoljava" : "Ocjena|NE ZADOVOLJAVA",
-        },
-        {9.0, 4.0}));
+    std::vector<std::string> rows{
+        "Veličina|Vrijednost",
+        "Koeficijent puzanja \\phi|" + FormatNumber(R.fi, 3),
+        "Skupljanje \\eps_{cs}|" + FormatNumberSci(R.epscs, 3),
+        "Moment M_{Ed} (kvazi-stalna komb.)|" + FormatNumber(R.MEd / 100, 2) + " kNm",
+        "Moment nastanka pukotina M_{cr}|" + FormatNumber(R.Mcr / 100, 2) + " kNm",
+        "Koeficijent raspodjele \\zeta|" + FormatNumber(R.zeta, 3),
+        "Progib od opterećenja i puzanja v_{m}|" + FormatNumber(R.vm, 2) + " cm",
+        "Progib od skupljanja v_{cs}|" + FormatNumber(R.vcs, 2) + " cm",
+        "Ukupni progib v_{tot}|" + FormatNumber(R.vtot, 2) + " cm",
+        "Granični progib L/" + FormatNumber(U.granica, 0) + "|" + FormatNumber(R.vlim, 2) + " cm",
+        R.Zadovoljava ? "Ocjena|zadovoljava" : "Ocjena|NE ZADOVOLJAVA",
+    };
+    if (const std::optional<TPrirast>& p = c.D.Prirast) {
+        rows.push_back("Prirast progiba nakon ugradnje pregrada \\Delta{}v|" + FormatNumber(p->dv, 2) + " cm");
+        rows.push_back("Granični prirast L/" + FormatNumber(U.granica2, 0) + "|" + FormatNumber(p->dvlim, 2) + " cm");
+        rows.push_back(p->Zadovoljava ? "Ocjena prirasta|zadovoljava" : "Ocjena prirasta|NE ZADOVOLJAVA");
+    }
+    rows.push_back("Potrebna armatura A_{s1,potr}|" +
+                   (c.D.As1potr ? FormatNumber(*c.D.As1potr, 2) + " cm\\sup2" : std::string("nedostižna")));
+    c.Doc.AddBody(ReportTable(rows, {9.0, 4.0}));
 }
 
 }  // namespace tesvan

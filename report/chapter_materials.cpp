@@ -14,12 +14,6 @@ namespace {
 
 const char* const StrengthUnit = "N/mm\\sup2";
 
-// The grade is only named and the calculation never checks it: an index outside the
-// list names the default grade.
-const char* SteelGradeName(int grade) {
-    return SteelGrades[grade >= 0 && grade < static_cast<int>(SteelGrades.size()) ? grade : 1];
-}
-
 // "0,30 · f^(2/3)" or "2,12 · ln(1 + f/10)" of table 3.1, in symbols or numbers.
 std::string TensileStrength(bool logarithmic, const std::string& fck, const std::string& fcm) {
     if (logarithmic)
@@ -87,6 +81,10 @@ std::string PerimeterLine(const TUlaz& U, const TRezultat& R) {
 }
 
 }  // namespace
+
+const char* SteelGradeName(int grade) {
+    return SteelGrades[grade >= 0 && grade < static_cast<int>(SteelGrades.size()) ? grade : 1];
+}
 
 void AddMaterialsChapter(TReportContext& c) {
     const TRezultat& R = c.R;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "docx/document.h"
+#include "engine/additional_results.h"
 #include "engine/proracun.h"
 #include "report/report.h"
 
@@ -11,6 +12,7 @@ namespace tesvan {
 struct TReportContext {
     const TUlaz& U;
     const TRezultat& R;
+    const TDodatno& D;     // development, check after finishes, reinforcement
     TDocx& Doc;
     PictureSource Pictures;
     double SpanM;          // m, TUlaz::L as stored
@@ -29,7 +31,13 @@ void AddCrackingChapter(TReportContext& c);           // 7. Moment nastanka puko
 void AddCurvaturesChapter(TReportContext& c);         // 8. Zakrivljenosti
 void AddDeflectionChapter(TReportContext& c);         // 9. Progib
 void AddNotesSection(TReportContext& c);              // Napomene (only with notes)
+void AddDevelopmentChapter(TReportContext& c);        // 10. Razvoj progiba u vremenu
+void AddReinforcementChapter(TReportContext& c);      // 11. Potrebna armatura
 void AddSummarySection(TReportContext& c);            // Sažetak rezultata
+
+// The grade's name; the calculation never checks the index, and one outside the list
+// names the default grade.
+const char* SteelGradeName(int grade);
 
 // Adds a centred picture when the source has it (chapters 2 and 5).
 void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm);

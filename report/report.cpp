@@ -19,8 +19,10 @@ void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm
 void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName, PictureSource pictures) {
     TDocx doc;
     const double t0T = R.Puz.t0T;
+    const TDodatno D = CalculateAdditional(U, R);
     TReportContext c{U,
                      R,
+                     D,
                      doc,
                      pictures,
                      U.L,
@@ -47,6 +49,8 @@ void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName
     AddCurvaturesChapter(c);
     AddDeflectionChapter(c);
     AddNotesSection(c);
+    AddDevelopmentChapter(c);
+    AddReinforcementChapter(c);
     AddSummarySection(c);
 
     doc.SaveToFile(fileName);

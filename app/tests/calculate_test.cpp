@@ -17,13 +17,6 @@ using namespace tesvan::test;
 
 namespace {
 
-QStringList Lines(const std::vector<std::string>& lines) {
-    QStringList list;
-    for (const std::string& line : lines)
-        list << QString::fromLatin1(line);
-    return list;
-}
-
 QStringList MemoLines(TWindow& w) {
     return w.Child<QPlainTextEdit>("mmRez")->toPlainText().split(QLatin1Char('\n'));
 }
@@ -122,7 +115,7 @@ private slots:
         QVERIFY(w.Form.Result().Ok);
         QVERIFY(w.Child<QPushButton>("btnWord")->isEnabled());
         const QStringList lines = MemoLines(w);
-        QCOMPARE(lines, Lines(ResultLines(w.Form.Case(), w.Form.Result(), ".")));
+        QCOMPARE(lines, ListLines(ResultLines(w.Form.Case(), w.Form.Result(), ".")));
         QCOMPARE(lines.size(), 17);
         QVERIFY(lines.first().startsWith(QStringLiteral("Koeficijent puzanja fi")));
         QVERIFY(lines.last().startsWith(QStringLiteral("Elasticni progib v_el")));
@@ -163,7 +156,7 @@ private slots:
         QVERIFY(lines.size() > 19);
         QCOMPARE(lines[17], QString());
         QCOMPARE(lines[18], QStringLiteral("Napomene:"));
-        QCOMPARE(lines, Lines(ResultLines(w.Form.Case(), w.Form.Result(), ".")));
+        QCOMPARE(lines, ListLines(ResultLines(w.Form.Case(), w.Form.Result(), ".")));
     }
 
     void GivenCreepValuesStayAsTyped() {
@@ -222,7 +215,7 @@ private slots:
         TWindow w;
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
-        QCOMPARE(MemoLines(w), Lines(ResultLines(w.Form.Case(), w.Form.Result(), ",")));
+        QCOMPARE(MemoLines(w), ListLines(ResultLines(w.Form.Case(), w.Form.Result(), ",")));
         QVERIFY(MemoLines(w).first().contains(QLatin1Char(',')));
         QCOMPARE(w.Child<QLabel>("lblRez1")->text(),
                  QString::fromLatin1(VerdictLines(w.Form.Result(), ",").Line1));

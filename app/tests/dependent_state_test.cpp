@@ -115,7 +115,7 @@ private slots:
                  QStringLiteral("Udaljenost tezista As2 od %1 ruba").arg(cantilever ? "donjeg" : "gornjeg"));
 
         for (const char* name : {"edRH", "lblRH", "cbCement", "lblCement", "edT0", "lblT0", "edTs",
-                                 "lblTs", "edT", "lblT", "btnPuz"})
+                                 "lblTs", "edT", "lblT", "edTp", "lblTp", "edGran2", "lblGran2", "btnPuz"})
             QCOMPARE(w.Child<QWidget>(name)->isEnabled(), creepEN);
         for (const char* name : {"edFi", "edEps"}) {
             auto* edit = w.Child<QLineEdit>(name);

@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(bytes, QByteArray::fromStdString(InputFileText(TUlaz{})));
         QVERIFY(bytes.startsWith("[Ulaz]\r\nNaslov=Greda POZ 101\r\nBeton=C25/30\r\nArmatura=B500B\r\n"
                                  "Presjek=T\r\nbw=30\r\nh=60\r\nbeff=200\r\nhf=12\r\nAs1=15.71\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 34);
+        QVERIFY(bytes.endsWith("\r\ngranica=250\r\ntp=0\r\ngranica2=500\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 36);
         QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
     }
 
@@ -176,6 +177,7 @@ private slots:
         SetText(w, "edA", QStringLiteral("2.75"));
         SetText(w, "edMaG", QStringLiteral("99"));  // system 9 has no end moments
         SetText(w, "edPsi2", QStringLiteral("0.3"));
+        SetText(w, "edTp", QStringLiteral("90"));  // not read with given values
         w.Log.SaveAnswers << file;
         w.Child<QPushButton>("btnSpremi")->click();
         QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
@@ -185,6 +187,7 @@ private slots:
         QVERIFY(bytes.contains("\r\nhf=14\r\n"));
         QVERIFY(bytes.contains("\r\nRH=50\r\n"));
         QVERIFY(bytes.contains("\r\nMAg=0\r\n"));
+        QVERIFY(bytes.endsWith("\r\ntp=0\r\ngranica2=500\r\n"));
 
         TWindow other;
         other.Child<QPushButton>("btnProracun")->click();
@@ -214,6 +217,34 @@ private slots:
         QCOMPARE(Text(other, "edA"), QStringLiteral("2.75"));
         QCOMPARE(Text(other, "edMaG"), QStringLiteral("0"));
         QCOMPARE(Text(other, "edPsi2"), QStringLiteral("0.3"));
+    }
+
+    void TheCheckAfterFinishesSurvivesSaveAndLoad() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("finishes.tvn"));
+        TWindow w;
+        SetText(w, "edTp", QStringLiteral("60,5"));
+        SetText(w, "edGran2", QStringLiteral("350"));
+        w.Log.SaveAnswers << file;
+        w.Child<QPushButton>("btnSpremi")->click();
+        QVERIFY(ReadAll(file).endsWith("\r\ngranica=250\r\ntp=60.5\r\ngranica2=350\r\n"));
+
+        TWindow other;
+        other.Log.OpenAnswers << file;
+        other.Child<QPushButton>("btnUcitaj")->click();
+        QCOMPARE(Text(other, "edTp"), QStringLiteral("60.5"));
+        QCOMPARE(Text(other, "edGran2"), QStringLiteral("350"));
+
+        // A file of the 33 first keys loads them as their defaults.
+        const QString old = dir.filePath(QStringLiteral("old.tvn"));
+        QByteArray bytes = ReadAll(file);
+        bytes.chop(QByteArray("tp=60.5\r\ngranica2=350\r\n").size());
+        WriteAll(old, bytes);
+        other.Log.OpenAnswers << old;
+        other.Child<QPushButton>("btnUcitaj")->click();
+        QCOMPARE(Text(other, "edTp"), QStringLiteral("0"));
+        QCOMPARE(Text(other, "edGran2"), QStringLiteral("500"));
+        QVERIFY(other.Log.Warnings.isEmpty() && other.Log.Errors.isEmpty());
     }
 
     void EveryCharacterOfTheCodePageSurvives() {

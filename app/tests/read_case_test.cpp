@@ -25,7 +25,8 @@ private slots:
             {"edD1", "4.5"}, {"edAs2", "2.26"}, {"edD2", "4"}, {"edRH", "70"}, {"edT0", "14"},
             {"edTs", "3"}, {"edT", "10000"}, {"edU", "300"}, {"edL", "7.5"}, {"edG", "10"},
             {"edQ", "5"}, {"edMaG", "11"}, {"edMaQ", "12"}, {"edMbG", "13"}, {"edMbQ", "14"},
-            {"edPsi2", "0.3"}, {"edBeta", "1"}, {"edGran", "500"}, {"edFi", "9"}, {"edEps", "9"}};
+            {"edPsi2", "0.3"}, {"edBeta", "1"}, {"edGran", "500"}, {"edFi", "9"}, {"edEps", "9"},
+            {"edTp", "60,5"}, {"edGran2", "350"}};
         for (const auto& [edit, text] : texts)
             SetText(w, edit, text);
         TUlaz U;
@@ -37,9 +38,9 @@ private slots:
         QCOMPARE(U.Sustav, 7);
         const double got[] = {U.bw, U.h, U.beff, U.hf, U.As1, U.d1, U.As2, U.d2, U.RH, U.t0,
                               U.ts, U.t, U.u, U.L, U.G, U.Q, U.MAg, U.MAq, U.MBg, U.MBq,
-                              U.psi2, U.beta, U.granica};
+                              U.psi2, U.beta, U.granica, U.tp, U.granica2};
         const double want[] = {31, 61, 201, 13, 16.5, 4.5, 2.26, 4, 70, 14, 3, 10000, 300, 7.5,
-                               10, 5, 11, 12, 13, 14, 0.3, 1, 500};
+                               10, 5, 11, 12, 13, 14, 0.3, 1, 500, 60.5, 350};
         for (std::size_t i = 0; i < std::size(want); ++i)
             QCOMPARE(got[i], want[i]);
         QCOMPARE(U.fi, 2.8);  // not read while creep is computed
@@ -53,8 +54,8 @@ private slots:
         TWindow w;
         w.Child<QRadioButton>("rbPrav")->click();
         w.Child<QRadioButton>("rbPuzZad")->click();
-        for (const char* edit : {"edBeff", "edHf", "edRH", "edT0", "edTs", "edT", "edA", "edMaG",
-                                 "edMaQ", "edMbG", "edMbQ"})
+        for (const char* edit : {"edBeff", "edHf", "edRH", "edT0", "edTs", "edT", "edTp", "edGran2",
+                                 "edA", "edMaG", "edMaQ", "edMbG", "edMbQ"})
             SetText(w, edit, "abc");
         SetText(w, "edBw", "25");
         SetText(w, "edFi", "  2,8 ");
@@ -72,6 +73,8 @@ private slots:
         QCOMPARE(U.t0, 28.0);
         QCOMPARE(U.ts, 7.0);
         QCOMPARE(U.t, 25550.0);
+        QCOMPARE(U.tp, 0.0);
+        QCOMPARE(U.granica2, 500.0);
         QCOMPARE(U.a, 0.0);
         QCOMPARE(U.MAg + U.MAq + U.MBg + U.MBq, 0.0);
         QVERIFY(w.Log.Warnings.isEmpty());
@@ -159,6 +162,8 @@ private slots:
         row("edT0", 5, false, false, "t0");
         row("edTs", 5, false, false, "ts");
         row("edT", 5, false, false, "t");
+        row("edTp", 5, false, false, "tp");
+        row("edGran2", 5, false, false, "granicni prirast");
         row("edFi", 5, false, true, "koeficijent puzanja");
         row("edEps", 5, false, true, "skupljanje");
         row("edU", 5, false, false, "opseg u");

@@ -24,7 +24,7 @@ private slots:
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Tesvan"));
         QCOMPARE(w.Form.windowTitle(),
                  QStringLiteral("Proracun progiba armiranobetonskih greda i ploca prema EN 1992-1-1"));
-        QCOMPARE(w.Form.size(), QSize(960, 656));
+        QCOMPARE(w.Form.size(), QSize(960, 928));
         QCOMPARE(w.Form.minimumSize(), w.Form.maximumSize());
         QCOMPARE(w.Form.font().family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(w.Form.font().pointSize(), 8);
@@ -35,7 +35,8 @@ private slots:
         const QList<QPair<const char*, const char*>> texts = {
             {"edNaslov", "Greda POZ 101"}, {"edBw", "30"}, {"edH", "60"}, {"edBeff", "200"},
             {"edHf", "12"}, {"edAs1", "15.71"}, {"edD1", "5"}, {"edAs2", "0"}, {"edD2", "5"},
-            {"edRH", "50"}, {"edT0", "28"}, {"edTs", "7"}, {"edT", "25550"}, {"edU", "0"},
+            {"edRH", "50"}, {"edT0", "28"}, {"edTs", "7"}, {"edT", "25550"}, {"edTp", "0"},
+            {"edGran2", "500"}, {"edU", "0"},
             {"edFi", "2.8"}, {"edEps", "0.000494"}, {"edL", "8"}, {"edG", "12.5"},
             {"edQ", "18.75"}, {"edA", "0"}, {"edMaG", "0"}, {"edMaQ", "0"}, {"edMbG", "0"},
             {"edMbQ", "0"}, {"edPsi2", "0.8"}, {"edBeta", "0.5"}, {"edGran", "250"}};
@@ -132,6 +133,23 @@ private slots:
                 CheckLayout(w.Form, sustav->currentText());
             }
         }
+        // With every result shown: the additional area's verdict, reinforcement and chart.
+        sustav->setCurrentIndex(4);
+        SetText(w, "edTp", QStringLiteral("60"));
+        for (const char* limit : {"500", "2000"}) {
+            SetText(w, "edGran2", QString::fromLatin1(limit));
+            w.Child<QPushButton>("btnProracun")->click();
+            QVERIFY(w.Form.HasResult());
+            CheckLayout(w.Form, QStringLiteral("result, L/") + QString::fromLatin1(limit));
+        }
+        w.Child<QRadioButton>("rbPuzZad")->setChecked(true);
+        w.Child<QPushButton>("btnProracun")->click();
+        CheckLayout(w.Form, QStringLiteral("result, given creep"));
+        w.Child<QRadioButton>("rbPuzEN")->setChecked(true);
+        SetText(w, "edTp", QStringLiteral("0"));
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        CheckLayout(w.Form, QStringLiteral("result without tp"));
     }
 
     void TabOrderFollowsTheRows() {
@@ -139,9 +157,10 @@ private slots:
         const QStringList expected = {
             "edNaslov", "cbBeton", "cbArmatura", "rbPrav", "rbT", "edBw", "edH", "edBeff",
             "edHf", "edAs1", "edD1", "edAs2", "edD2", "rbPuzEN", "rbPuzZad", "edRH", "cbCement",
-            "edT0", "edTs", "edT", "edU", "btnPuz", "edFi", "edEps", "cbSustav", "edL", "edG",
-            "edQ", "edMaG", "edMaQ", "edMbG", "edMbQ", "edA", "edPsi2", "edBeta", "edGran",
-            "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "mmRez", "btnZatvori"};
+            "edT0", "edTs", "edT", "edU", "edTp", "edGran2", "btnPuz", "edFi", "edEps", "cbSustav",
+            "edL", "edG", "edQ", "edMaG", "edMaQ", "edMbG", "edMbQ", "edA", "edPsi2", "edBeta",
+            "edGran", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "mmRez", "mmDodatno",
+            "btnZatvori"};
         QStringList chain;
         QWidget* widget = w.Child<QWidget>("edNaslov");
         do {

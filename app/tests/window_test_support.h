@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QFile>
@@ -72,6 +74,14 @@ struct TWindow {
 };
 
 inline QString Text(TWindow& w, const char* edit) { return w.Child<QLineEdit>(edit)->text(); }
+
+// Lines of a results list (ASCII) as the window shows them.
+inline QStringList ListLines(const std::vector<std::string>& lines) {
+    QStringList list;
+    for (const std::string& line : lines)
+        list << QString::fromLatin1(line);
+    return list;
+}
 
 inline void SetText(TWindow& w, const char* edit, const QString& text) {
     w.Child<QLineEdit>(edit)->setText(text);

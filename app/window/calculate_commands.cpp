@@ -1,15 +1,22 @@
 // "Izracunaj fi i eps", "Proracun" and the results they show.
 #include <cmath>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <stdexcept>
+
+#include "core/additional_lines.h"
+#include "core/development_chart.h"
+#include "core/line_chart_svg.h"
 #include "core/number_text.h"
 #include "core/result_lines.h"
 #include "app/window/form_glavna.h"
+#include "app/window/svg_picture.h"
 #include "docx/cp1250.h"
 
 namespace tesvan {
@@ -35,6 +42,26 @@ void SetColour(QLabel* label, const QColor& colour) {
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
 }
+
+// Both verdict lines in green or red.
+void ShowVerdict(QLabel* line1, QLabel* line2, const TVerdict& verdict) {
+    line1->setText(Text(verdict.Line1));
+    line2->setText(Text(verdict.Line2));
+    const QColor colour = verdict.Satisfies ? QColor(0, 128, 0) : QColor(255, 0, 0);
+    SetColour(line1, colour);
+    SetColour(line2, colour);
+}
+
+QString Lines(const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) {
+        if (!text.isEmpty())
+            text += QLatin1Char('\n');
+        text += Text(line);
+    }
+    return text;
+}
+
 
 }  // namespace
 
@@ -93,6 +120,7 @@ void TFormGlavna::btnProracunClick() {
     if (FCase.PuzanjeEN)
         WriteCreepEdits(FResult.fi, FResult.epscs);
     ShowH0(FResult.h0);
+    FDodatno = CalculateAdditional(FCase, FResult);
     FHasResult = true;
     btnWord->setEnabled(true);
     ShowResult();
@@ -100,22 +128,46 @@ void TFormGlavna::btnProracunClick() {
 
 void TFormGlavna::ShowResult() {
     const std::string separator = DecimalSeparator();
-    QString text;
-    for (const std::string& line : ResultLines(FCase, FResult, separator)) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
-        text += Text(line);
-    }
     mmRez->setUpdatesEnabled(false);
-    mmRez->setPlainText(text);
+    mmRez->setPlainText(Lines(ResultLines(FCase, FResult, separator)));
     mmRez->setUpdatesEnabled(true);
+    ShowVerdict(lblRez1, lblRez2, VerdictLines(FResult, separator));
+    ShowAdditional(separator);
+}
 
-    const TVerdict verdict = VerdictLines(FResult, separator);
-    lblRez1->setText(Text(verdict.Line1));
-    lblRez2->setText(Text(verdict.Line2));
-    const QColor colour = verdict.Satisfies ? QColor(0, 128, 0) : QColor(255, 0, 0);
-    SetColour(lblRez1, colour);
-    SetColour(lblRez2, colour);
+void TFormGlavna::ShowAdditional(const std::string& separator) {
+    const std::optional<TLineChart> chart = DevelopmentChart(FCase, FResult, FDodatno);
+    try {
+        if (chart)
+            imgRazvoj->SetPicture(QStringLiteral("Razvoj"),
+                                  LineChartSvg(*chart, imgRazvoj->width(), imgRazvoj->height()));
+        else
+            imgRazvoj->Clear();
+    } catch (const std::invalid_argument&) {
+        imgRazvoj->Clear();  // values no chart can show; the list below still gives them
+    }
+    if (const std::optional<TVerdict> finishes = FinishesVerdictLines(FDodatno, separator)) {
+        ShowVerdict(lblPrirast1, lblPrirast2, *finishes);
+    } else {
+        lblPrirast1->setText(chart ? QStringLiteral("Prirast nakon ugradnje pregrada ne provjerava se (tp = 0).")
+                                   : QStringLiteral("Razvoj progiba samo uz puzanje prema Dodatku B."));
+        SetColour(lblPrirast1, palette().color(QPalette::WindowText));
+        lblPrirast2->clear();
+    }
+    lblAs1Potr->setText(
+        FDodatno.As1potr
+            ? QStringLiteral("Potrebna armatura As1,potr = ") +
+                  Text(FormatDecimals(*FDodatno.As1potr, 2, separator)) + QStringLiteral(" cm2")
+            : QStringLiteral("Potrebna armatura: nedostizna do As1,max - promijenite presjek."));
+    mmDodatno->setPlainText(Lines(AdditionalResultLines(FCase, FDodatno, separator)));
+}
+
+void TFormGlavna::ClearAdditional() {
+    imgRazvoj->Clear();
+    lblPrirast1->clear();
+    lblPrirast2->clear();
+    lblAs1Potr->clear();
+    mmDodatno->clear();
 }
 
 }  // namespace tesvan

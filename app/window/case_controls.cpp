@@ -67,6 +67,8 @@ void TFormGlavna::ReadFields(TUlaz& U) {
         U.t0 = ReadEditNumber(edT0, QStringLiteral("t0"));
         U.ts = ReadEditNumber(edTs, QStringLiteral("ts"));
         U.t = ReadEditNumber(edT, QStringLiteral("t"));
+        U.tp = ReadEditNumber(edTp, QStringLiteral("tp"));
+        U.granica2 = ReadEditNumber(edGran2, QStringLiteral("granicni prirast"));
     } else {
         U.fi = ReadEditNumber(edFi, QStringLiteral("koeficijent puzanja"));
         U.epscs = ReadEditNumber(edEps, QStringLiteral("skupljanje"));
@@ -126,6 +128,8 @@ void TFormGlavna::ShowCase(const TUlaz& U) {
         SetNumber(edT0, U.t0);
         SetNumber(edTs, U.ts);
         SetNumber(edT, U.t);
+        SetNumber(edTp, U.tp);
+        SetNumber(edGran2, U.granica2);
         SetNumber(edU, U.u);
         SetNumber(edFi, U.fi);
         SetNumber(edEps, U.epscs);

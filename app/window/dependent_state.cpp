@@ -68,7 +68,8 @@ void TFormGlavna::UpdateSectionPicture() {
 void TFormGlavna::UpdateCreepControls() {
     const bool computed = rbPuzEN->isChecked();
     for (QWidget* control : std::initializer_list<QWidget*>{
-             edRH, lblRH, cbCement, lblCement, edT0, lblT0, edTs, lblTs, edT, lblT, btnPuz})
+             edRH, lblRH, cbCement, lblCement, edT0, lblT0, edTs, lblTs, edT, lblT, edTp, lblTp,
+             edGran2, lblGran2, btnPuz})
         control->setEnabled(computed);
     SetReadOnlyLook(edFi, computed, palette());
     SetReadOnlyLook(edEps, computed, palette());

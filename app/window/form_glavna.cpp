@@ -47,7 +47,7 @@ TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(960, 656);
+    setFixedSize(960, 928);
     setSizeGripEnabled(false);
     CreateControls();
     ConnectEvents();
@@ -137,6 +137,7 @@ void TFormGlavna::ClearResult() {
     lblRez1->setPalette(palette);
     lblRez2->clear();
     mmRez->clear();
+    ClearAdditional();
 }
 
 // Closing goes through reject(), as Esc and the close box do; the program entry ends

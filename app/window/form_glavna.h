@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "app/window/seams.h"
+#include "engine/additional_results.h"
 #include "engine/proracun.h"
 #include "report/report.h"
 
@@ -38,6 +39,8 @@ public:
     bool Updating() const { return FUpdating; }
     const TUlaz& Case() const { return FCase; }
     const TRezultat& Result() const { return FResult; }
+    // The additional results of the shown result; meaningful only while HasResult().
+    const TDodatno& Additional() const { return FDodatno; }
 
     void ClearResult();
     void InputChanged();
@@ -93,6 +96,7 @@ private:
     void CreatePuzanje();
     void CreateSustav();
     void CreateCommands();
+    void CreateDodatno();
     void SetTabOrder();
     void ConnectEvents();
     template <class F> void Guarded(F&& command);
@@ -103,6 +107,8 @@ private:
     void WriteCreepEdits(double fi, double epscs);
     void ShowH0(double h0);
     void ShowResult();
+    void ShowAdditional(const std::string& separator);
+    void ClearAdditional();
     void ShowWarning(const QString& text);
 
     std::unique_ptr<TSeams> FSeams;
@@ -110,6 +116,7 @@ private:
 
     TUlaz FCase;
     TRezultat FResult;
+    TDodatno FDodatno;
     bool FHasResult = false;
     bool FUpdating = false;
 
@@ -157,6 +164,10 @@ private:
     QLineEdit* edTs = nullptr;
     QLabel* lblT = nullptr;
     QLineEdit* edT = nullptr;
+    QLabel* lblTp = nullptr;
+    QLineEdit* edTp = nullptr;
+    QLabel* lblGran2 = nullptr;
+    QLineEdit* edGran2 = nullptr;
     QLabel* lblU = nullptr;
     QLineEdit* edU = nullptr;
     QLabel* lblH0 = nullptr;
@@ -202,6 +213,16 @@ private:
     QPlainTextEdit* mmRez = nullptr;
     QLabel* lblInfo = nullptr;
     QPushButton* btnZatvori = nullptr;
+
+    // The additional results: the development chart, the check after finishes and the
+    // reinforcement.
+    QGroupBox* gbDodatno = nullptr;
+    QFrame* pnlRazvoj = nullptr;
+    TSvgPicture* imgRazvoj = nullptr;
+    QLabel* lblPrirast1 = nullptr;
+    QLabel* lblPrirast2 = nullptr;
+    QLabel* lblAs1Potr = nullptr;
+    QPlainTextEdit* mmDodatno = nullptr;
 };
 
 // The application-wide look: title "Tesvan" and the 8-point sans-serif font.

@@ -82,6 +82,23 @@ TSvgPicture* Picture(QFrame* panel, const char* name) {
     return Place(new TSvgPicture(panel), name, 4, 4, panel->width() - 8, panel->height() - 8);
 }
 
+// A read-only list in a fixed-pitch font on the tooltip colours, so that its columns line up.
+QPlainTextEdit* ResultMemo(QWidget* parent, const char* name, int x, int y, int w, int h) {
+    auto* memo = Place(new QPlainTextEdit(parent), name, x, y, w, h);
+    memo->setReadOnly(true);
+    memo->setTabChangesFocus(true);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSize(8);
+    memo->setFont(mono);
+    QPalette palette = memo->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
+    memo->setPalette(palette);
+    return memo;
+}
+
 }  // namespace
 
 void TFormGlavna::CreateControls() {
@@ -93,6 +110,7 @@ void TFormGlavna::CreateControls() {
     CreatePuzanje();
     CreateSustav();
     CreateCommands();
+    CreateDodatno();
     SetTabOrder();
 }
 
@@ -130,7 +148,7 @@ void TFormGlavna::CreatePresjek() {
 }
 
 void TFormGlavna::CreatePuzanje() {
-    gbPuzanje = Group(this, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 338, 470, 176);
+    gbPuzanje = Group(this, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 338, 470, 204);
     rbPuzEN = Radio(gbPuzanje, "rbPuzEN", "Proracun prema EN 1992-1-1 (3.1.4 i Dodatak B)", 12,
                     20, 292);
     rbPuzEN->setChecked(true);
@@ -148,11 +166,16 @@ void TFormGlavna::CreatePuzanje() {
     lblU = Label(gbPuzanje, "lblU", "Opseg susenja u (cm), 0 = auto:", 12, 108);
     edU = Edit(gbPuzanje, "edU", 194, 104, 40);
     lblH0 = Label(gbPuzanje, "lblH0", "h0 = ", 250, 108);
-    btnPuz = Button(gbPuzanje, "btnPuz", "Izracunaj fi i eps", 12, 138, 120, 25);
-    lblFi = Label(gbPuzanje, "lblFi", "Puzanje fi:", 146, 144);
-    edFi = Edit(gbPuzanje, "edFi", 214, 140, 60);
-    lblEps = Label(gbPuzanje, "lblEps", "Skupljanje eps:", 286, 144);
-    edEps = Edit(gbPuzanje, "edEps", 374, 140, 80);
+    // The check after finishes belongs to the ages and, like them, to computed creep.
+    lblTp = Label(gbPuzanje, "lblTp", "Ugradnja pregrada tp (dana):", 12, 138);
+    edTp = Edit(gbPuzanje, "edTp", 176, 134, 50);
+    lblGran2 = Label(gbPuzanje, "lblGran2", "Granicni prirast L /", 250, 138);
+    edGran2 = Edit(gbPuzanje, "edGran2", 358, 134, 50);
+    btnPuz = Button(gbPuzanje, "btnPuz", "Izracunaj fi i eps", 12, 166, 120, 25);
+    lblFi = Label(gbPuzanje, "lblFi", "Puzanje fi:", 146, 172);
+    edFi = Edit(gbPuzanje, "edFi", 214, 168, 60);
+    lblEps = Label(gbPuzanje, "lblEps", "Skupljanje eps:", 286, 172);
+    edEps = Edit(gbPuzanje, "edEps", 374, 168, 80);
 }
 
 void TFormGlavna::CreateSustav() {
@@ -200,20 +223,9 @@ void TFormGlavna::CreateCommands() {
     lblRez2 = Place(new QLabel(this), "lblRez2", 488, 438, 464, 16);
     MakeBold(lblRez2, 13);
 
-    mmRez = Place(new QPlainTextEdit(this), "mmRez", 488, 460, 464, 150);
-    mmRez->setReadOnly(true);
-    mmRez->setTabChangesFocus(true);
-    mmRez->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QFont mono(QStringLiteral("DejaVu Sans Mono"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPointSize(8);
-    mmRez->setFont(mono);
-    QPalette memo = mmRez->palette();
-    memo.setColor(QPalette::Base, memo.color(QPalette::ToolTipBase));
-    memo.setColor(QPalette::Text, memo.color(QPalette::ToolTipText));
-    mmRez->setPalette(memo);
+    mmRez = ResultMemo(this, "mmRez", 488, 460, 464, 150);
 
-    lblInfo = Place(new QLabel(this), "lblInfo", 8, 524, 470, 80);
+    lblInfo = Place(new QLabel(this), "lblInfo", 8, 552, 470, 80);
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfo->setText(QStringLiteral(
@@ -226,16 +238,30 @@ void TFormGlavna::CreateCommands() {
     info.setColor(QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));  // grey, yet easy to read
     lblInfo->setPalette(info);
 
-    btnZatvori = Button(this, "btnZatvori", "Zatvori", 842, 620, 110, 28);
+    btnZatvori = Button(this, "btnZatvori", "Zatvori", 842, 892, 110, 28);
+}
+
+void TFormGlavna::CreateDodatno() {
+    gbDodatno = Group(this, "gbDodatno", " Razvoj progiba u vremenu i potrebna armatura ", 8, 640, 944, 244);
+    // The chart needs 200 pixels of height at least.
+    pnlRazvoj = PicturePanel(gbDodatno, "pnlRazvoj", 12, 20, 470, 212);
+    imgRazvoj = Picture(pnlRazvoj, "imgRazvoj");
+    lblPrirast1 = Place(new QLabel(gbDodatno), "lblPrirast1", 494, 20, 438, 16);
+    MakeBold(lblPrirast1, 13);
+    lblPrirast2 = Place(new QLabel(gbDodatno), "lblPrirast2", 494, 40, 438, 16);
+    MakeBold(lblPrirast2, 13);
+    lblAs1Potr = Place(new QLabel(gbDodatno), "lblAs1Potr", 494, 60, 438, 16);
+    MakeBold(lblAs1Potr);
+    mmDodatno = ResultMemo(gbDodatno, "mmDodatno", 494, 80, 438, 152);
 }
 
 void TFormGlavna::SetTabOrder() {
     QWidget* const order[] = {
         edNaslov, cbBeton, cbArmatura,
         rbPrav, rbT, edBw, edH, edBeff, edHf, edAs1, edD1, edAs2, edD2,
-        rbPuzEN, rbPuzZad, edRH, cbCement, edT0, edTs, edT, edU, btnPuz, edFi, edEps,
+        rbPuzEN, rbPuzZad, edRH, cbCement, edT0, edTs, edT, edU, edTp, edGran2, btnPuz, edFi, edEps,
         cbSustav, edL, edG, edQ, edMaG, edMaQ, edMbG, edMbQ, edA, edPsi2, edBeta, edGran,
-        btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, btnZatvori};
+        btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, mmDodatno, btnZatvori};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -61,13 +61,16 @@ TEST(TesvanCliJson, HasEveryFieldInDeclarationOrder) {
     const std::vector<ordered_json> objects = Lines(run.Out);
     ASSERT_EQ(objects.size(), 1u);
     const ordered_json& j = objects[0];
-    EXPECT_EQ(Keys(j), (std::vector<std::string>{"datoteka", "ulaz", "rezultat", "upozorenja"}));
+    EXPECT_EQ(Keys(j), (std::vector<std::string>{"datoteka", "ulaz", "rezultat", "dodatno", "upozorenja"}));
     EXPECT_EQ(j["upozorenja"], ordered_json::array());
     EXPECT_TRUE(j["datoteka"].is_null());
     EXPECT_EQ(Keys(j["ulaz"]), DeclaredFields("TUlaz"));
     EXPECT_EQ(Keys(j["rezultat"]), DeclaredFields("TRezultat"));
     EXPECT_EQ(Keys(j["rezultat"]["Puz"]), DeclaredFields("TPuzanjeSkupljanje"));
-    EXPECT_EQ(DeclaredFields("TUlaz").size(), 34u);
+    EXPECT_EQ(DeclaredFields("TUlaz").size(), 36u);
+    EXPECT_EQ(Keys(j["dodatno"]), (std::vector<std::string>{"razvoj", "prirast", "As1min", "As1potr", "As1max"}));
+    EXPECT_EQ(Keys(j["dodatno"]["razvoj"][0]), (std::vector<std::string>{"t", "fi", "epscs", "vm", "vcs", "vtot"}));
+    EXPECT_TRUE(j["dodatno"]["prirast"].is_null());
     EXPECT_EQ(DeclaredFields("TPuzanjeSkupljanje").size(), 25u);
     EXPECT_TRUE(j["rezultat"]["Ok"].is_boolean());
     EXPECT_TRUE(j["ulaz"]["Presjek"].is_boolean());
@@ -86,11 +89,43 @@ TEST(TesvanCliJson, WritesOneLinePerCaseWithExactNumbers) {
         TRezultat R;
         Calculate(loaded.Case, R);
         EXPECT_EQ(objects[i]["datoteka"], files[i]);
-        ExpectSameValues(objects[i], CaseJson(files[i], loaded.Case, R, loaded.Fallbacks), files[i]);
+        const std::optional<TDodatno> D =
+            R.Ok ? std::optional(CalculateAdditional(loaded.Case, R)) : std::nullopt;
+        ExpectSameValues(objects[i], CaseJson(files[i], loaded.Case, R, D, loaded.Fallbacks), files[i]);
     }
+    EXPECT_TRUE(objects[2]["dodatno"].is_null());
     EXPECT_EQ(objects[1]["ulaz"]["Naslov"], "Plo\xC4\x8D" "a POZ 201");  // UTF-8
     EXPECT_EQ(objects[1]["rezultat"]["Zadovoljava"], false);
     EXPECT_EQ(objects[2]["rezultat"]["Ok"], false);
+}
+
+TEST(TesvanCliJson, GivesTheAdditionalResults) {
+    const TCliRun run = RunCli({"--json", Fixture("finishes_not_satisfied.tvn")});
+    EXPECT_EQ(run.Status, 1);
+    const std::vector<ordered_json> objects = Lines(run.Out);
+    ASSERT_EQ(objects.size(), 1u);
+    const ordered_json& d = objects[0]["dodatno"];
+    EXPECT_EQ(objects[0]["ulaz"]["tp"], 60);
+    EXPECT_EQ(objects[0]["ulaz"]["granica2"], 2000);
+    ASSERT_EQ(d["razvoj"].size(), 11u);  // 28, 60, 90 ... 18250, 25550
+    EXPECT_EQ(d["razvoj"][0]["t"], 28);
+    EXPECT_EQ(d["razvoj"][0]["fi"], 0);
+    EXPECT_EQ(d["razvoj"][10]["vtot"], objects[0]["rezultat"]["vtot"]);
+    EXPECT_EQ(Keys(d["prirast"]), (std::vector<std::string>{"tp", "vtp", "dv", "dvlim", "zadovoljava"}));
+    EXPECT_EQ(d["prirast"]["vtp"], d["razvoj"][1]["vtot"]);
+    EXPECT_EQ(d["prirast"]["dvlim"], 0.4);
+    EXPECT_EQ(d["prirast"]["zadovoljava"], false);
+    EXPECT_EQ(d["As1max"], 0.04 * 3840);
+    EXPECT_TRUE(d["As1potr"].is_null());  // no steel up to 0.04 Ac brings the increment to 0.4 cm
+
+    TUlaz U;
+    U.Presjek = false;  // 4.30 cm > 3.20 cm, but more steel helps
+    TRezultat R;
+    Calculate(U, R);
+    const ordered_json rectangle = CaseJson(std::nullopt, U, R, CalculateAdditional(U, R), {})["dodatno"];
+    EXPECT_GT(rectangle["As1potr"].get<double>(), U.As1);
+    EXPECT_TRUE(rectangle["prirast"].is_null());
+    EXPECT_EQ(rectangle["As1max"], 0.04 * 1800);
 }
 
 TEST(TesvanCliJson, PrintsNumbersThatReadBackExactly) {
@@ -101,10 +136,10 @@ TEST(TesvanCliJson, PrintsNumbersThatReadBackExactly) {
     U.L = 5e-324;
     U.G = 1.7976931348623157e308;
     TRezultat R;
-    const std::string text = CaseJson(std::nullopt, U, R, {}).dump();
+    const std::string text = CaseJson(std::nullopt, U, R, std::nullopt, {}).dump();
     const ordered_json back = ordered_json::parse(text);
     for (const char* key : {"bw", "epscs", "L", "G", "Q"})
-        EXPECT_EQ(back["ulaz"][key].get<double>(), CaseJson(std::nullopt, U, R, {})["ulaz"][key].get<double>()) << key;
+        EXPECT_EQ(back["ulaz"][key].get<double>(), CaseJson(std::nullopt, U, R, std::nullopt, {})["ulaz"][key].get<double>()) << key;
     EXPECT_EQ(back["ulaz"]["bw"].get<double>(), 0.1 + 0.2);
     EXPECT_EQ(back["ulaz"]["L"].get<double>(), 5e-324);
 }

@@ -35,6 +35,17 @@ TEST(TesvanCli, ExitsWithOneWhenTheDeflectionIsTooLarge) {
     EXPECT_NE(run.Out.find("\nProracun progiba ne zadovoljava!\n"), std::string::npos);
 }
 
+TEST(TesvanCli, ExitsWithOneWhenTheIncrementAfterFinishesIsTooLarge) {
+    const std::string file = Fixture("finishes_not_satisfied.tvn");
+    const TCliRun run = RunCli({file});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file).Case));
+    EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n\nProgib v_tot, t = 28 dana "), std::string::npos);
+    EXPECT_NE(run.Out.find("\nGranicni prirast L/2000                    0.40 cm\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("\nPrirast progiba nakon ugradnje pregrada ne zadovoljava!\n"), std::string::npos);
+}
+
 TEST(TesvanCli, SendsTheEnginesMessageToStandardError) {
     const std::string file = Fixture("refused.tvn");
     const TCliRun run = RunCli({file});

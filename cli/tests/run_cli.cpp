@@ -1,5 +1,6 @@
 #include "run_cli.h"
 
+#include "core/additional_lines.h"
 #include "core/result_lines.h"
 
 namespace tesvan {
@@ -18,7 +19,12 @@ std::string ExpectedList(const TUlaz& U) {
     std::string text;
     for (const std::string& line : ResultLines(U, R, ".")) text += line + "\n";
     const TVerdict verdict = VerdictLines(R, ".");
-    return text + verdict.Line1 + "\n" + verdict.Line2 + "\n";
+    text += verdict.Line1 + "\n" + verdict.Line2 + "\n\n";
+    const TDodatno D = CalculateAdditional(U, R);
+    for (const std::string& line : AdditionalResultLines(U, D, ".")) text += line + "\n";
+    if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, "."))
+        text += finishes->Line1 + "\n" + finishes->Line2 + "\n";
+    return text;
 }
 
 std::string DefaultList() {

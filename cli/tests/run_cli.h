@@ -20,7 +20,8 @@ TCliRun RunCli(const std::vector<std::string>& args, const std::string& stdoutFi
 // A fixture file of cli/tests/fixtures.
 std::string Fixture(const std::string& name);
 
-// What the window's list and verdict show for a case, with points: what tesvan-cli prints.
+// What the window's list and verdict show for a case, with points, then an empty line and
+// the additional results: what tesvan-cli prints.
 std::string ExpectedList(const TUlaz& U);
 std::string DefaultList();
 

@@ -9,13 +9,16 @@
 namespace tesvan {
 namespace {
 
-const char* const DefaultFile =
+// An input-data file as written before tp and granica2 were added.
+const char* const OldDefaultFile =
     "[Ulaz]\r\n"
     "Naslov=Greda POZ 101\r\nBeton=C25/30\r\nArmatura=B500B\r\nPresjek=T\r\nbw=30\r\nh=60\r\n"
     "beff=200\r\nhf=12\r\nAs1=15.71\r\nd1=5\r\nAs2=0\r\nd2=5\r\nPuzanjeEN=1\r\nRH=50\r\n"
     "Cement=1\r\nt0=28\r\nts=7\r\nt=25550\r\nu=0\r\nfi=2.8\r\nepscs=0.000494\r\nSustav=5\r\n"
     "L=8\r\nG=12.5\r\nQ=18.75\r\na=0\r\nMAg=0\r\nMAq=0\r\nMBg=0\r\nMBq=0\r\npsi2=0.8\r\n"
     "beta=0.5\r\ngranica=250\r\n";
+
+const std::string DefaultFile = std::string(OldDefaultFile) + "tp=0\r\ngranica2=500\r\n";
 
 TUlaz DefaultCase() {
     TUlaz U;
@@ -37,7 +40,7 @@ TUlaz OtherCase() {
     U.As2 = 2.01, U.d2 = 3.25, U.PuzanjeEN = false, U.RH = 80, U.Cement = 2, U.t0 = 14;
     U.ts = 3, U.t = 10000, U.u = 240, U.fi = 2.25, U.epscs = 0.00035, U.Sustav = 9;
     U.L = 2.5, U.G = 7.125, U.Q = 4, U.a = 1.75, U.MAg = -1, U.MAq = 2, U.MBg = 3;
-    U.MBq = 4, U.psi2 = 0.3, U.beta = 1, U.granica = 500;
+    U.MBq = 4, U.psi2 = 0.3, U.beta = 1, U.granica = 500, U.tp = 90.5, U.granica2 = 350;
     return U;
 }
 
@@ -82,7 +85,18 @@ TEST(CaseFromInputText, ReadsBackEveryStoredField) {
     EXPECT_EQ(read.hf, 0.25);
     EXPECT_EQ(read.epscs, 0.00035);
     EXPECT_EQ(read.MAg, -1);
+    EXPECT_EQ(read.tp, 90.5);
+    EXPECT_EQ(read.granica2, 350);
     EXPECT_EQ(read.Es, 200000);  // not stored
+}
+
+TEST(CaseFromInputText, LoadsAFileWithoutTheCheckAfterFinishesAsBefore) {
+    const TLoadedCase loaded = CaseFromInputText(OldDefaultFile).value();
+    EXPECT_TRUE(loaded.Fallbacks.empty());
+    const TUlaz& read = loaded.Case;
+    EXPECT_EQ(read.tp, 0);
+    EXPECT_EQ(read.granica2, 500);
+    EXPECT_EQ(InputFileText(read), DefaultFile);
 }
 
 TEST(CaseFromInputText, KeepsEveryTitleByteTheFileCanHold) {
@@ -162,6 +176,10 @@ TEST(CaseFromInputText, FallsBackKeyByKeyAndNotesEveryFallback) {
         {"NASLOV=  Greda 2  ", [](const TUlaz& U) { EXPECT_EQ(U.Naslov, "Greda 2"); }, nullptr},
         {"Es=1", [](const TUlaz& U) { EXPECT_EQ(U.Es, 200000); }, nullptr},
         {"x=1", [](const TUlaz& U) { EXPECT_EQ(InputFileText(U), InputFileText(DefaultCase())); }, nullptr},
+        {"tp=60,5", [](const TUlaz& U) { EXPECT_EQ(U.tp, 60.5); }, nullptr},
+        {"tp=x", [](const TUlaz& U) { EXPECT_EQ(U.tp, 0); }, "0"},
+        {"granica2=", [](const TUlaz& U) { EXPECT_EQ(U.granica2, 500); }, "500"},
+        {"GRANICA2=350", [](const TUlaz& U) { EXPECT_EQ(U.granica2, 350); }, nullptr},
     };
     for (const TKeyCase& c : cases) {
         SCOPED_TRACE(c.line);

@@ -18,6 +18,7 @@ TEST(SetDefaults, OverwritesEveryFieldWithTheDefaultCase) {
     U.Cement = 2;
     U.Sustav = 11;
     U.L = U.G = U.Q = U.a = U.MAg = U.MAq = U.MBg = U.MBq = U.psi2 = U.beta = U.granica = 1;
+    U.tp = U.granica2 = 1;
     SetDefaults(U);
 
     EXPECT_EQ(U.Naslov, "Greda POZ 101");
@@ -54,6 +55,8 @@ TEST(SetDefaults, OverwritesEveryFieldWithTheDefaultCase) {
     EXPECT_EQ(U.psi2, 0.8);
     EXPECT_EQ(U.beta, 0.5);
     EXPECT_EQ(U.granica, 250);
+    EXPECT_EQ(U.tp, 0);
+    EXPECT_EQ(U.granica2, 500);
 }
 
 TEST(SectionAreaPerimeter, TSectionAndRectangle) {

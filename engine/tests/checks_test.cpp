@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -63,6 +64,8 @@ const char* const Msg13 = "Granicni progib L/x: x mora biti veci od nule.";
 const char* const MsgBeta = "Koeficijent beta mora biti izmedju 0 i 1.";
 const char* const Msg14 = "Relativna vlaznost RH mora biti 20-100 %.";
 const char* const Msg15 = "Provjerite starosti betona t0, ts i t (t > t0, t > ts).";
+const char* const MsgFinishesAge = "Ugradnja pregrada: mora biti t0 <= tp < t.";
+const char* const MsgFinishesLimit = "Granicni prirast L/x: x mora biti veci od nule.";
 const char* const Msg16 = "Koeficijent puzanja ne moze biti negativan.";
 const char* const Msg17 = "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja.";
 const char* const Msg18 = "Koeficijent k je <= 0 (preveliki momenti nad lezajima).";
@@ -108,6 +111,13 @@ const CheckCase FailingCases[] = {
     {"LoadingAgeZero", [](TUlaz& U) { U.t0 = 0; }, Msg15, Stage::Materials},
     {"DryingAgeZero", [](TUlaz& U) { U.ts = 0; }, Msg15, Stage::Materials},
     {"AgeEqualToDrying", [](TUlaz& U) { U.t0 = 1; U.ts = 30; U.t = 30; }, Msg15, Stage::Materials},
+    {"FinishesBeforeLoading", [](TUlaz& U) { U.tp = 27.9; }, MsgFinishesAge, Stage::Materials},
+    {"FinishesAtTheAgeConsidered", [](TUlaz& U) { U.tp = U.t; }, MsgFinishesAge, Stage::Materials},
+    {"FinishesNegative", [](TUlaz& U) { U.tp = -1; }, MsgFinishesAge, Stage::Materials},
+    {"FinishesNotANumber", [](TUlaz& U) { U.tp = std::nan(""); }, MsgFinishesAge, Stage::Materials},
+    {"FinishesLimitZero", [](TUlaz& U) { U.tp = 60; U.granica2 = 0; }, MsgFinishesLimit, Stage::Materials},
+    {"FinishesAfterTheAges", [](TUlaz& U) { U.t = U.t0; U.tp = 1e9; U.granica2 = 0; }, Msg15, Stage::Materials},
+    {"FinishesAfterHumidity", [](TUlaz& U) { U.RH = 10; U.tp = 1; }, Msg14, Stage::Materials},
     {"GivenCreepNegative", [](TUlaz& U) { U.PuzanjeEN = false; U.fi = -0.1; }, Msg16, Stage::Creep},
     {"NoLoad", [](TUlaz& U) { U.G = 0; U.Q = 0; }, Msg17, Stage::Actions},
     {"UpliftingLoad", [](TUlaz& U) { U.G = -20; }, Msg17, Stage::Actions},
@@ -162,6 +172,10 @@ const CheckCase PassingCases[] = {
     {"CantileverLoadAtTip", [](TUlaz& U) { U.Sustav = 8; U.a = 8; U.L = 2; U.a = 2; }, "", Stage::Actions},
     {"TwoForcesAtMidspan", [](TUlaz& U) { U.Sustav = 4; U.a = 4; U.G = 20; U.Q = 0; }, "", Stage::Actions},
     {"UncheckedInputs", [](TUlaz& U) { U.Armatura = 99; U.Cement = 9; U.Es = -5; }, "", Stage::Actions},
+    {"FinishesAtLoading", [](TUlaz& U) { U.tp = U.t0; }, "", Stage::Actions},
+    {"FinishesJustBeforeTheAgeConsidered", [](TUlaz& U) { U.tp = U.t - 1e-9; }, "", Stage::Actions},
+    {"FinishesLimitUncheckedWithoutFinishes", [](TUlaz& U) { U.granica2 = 0; }, "", Stage::Actions},
+    {"FinishesUncheckedForGivenCreep", [](TUlaz& U) { U.PuzanjeEN = false; U.tp = -5; U.granica2 = 0; }, "", Stage::Actions},
     {"HumidityIgnoredForGivenCreep", [](TUlaz& U) { U.PuzanjeEN = false; U.RH = 0; U.t = 0; }, "", Stage::Actions},
 };
 

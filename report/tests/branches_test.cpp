@@ -45,6 +45,8 @@ const std::vector<TBranchCase>& Cases() {
         {"cement_r_at_7_days", [](TUlaz& U) { U.Cement = 2; U.t0 = 7; }},
         {"fractional_age", [](TUlaz& U) { U.t0 = 7.5; }},
         {"given_creep", [](TUlaz& U) { U.PuzanjeEN = false; }},
+        {"given_creep_with_finishes", [](TUlaz& U) { U.PuzanjeEN = false; U.tp = 60; }},
+        {"finishes_failing", [](TUlaz& U) { U.tp = 90; U.granica2 = 1500; }},
         {"system_1", [](TUlaz& U) { U = System(1, 50, 30); }},
         {"system_2", [](TUlaz& U) { U = System(2, 60, 40, 3); }},
         {"system_2_mirrored", [](TUlaz& U) { U = System(2, 60, 40, 6); }},
@@ -107,6 +109,8 @@ std::vector<std::string> ExpectedHeadings(const TRezultat& R) {
                                "8. Zakrivljenosti",
                                "9. Progib"};
     if (!R.Napomene.empty()) h.push_back("Napomene");
+    h.push_back("10. Razvoj progiba u vremenu");
+    h.push_back("11. Potrebna armatura");
     h.push_back("Sažetak rezultata");
     return h;
 }

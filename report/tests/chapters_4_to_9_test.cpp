@@ -331,7 +331,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Progib od skupljanja v_{cs}|0,78 cm\n"
                 "Ukupni progib v_{tot}|2,90 cm\n"
                 "Granični progib L/250|3,20 cm\n"
-                "Ocjena|zadovoljava",
+                "Ocjena|zadovoljava\n"
+                "Potrebna armatura A_{s1,potr}|15,71 cm²",
                 "P: ",
             }}),
     [](const ::testing::TestParamInfo<TChapterCase>& info) { return std::string(info.param.Name); });
@@ -514,7 +515,7 @@ TEST_P(Verdict, RelationSentenceColourAndSummaryRow) {
     EXPECT_EQ(RunColour(r, p.Sentence), p.Colour);
     const std::vector<TBlock> summary = ChapterBlocks(r, "Sažetak rezultata");
     ASSERT_GE(summary.size(), 2u);
-    EXPECT_TRUE(summary[1].Text.ends_with("\n" + p.SummaryRow)) << summary[1].Text;
+    EXPECT_NE((summary[1].Text + "\n").find("\n" + p.SummaryRow + "\n"), std::string::npos) << summary[1].Text;
 }
 
 INSTANTIATE_TEST_SUITE_P(

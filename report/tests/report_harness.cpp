@@ -93,9 +93,15 @@ std::string ParagraphText(const pugi::xml_node& p) {
     for (pugi::xml_node c : p.children()) {
         const std::string name = Name(c);
         if (name == "w:r") {
-            if (pugi::xml_node extent = c.child("w:drawing").child("wp:inline").child("wp:extent")) {
+            const pugi::xml_node inlined = c.child("w:drawing").child("wp:inline");
+            if (pugi::xml_node extent = inlined.child("wp:extent")) {
+                const bool chart = inlined.child("a:graphic").child("a:graphicData").child("c:chart");
                 char buf[64];
-                std::snprintf(buf, sizeof buf, "[picture %g cm]", extent.attribute("cx").as_double() / 360000.0);
+                if (chart)
+                    std::snprintf(buf, sizeof buf, "[chart %g x %g cm]", extent.attribute("cx").as_double() / 360000.0,
+                                  extent.attribute("cy").as_double() / 360000.0);
+                else
+                    std::snprintf(buf, sizeof buf, "[picture %g cm]", extent.attribute("cx").as_double() / 360000.0);
                 out += buf;
             } else {
                 out += RunText(c);

@@ -19,7 +19,8 @@ namespace tesvan::test {
 //   Text: the runs' text, subscript and superscript runs as _{..} and ^{..}; equations in
 //   the formula notation f_{ck}, frac{A}{B}, lin{A}{B}, sup{A}{B}, paren{A}, brack{A},
 //   sqrt{A}, root{N}{A}, operators between single spaces; a picture as
-//   "[picture W cm]"; a table as its rows (cells joined by "|") joined by "\n".
+//   "[picture W cm]", a chart as "[chart W x H cm]"; a table as its rows (cells joined
+//   by "|") joined by "\n".
 struct TBlock {
     std::string Kind;
     std::string Text;

@@ -1,0 +1,126 @@
+// The area of the additional results: the development chart, the verdict of the check
+// after finishes and the reinforcement, after "Proracun" and cleared with the result.
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "core/additional_lines.h"
+#include "app/tests/window_test_support.h"
+#include "app/window/svg_picture.h"
+
+using namespace tesvan;
+using namespace tesvan::test;
+
+namespace {
+
+QColor Colour(TWindow& w, const char* label) {
+    return w.Child<QLabel>(label)->palette().color(QPalette::WindowText);
+}
+
+}  // namespace
+
+class TAdditionalResultsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QLocale::setDefault(QLocale::c()); }
+
+    void TheCheckAfterFinishesInTheMainVerdictsColours_data() {
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("line2");
+        QTest::addColumn<QString>("reinforcement");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("passes") << "500" << "Prirast progiba nakon tp: 0.61 cm  <=  1.60 cm"
+                                << "Prirast progiba nakon ugradnje pregrada zadovoljava."
+                                << "Potrebna armatura As1,potr = 15.71 cm2" << QColor(0, 128, 0);
+        QTest::newRow("fails") << "2000" << "Prirast progiba nakon tp: 0.61 cm  >  0.40 cm"
+                               << "Prirast progiba nakon ugradnje pregrada ne zadovoljava!"
+                               << "Potrebna armatura: nedostizna do As1,max - promijenite presjek."
+                               << QColor(255, 0, 0);
+    }
+
+    void TheCheckAfterFinishesInTheMainVerdictsColours() {
+        QFETCH(QString, limit);
+        TWindow w;
+        SetText(w, "edTp", QStringLiteral("60"));
+        SetText(w, "edGran2", limit);
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        QCOMPARE(w.Form.Case().tp, 60.0);
+        QFETCH(QString, line1);
+        QFETCH(QString, line2);
+        QFETCH(QString, reinforcement);
+        QFETCH(QColor, colour);
+        QCOMPARE(w.Child<QLabel>("lblPrirast1")->text(), line1);
+        QCOMPARE(w.Child<QLabel>("lblPrirast2")->text(), line2);
+        QCOMPARE(w.Child<QLabel>("lblAs1Potr")->text(), reinforcement);
+        QCOMPARE(Colour(w, "lblPrirast1"), colour);
+        QCOMPARE(Colour(w, "lblPrirast2"), colour);
+        QCOMPARE(Colour(w, "lblRez1"), QColor(0, 128, 0));  // the deflection itself is within L/250
+
+        const TDodatno D = CalculateAdditional(w.Form.Case(), w.Form.Result());
+        QCOMPARE(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().split(QLatin1Char('\n')),
+                 ListLines(AdditionalResultLines(w.Form.Case(), D, ".")));
+        QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->PictureName(), QStringLiteral("Razvoj"));
+        QVERIFY(!w.Child<TSvgPicture>("imgRazvoj")->DrawingRect().isEmpty());
+    }
+
+    void WithoutFinishesOrWithGivenCreep_data() {
+        QTest::addColumn<bool>("given");
+        QTest::addColumn<QString>("line1");
+        QTest::newRow("no tp") << false << "Prirast nakon ugradnje pregrada ne provjerava se (tp = 0).";
+        QTest::newRow("given creep") << true << "Razvoj progiba samo uz puzanje prema Dodatku B.";
+    }
+
+    void WithoutFinishesOrWithGivenCreep() {
+        QFETCH(bool, given);
+        QFETCH(QString, line1);
+        TWindow w;
+        if (given)
+            w.Child<QRadioButton>("rbPuzZad")->click();
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        QCOMPARE(w.Child<QLabel>("lblPrirast1")->text(), line1);
+        QCOMPARE(Colour(w, "lblPrirast1"), w.Form.palette().color(QPalette::WindowText));
+        QVERIFY(w.Child<QLabel>("lblPrirast2")->text().isEmpty());
+        QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty(), given);
+        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().endsWith(
+            QStringLiteral("Potrebna armatura As1,potr                15.71 cm2")));
+    }
+
+    void AChangeClearsTheArea() {
+        TWindow w;
+        SetText(w, "edTp", QStringLiteral("60"));
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        SetText(w, "edGran2", QStringLiteral("400"));
+        QVERIFY(!w.Form.HasResult());
+        QVERIFY(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty());
+        for (const char* label : {"lblPrirast1", "lblPrirast2", "lblAs1Potr"})
+            QVERIFY(w.Child<QLabel>(label)->text().isEmpty());
+        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().isEmpty());
+    }
+
+    void TheEnginesChecksOfTheFinishesAge() {
+        TWindow w;
+        SetText(w, "edTp", QStringLiteral("20"));
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(!w.Form.HasResult());
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Ugradnja pregrada: mora biti t0 <= tp < t.")});
+    }
+
+    void ACommaLocaleShowsCommas() {
+        QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
+        TWindow w;
+        SetText(w, "edTp", QStringLiteral("60"));
+        w.Child<QPushButton>("btnProracun")->click();
+        QCOMPARE(w.Child<QLabel>("lblPrirast1")->text(), QStringLiteral("Prirast progiba nakon tp: 0,61 cm  <=  1,60 cm"));
+        QCOMPARE(w.Child<QLabel>("lblAs1Potr")->text(), QStringLiteral("Potrebna armatura As1,potr = 15,71 cm2"));
+    }
+};
+
+TESVAN_WINDOW_TEST_MAIN(TAdditionalResultsTest)
+#include "additional_results_test.moc"

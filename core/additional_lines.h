@@ -1,0 +1,29 @@
+// The additional results as lines in the style of the results list (label, value, unit),
+// and the verdict of the check after finishes: what the command line prints after the
+// list and the window shows in its area of the additional results. Windows-1250 bytes
+// (ASCII in practice); the decimal separator as the caller gives it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/result_lines.h"
+#include "engine/additional_results.h"
+
+namespace tesvan {
+
+// Decimals an age in days is shown with: 0 when it is whole, else 2.
+int DayDecimals(double days);
+
+// v_tot at every age of the development table ("Progib v_tot, t = 28 dana"); then, with the
+// check after finishes, v_tp, the increment and its limit L/granica2; then As1,min, As1,max
+// and As1,potr ("nedostizna" when no reinforcement up to As1,max reaches the limits).
+std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D, std::string_view separator);
+
+// "Prirast progiba nakon tp: 0.61 cm  <=  1.60 cm" (">" when it fails) and "Prirast progiba
+// nakon ugradnje pregrada zadovoljava." or "... ne zadovoljava!"; nothing without the check.
+std::optional<TVerdict> FinishesVerdictLines(const TDodatno& D, std::string_view separator);
+
+}  // namespace tesvan

@@ -1,0 +1,39 @@
+#include "core/development_chart.h"
+
+#include <algorithm>
+
+#include "core/additional_lines.h"
+#include "docx/cp1250.h"
+#include "docx/numbers.h"
+
+namespace tesvan {
+
+std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, const TDodatno& D) {
+    if (D.Razvoj.empty()) return std::nullopt;
+    TChartSeries deflection{Utf8ToCp1250("Ukupni progib"), {}, {}, "1F4E79", false, true};
+    for (const TRazvojRed& row : D.Razvoj) {
+        deflection.X.push_back(row.t);
+        deflection.Y.push_back(row.vtot);
+    }
+    const double first = D.Razvoj.front().t, last = D.Razvoj.back().t;
+
+    TLineChart chart;
+    chart.XTitle = Utf8ToCp1250("Starost betona t (dana)");
+    chart.YTitle = Utf8ToCp1250("Progib v (cm)");
+    chart.LogX = true;
+    chart.Series.push_back(std::move(deflection));
+    chart.Series.push_back({Utf8ToCp1250("Granični progib L/") + FormatNumber(U.granica, 0),
+                            {first, last}, {R.vlim, R.vlim}, "C00000", true, false});
+    if (D.Prirast) {
+        const TPrirast& p = *D.Prirast;
+        const double top = std::max({R.vlim, p.vtp + p.dvlim, *std::max_element(chart.Series[0].Y.begin(),
+                                                                                chart.Series[0].Y.end())});
+        chart.Series.push_back({Utf8ToCp1250("Ugradnja pregrada tp = ") + FormatNumber(p.tp, DayDecimals(p.tp)) + " dana",
+                                {p.tp, p.tp}, {0, top}, "7F7F7F", true, false});
+        chart.Series.push_back({Utf8ToCp1250("Granica prirasta v(tp) + L/") + FormatNumber(U.granica2, 0),
+                                {p.tp, last}, {p.vtp + p.dvlim, p.vtp + p.dvlim}, "E26B0A", true, false});
+    }
+    return chart;
+}
+
+}  // namespace tesvan

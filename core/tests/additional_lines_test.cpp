@@ -1,0 +1,70 @@
+#include "core/additional_lines.h"
+
+#include <gtest/gtest.h>
+
+namespace tesvan {
+namespace {
+
+TDodatno SomeAdditional() {
+    TDodatno D;
+    D.Razvoj = {{28, 0, 0.000132, 1.7751, 0.1927, 1.9678}, {60.5, 1.2, 0.00023, 1.948, 0.3466, 2.2946},
+                {25550, 2.76, 0.00051, 2.1194, 0.7838, 2.9032}};
+    D.Prirast = TPrirast{60.5, 2.2946, 0.6086, 1.6, true};
+    D.As1min = 2.200739;
+    D.As1max = 153.6;
+    D.As1potr = 15.71;
+    return D;
+}
+
+TEST(AdditionalResultLines, ListsTheDevelopmentTheIncrementAndTheReinforcement) {
+    TUlaz U;
+    U.granica2 = 500;
+    const std::vector<std::string> expected{
+        "Progib v_tot, t = 28 dana                  1,97 cm",
+        "Progib v_tot, t = 60,50 dana               2,29 cm",
+        "Progib v_tot, t = 25550 dana               2,90 cm",
+        "Progib pri ugradnji pregrada v_tp          2,29 cm",
+        "Prirast progiba nakon tp dv                0,61 cm",
+        "Granicni prirast L/500                     1,60 cm",
+        "Minimalna armatura As1,min                 2,20 cm2",
+        "Najveca armatura As1,max                 153,60 cm2",
+        "Potrebna armatura As1,potr                15,71 cm2",
+    };
+    EXPECT_EQ(AdditionalResultLines(U, SomeAdditional(), ","), expected);
+}
+
+TEST(AdditionalResultLines, WithoutDevelopmentOrIncrementAndUnreachable) {
+    TDodatno D = SomeAdditional();
+    D.Razvoj.clear();
+    D.Prirast.reset();
+    D.As1potr.reset();
+    const std::vector<std::string> expected{
+        "Minimalna armatura As1,min                 2.20 cm2",
+        "Najveca armatura As1,max                 153.60 cm2",
+        "Potrebna armatura As1,potr           nedostizna ",
+    };
+    EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
+}
+
+TEST(FinishesVerdictLines, SaysWhetherTheIncrementSatisfies) {
+    TDodatno D = SomeAdditional();
+    std::optional<TVerdict> verdict = FinishesVerdictLines(D, ".");
+    ASSERT_TRUE(verdict.has_value());
+    EXPECT_EQ(verdict->Line1, "Prirast progiba nakon tp: 0.61 cm  <=  1.60 cm");
+    EXPECT_EQ(verdict->Line2, "Prirast progiba nakon ugradnje pregrada zadovoljava.");
+    EXPECT_TRUE(verdict->Satisfies);
+
+    D.Prirast->dv = 1.7;
+    D.Prirast->Zadovoljava = false;
+    verdict = FinishesVerdictLines(D, ",");
+    ASSERT_TRUE(verdict.has_value());
+    EXPECT_EQ(verdict->Line1, "Prirast progiba nakon tp: 1,70 cm  >  1,60 cm");
+    EXPECT_EQ(verdict->Line2, "Prirast progiba nakon ugradnje pregrada ne zadovoljava!");
+    EXPECT_FALSE(verdict->Satisfies);
+
+    D.Prirast.reset();
+    EXPECT_FALSE(FinishesVerdictLines(D, ".").has_value());
+}
+
+}  // namespace
+}  // namespace tesvan

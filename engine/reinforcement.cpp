@@ -1,0 +1,181 @@
+#include "engine/reinforcement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engine/development.h"
+
+namespace tesvan {
+
+namespace {
+
+// The search halves a range of steps while an enclosure of the deflections over the
+// whole range proves that every step in it fails, and tries steps one by one in ranges
+// of at most this many.
+constexpr long long LeafSteps = 8;
+// Largest step whose ReinforcementStep is told apart from its neighbours.
+constexpr double LastStep = 9007199254740992.0;  // 2^53
+// The enclosures are widened by this share of the deflections' magnitude: far more than
+// the rounding of the formulas, so rounding never lets a range be skipped that holds a
+// step the one-by-one trial would accept.
+constexpr double Slack = 1e-6;
+
+struct TInterval {
+    double lo;
+    double hi;
+};
+
+TInterval Hull(double a, double b) { return {std::min(a, b), std::max(a, b)}; }
+TInterval operator+(TInterval a, TInterval b) { return {a.lo + b.lo, a.hi + b.hi}; }
+TInterval operator-(TInterval a, TInterval b) { return {a.lo - b.hi, a.hi - b.lo}; }
+TInterval operator*(TInterval a, TInterval b) {
+    const double p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
+    return {*std::min_element(p, p + 4), *std::max_element(p, p + 4)};
+}
+TInterval operator*(double s, TInterval a) { return Hull(s * a.lo, s * a.hi); }
+// b must be positive.
+TInterval operator/(TInterval a, TInterval b) { return a * TInterval{1 / b.hi, 1 / b.lo}; }
+double LeastMagnitude(TInterval a) { return a.lo > 0 ? a.lo : a.hi < 0 ? -a.hi : 0; }
+double Magnitude(TInterval a) { return std::max(std::fabs(a.lo), std::fabs(a.hi)); }
+
+// Bounds of v_tot over every As1 between the results Ra and Rb (As1 = A and B, A < B) of
+// one age, or nothing when they do not hold. With As1 growing, for an effective modular
+// ratio n >= 1: I_I grows ((n-1)(d-y1g)^2 per cm2), I_II grows (n(d-x)^2, x being in
+// equilibrium), x grows, y1g moves towards d, so S_I = Ac(y1g-y0g)/(n-1) is monotonic,
+// and zeta does not change (sigma_sr/sigma_s = Mcr/MEd). So v_m, made of 1/I_I and 1/I_II
+// with weights in [0, 1], lies between its ends; v_cs, whose S/I ratios are not
+// monotonic, is bounded term by term.
+std::optional<TInterval> DeflectionBounds(const TUlaz& U, const TRezultat& Ra, const TRezultat& Rb, double A,
+                                          double B) {
+    const double n = Ra.alfae;
+    if (!(Ra.Ok && Rb.Ok && n >= 1 && Rb.alfae == n)) return std::nullopt;
+    const TInterval zeta = Hull(Ra.zeta, Rb.zeta);
+    const TInterval II = Hull(Ra.II, Rb.II), III = Hull(Ra.III, Rb.III);
+    if (!(zeta.lo >= 0 && zeta.hi <= 1 && II.lo > 0 && III.lo > 0)) return std::nullopt;
+
+    const TInterval x = Hull(Ra.y2g, Rb.y2g);
+    const TInterval SII = TInterval{A, B} * (TInterval{Ra.d, Ra.d} - x) - U.As2 * (x - TInterval{U.d2, U.d2});
+    const TInterval shrinkageI = (Ra.epscs * n) * (Hull(Ra.SI, Rb.SI) / II);
+    const TInterval shrinkageII = (Ra.epscs * n) * (SII / III);
+    const TInterval zakcs = zeta * shrinkageII + (TInterval{1, 1} - zeta) * shrinkageI;
+    const double L = 100 * U.L;
+    const TInterval vm = Hull(Ra.vm, Rb.vm);
+    const TInterval vcs = (Ra.kcs * L * L) * zakcs;
+    const double slack = Slack * (Magnitude(vm) + Magnitude(vcs));
+    if (!std::isfinite(slack)) return std::nullopt;
+    return TInterval{vm.lo + vcs.lo - slack, vm.hi + vcs.hi + slack};
+}
+
+// The case at each step, in given-creep mode with the creep values of t and of tp: they
+// do not depend on As1, and Calculate gives the same numbers with them as given values.
+class TSearch {
+public:
+    TSearch(const TUlaz& U, const TRezultat& R, bool finishes) : U_(U), finishes_(finishes) {
+        atT_ = U;
+        atT_.PuzanjeEN = false;
+        atT_.fi = R.fi;
+        atT_.epscs = R.epscs;
+        atT_.tp = 0;
+        if (finishes_) {
+            TPuzanjeSkupljanje P;
+            CreepShrinkage(U.Cement, P, R.fck, R.h0, U.RH, U.t0, U.ts, U.tp);
+            atTp_ = atT_;
+            atTp_.fi = P.fi;
+            atTp_.epscs = P.epsCs;
+        }
+    }
+
+    std::optional<long long> Smallest(long long first, long long last) {
+        return Smallest(first, Evaluate(first), last, Evaluate(last));
+    }
+
+private:
+    struct TStep {
+        TRezultat atT;
+        TRezultat atTp;
+        bool passes;
+    };
+
+    TStep Evaluate(long long n) {
+        TStep s;
+        atT_.As1 = atTp_.As1 = ReinforcementStep(n);
+        Calculate(atT_, s.atT);
+        s.passes = s.atT.Ok && s.atT.Zadovoljava;
+        if (finishes_) {
+            Calculate(atTp_, s.atTp);
+            s.passes = s.passes && s.atTp.Ok && FinishesIncrement(U_, s.atT.vtot, s.atTp.vtot).Zadovoljava;
+        }
+        return s;
+    }
+
+    // True when the bounds prove that no step from first to last passes.
+    bool AllFail(const TStep& first, long long a, const TStep& last, long long b) const {
+        const double A = ReinforcementStep(a), B = ReinforcementStep(b);
+        const std::optional<TInterval> vtot = DeflectionBounds(U_, first.atT, last.atT, A, B);
+        if (!vtot) return false;
+        if (LeastMagnitude(*vtot) > first.atT.vlim) return true;
+        if (!finishes_) return false;
+        const double dvlim = FinishesIncrement(U_, 0, 0).dvlim;
+        if (!std::isfinite(dvlim)) return true;  // such a limit fails every step
+        const std::optional<TInterval> vtp = DeflectionBounds(U_, first.atTp, last.atTp, A, B);
+        return vtp && LeastMagnitude(*vtot - *vtp) > dvlim;
+    }
+
+    std::optional<long long> Smallest(long long a, const TStep& first, long long b, const TStep& last) {
+        if (b - a < LeafSteps) {
+            if (first.passes) return a;
+            for (long long n = a + 1; n < b; ++n)
+                if (Evaluate(n).passes) return n;
+            if (b > a && last.passes) return b;
+            return std::nullopt;
+        }
+        if (AllFail(first, a, last, b)) return std::nullopt;
+        const long long m = a + (b - a) / 2;
+        const TStep middle = Evaluate(m);
+        if (std::optional<long long> n = Smallest(a, first, m, middle)) return n;
+        return Smallest(m, middle, b, last);
+    }
+
+    const TUlaz& U_;
+    bool finishes_;
+    TUlaz atT_;
+    TUlaz atTp_;
+};
+
+}  // namespace
+
+double SteelYieldStrength(int armatura) {
+    const bool known = armatura >= 0 && armatura < static_cast<int>(SteelGrades.size());
+    return known && std::string_view(SteelGrades[armatura]) == "B450C" ? 450 : 500;
+}
+
+double MinimumReinforcement(const TUlaz& U, const TRezultat& R) {
+    return std::max(0.26 * R.fctm / SteelYieldStrength(U.Armatura), 0.0013) * U.bw * R.d;
+}
+
+double MaximumReinforcement(const TRezultat& R) { return 0.04 * R.Ac; }
+
+bool Passes(const TRezultat& R, const std::optional<TPrirast>& prirast) {
+    return R.Ok && R.Zadovoljava && (!prirast || prirast->Zadovoljava);
+}
+
+bool CasePasses(const TUlaz& U) {
+    TRezultat R;
+    Calculate(U, R);
+    return Passes(R, CheckAfterFinishes(U, R));
+}
+
+std::optional<double> RequiredReinforcement(const TUlaz& U, const TRezultat& R,
+                                           const std::optional<TPrirast>& prirast) {
+    if (!R.Ok) return std::nullopt;
+    if (Passes(R, prirast)) return U.As1;
+    const double first = std::ceil(100 * U.As1), last = std::min(std::floor(4 * R.Ac), LastStep);
+    if (!(first <= last)) return std::nullopt;
+    TSearch search(U, R, prirast.has_value());
+    const std::optional<long long> n = search.Smallest(static_cast<long long>(first), static_cast<long long>(last));
+    if (!n) return std::nullopt;
+    return ReinforcementStep(*n);
+}
+
+}  // namespace tesvan

@@ -1,0 +1,40 @@
+// The tension reinforcement: the minimum of EN 1992-1-1, 9.2.1.1(1) and (3), and the
+// smallest As1 with which the case meets its deflection limits.
+#pragma once
+
+#include <optional>
+
+#include "engine/development.h"
+#include "engine/proracun.h"
+
+namespace tesvan {
+
+// MPa, characteristic yield strength of the grade: 450 for B450C, 500 for the others
+// (also for an index outside SteelGrades).
+double SteelYieldStrength(int armatura);
+
+// cm2, As1,min = max(0.26*fctm/fyk, 0.0013)*bw*d (9.2.1.1(1)) of a successful result R.
+double MinimumReinforcement(const TUlaz& U, const TRezultat& R);
+
+// cm2, As,max = 0.04*Ac (9.2.1.1(3)) of a successful result R.
+double MaximumReinforcement(const TRezultat& R);
+
+// True when the case passes: its calculation R succeeded, its deflection verdict holds
+// and the check after finishes, when on (prirast holds it), passes.
+bool Passes(const TRezultat& R, const std::optional<TPrirast>& prirast);
+
+// Passes for the case U: Calculate, then CheckAfterFinishes.
+bool CasePasses(const TUlaz& U);
+
+// cm2, the reinforcement step n/100 that the search tries for n.
+inline double ReinforcementStep(long long n) { return static_cast<double>(n) / 100; }
+
+// cm2, the reinforcement the limits need, for the case U with its result R and its check
+// after finishes prirast (CheckAfterFinishes(U, R)): U.As1 when the case passes; else the smallest ReinforcementStep(n), n from
+// ceil(100*As1) to floor(4*Ac) (steps beyond 2^53 are not told apart and not tried),
+// with which the same case passes; nothing when none does (or R failed). The deflection
+// is not monotonic in As1, yet the answer is always that of trying every n in turn.
+std::optional<double> RequiredReinforcement(const TUlaz& U, const TRezultat& R,
+                                           const std::optional<TPrirast>& prirast);
+
+}  // namespace tesvan

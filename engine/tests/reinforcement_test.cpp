@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+
+#include "engine/reinforcement.h"
+#include "engine/tests/calculated.h"
+#include "engine/tests/digits.h"
+
+namespace tesvan {
+namespace {
+
+TEST(MinimumReinforcement, FollowsTheGradeAndTheFloor) {
+    struct {
+        int beton;
+        int armatura;
+        const char* As1min;  // cm2 for bw = 30, d = 55
+    } const cases[] = {
+        {3, 1, "2.200739"},  // C25/30, B500B: 0.26 * 2.5650 / 500 > 0.0013
+        {3, 3, "2.445266"},  // B450C: fyk 450
+        {3, 99, "2.200739"}, // an unknown grade counts as 500 MPa
+        {0, 0, "2.145"},    // C12/15: 0.26 * 1.5724 / 500 < 0.0013, the floor holds
+    };
+    for (const auto& c : cases) {
+        TUlaz U;
+        U.Beton = c.beton;
+        U.Armatura = c.armatura;
+        EXPECT_TRUE(RoundsTo(MinimumReinforcement(U, CalculateOk(U)), c.As1min)) << c.beton << " " << c.armatura;
+    }
+    TUlaz U;
+    EXPECT_EQ(MaximumReinforcement(CalculateOk(U)), 0.04 * 3840);
+}
+
+TEST(RequiredReinforcement, NoneWithAnInfiniteIncrementLimit) {
+    TUlaz U;
+    U.tp = 60;
+    U.granica2 = 4.9e-324;
+    const TRezultat R = CalculateOk(U);
+    EXPECT_FALSE(RequiredReinforcement(U, R, CheckAfterFinishes(U, R)).has_value());
+}
+
+TEST(RequiredReinforcement, IsTheCasesOwnWhenItPasses) {
+    TUlaz U;
+    U.As1 = 15.713;
+    const TRezultat R = CalculateOk(U);
+    EXPECT_EQ(RequiredReinforcement(U, R, std::nullopt), 15.713);
+    EXPECT_FALSE(RequiredReinforcement(U, TRezultat{}, std::nullopt).has_value());
+}
+
+// The definition itself: the case's own As1 when it passes, else the first step that
+// passes, trying every one in turn with the whole calculation.
+std::optional<double> ScanRequired(const TUlaz& U) {
+    if (CasePasses(U)) return U.As1;
+    const TRezultat R = CalculateOk(U);
+    for (long long n = static_cast<long long>(std::ceil(100 * U.As1)); n <= std::floor(4 * R.Ac); ++n) {
+        TUlaz step = U;
+        step.As1 = ReinforcementStep(n);
+        if (CasePasses(step)) return step.As1;
+    }
+    return std::nullopt;
+}
+
+// Light loads on compression-reinforced cantilevers: the deflection changes sign as As1
+// grows, and the check after finishes fails again at larger As1, so steps pass and then
+// fail; a bisection on passing would miss the answer.
+TEST(RequiredReinforcement, PassingStepsNeedNotStayPassing) {
+    TUlaz T;
+    T.Beton = 4;
+    T.Armatura = 0;
+    T.bw = 30;
+    T.h = 32;
+    T.beff = 44;
+    T.hf = 13;
+    T.As1 = 0.58;
+    T.As2 = 10.31;
+    T.d2 = 4.5;
+    T.RH = 90;
+    T.Cement = 0;
+    T.t0 = 40;
+    T.ts = 19;
+    T.tp = 54;
+    T.granica2 = 3200;
+    T.Sustav = 9;
+    T.L = 6.5;
+    T.a = 1.5;
+    T.G = 1.4;
+    T.Q = 0.9;
+    T.psi2 = 0.5;
+    T.beta = 1;
+    T.granica = 1400;
+
+    TUlaz P;
+    P.Beton = 1;
+    P.Presjek = false;
+    P.bw = 30;
+    P.h = 23;
+    P.As1 = 0.36;
+    P.d1 = 3;
+    P.As2 = 4.24;
+    P.d2 = 3.5;
+    P.RH = 70;
+    P.t0 = 32;
+    P.ts = 25;
+    P.t = 13532;
+    P.tp = 102;
+    P.granica2 = 4000;
+    P.Sustav = 9;
+    P.L = 3.5;
+    P.a = 1.6;
+    P.G = 0.8;
+    P.Q = 1.3;
+    P.psi2 = 0.4;
+    P.granica = 4250;
+
+    for (const TUlaz& U : {T, P}) {
+        const TRezultat R = CalculateOk(U);
+        const std::optional<double> expected = ScanRequired(U);
+        ASSERT_TRUE(expected.has_value());
+        TUlaz last = U;
+        last.As1 = ReinforcementStep(static_cast<long long>(std::floor(4 * R.Ac)));
+        EXPECT_FALSE(CasePasses(last));
+        EXPECT_EQ(RequiredReinforcement(U, R, CheckAfterFinishes(U, R)), expected);
+    }
+}
+
+// A random case that calculates: sections of a few thousand cm2 at most, so that the
+// scan stays quick, every system, both creep modes, with and without the check after
+// finishes.
+TUlaz RandomCase(std::mt19937& random) {
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto chance = [&](double p) { return uniform(0, 1) < p; };
+    auto whole = [&](double x, double step) { return std::round(x / step) * step; };
+    for (;;) {
+        TUlaz U;
+        U.Beton = std::uniform_int_distribution<int>(0, 10)(random);
+        U.Armatura = std::uniform_int_distribution<int>(0, 3)(random);
+        U.Presjek = chance(0.5);
+        U.bw = whole(uniform(15, 35), 1);
+        U.h = whole(uniform(18, 50), 1);
+        U.beff = whole(U.bw * uniform(1, 3), 1);
+        U.hf = whole(U.h * uniform(0.15, 0.4), 1);
+        U.d1 = whole(uniform(2.5, 5), 0.5);
+        const double Ac = SectionAreaPerimeter(U).Ac;
+        U.As1 = whole(Ac * uniform(0.001, 0.02), 0.01) + (chance(0.3) ? 0.003 : 0);
+        U.As2 = chance(0.3) ? whole(U.As1 * uniform(0.1, 0.8), 0.01) : 0;
+        U.d2 = whole(uniform(2.5, 5), 0.5);
+        U.PuzanjeEN = chance(0.75);
+        U.RH = whole(uniform(40, 90), 5);
+        U.Cement = std::uniform_int_distribution<int>(0, 2)(random);
+        U.t0 = whole(uniform(3, 60), 1);
+        U.ts = whole(uniform(1, U.t0), 1);
+        U.t = chance(0.5) ? 25550 : whole(uniform(U.t0 + 30, 20000), 1);
+        U.fi = uniform(1, 3.5);
+        U.epscs = uniform(0.0002, 0.0007);
+        U.tp = U.PuzanjeEN && chance(0.5) ? whole(uniform(U.t0, U.t0 + 200), 1) : 0;
+        U.granica2 = whole(uniform(200, 600), 50);
+        U.Sustav = std::uniform_int_distribution<int>(1, 11)(random);
+        U.L = whole(uniform(2, 9), 0.5);
+        U.a = whole(U.L * uniform(0.2, U.Sustav == 4 || U.Sustav == 11 ? 0.5 : 1), 0.1);
+        const LoadKind load = StaticalSystems[U.Sustav - 1].Load;
+        const double scale = load == LoadKind::LineLoad ? 1 : load == LoadKind::Force ? U.L : U.L * U.L / 8;
+        const bool light = chance(0.3);  // uncracked as a rule, so with strict limits
+        const double intensity = light ? 0.1 : 1;
+        U.G = whole(uniform(0.5, 25) * intensity * scale * U.bw / 30, 0.1);
+        U.Q = whole(uniform(0, 20) * intensity * scale * U.bw / 30, 0.1);
+        U.MAg = U.MBg = whole(uniform(0, 0.3) * U.G * U.L * U.L / 8, 1);
+        U.psi2 = whole(uniform(0.3, 0.8), 0.1);
+        U.beta = chance(0.5) ? 0.5 : 1;
+        U.granica = whole(uniform(150, 600) * (light ? 8 : 1), 50);
+        U.granica2 *= light ? 8 : 1;
+        TRezultat R;
+        Calculate(U, R);
+        if (R.Ok) return U;
+    }
+}
+
+TEST(RequiredReinforcement, GivesThePlainScansAnswer) {
+    std::mt19937 random(20261215);
+    int passing = 0, found = 0, unreachable = 0, uncracked = 0, finishes = 0;
+    for (int i = 0; i < 400; ++i) {
+        const TUlaz U = RandomCase(random);
+        const TRezultat R = CalculateOk(U);
+        const std::optional<double> expected = ScanRequired(U);
+        EXPECT_EQ(RequiredReinforcement(U, R, CheckAfterFinishes(U, R)), expected) << "case " << i;
+        passing += expected == U.As1;
+        found += expected && *expected != U.As1;
+        unreachable += !expected;
+        uncracked += R.MEd <= R.Mcr && expected != U.As1;
+        finishes += CheckAfterFinishes(U, R).has_value() && expected != U.As1;
+    }
+    // Every kind of answer is among the cases.
+    EXPECT_GE(passing, 40);
+    EXPECT_GE(found, 30);
+    EXPECT_GE(unreachable, 20);
+    EXPECT_GE(uncracked, 10);
+    EXPECT_GE(finishes, 20);
+    std::cout << passing << " passing, " << found << " found, " << unreachable << " unreachable, " << uncracked
+              << " uncracked, " << finishes << " with the check after finishes\n";
+}
+
+}  // namespace
+}  // namespace tesvan
