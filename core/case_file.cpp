@@ -149,8 +149,7 @@ std::runtime_error ReadError(const std::filesystem::path& file, int error) {
 }
 
 std::runtime_error NoInputFile(const std::filesystem::path& file) {
-    return std::runtime_error("Datoteka " + file.string() +
-                              " nije ulazna datoteka: nema odjeljka [" + std::string(InputSection) + "]");
+    return std::runtime_error(NoInputFileMessage(file.string()));
 }
 
 // Where a key's text is shown it is cut to this many bytes.
@@ -245,6 +244,11 @@ void WriteInputFile(const std::filesystem::path& file, const TUlaz& U) {
 
 void WriteInputFile(const std::filesystem::path& file, const TUlaz& U, const TEditValues& edits) {
     WriteFileSafely(file, InputFileText(U, edits));
+}
+
+std::string NoInputFileMessage(std::string_view fileName) {
+    return "Datoteka " + std::string(fileName) + " nije ulazna datoteka: nema odjeljka [" +
+           std::string(InputSection) + "]";
 }
 
 std::optional<TLoadedCase> CaseFromInputText(std::string_view bytes) {

@@ -75,6 +75,9 @@ TLoadedCase ReadInputFile(const std::filesystem::path& file);
 // hold no section [Ulaz].
 std::optional<TLoadedCase> CaseFromInputText(std::string_view bytes);
 
+// Why a file holding no section [Ulaz] is refused, naming the file as given.
+std::string NoInputFileMessage(std::string_view fileName);
+
 // A default file name (without extension) made from a title: bytes 0..32 at both ends
 // removed, each of " * / : < > ? \ | replaced by "_", "Tesvan" when nothing is left.
 // Windows-1250 in, Windows-1250 out.

@@ -7,6 +7,7 @@
 #include "docx/concat.h"
 #include "docx/parts.h"
 #include "docx/rounding.h"
+#include "docx/file_stream.h"
 #include "docx/zip_internal.h"
 
 namespace tesvan {
@@ -85,7 +86,7 @@ std::string TDocx::DocumentXml() const
     return Concat(pieces[0], pieces[1], pieces[2]);
 }
 
-void TDocx::SaveToFile(const std::string& fileName) const
+void TDocx::SaveTo(TStream& stream) const
 {
     const int charts = static_cast<int>(Charts.size());
     const std::string contentTypes = ContentTypesXml(charts);
@@ -114,7 +115,21 @@ void TDocx::SaveToFile(const std::string& fileName) const
     for (std::size_t i = 0; i < Charts.size(); ++i)
         chartEntryNames.push_back(Concat("word/charts/chart", std::to_string(i + 1), ".xml"));
     for (std::size_t i = 0; i < Charts.size(); ++i) entries.push_back({chartEntryNames[i], {Charts[i]}});
-    WriteZip(fileName, entries);
+    WriteZip(stream, entries);
+}
+
+void TDocx::SaveToFile(const std::string& fileName) const
+{
+    TFileStream file(fileName);
+    SaveTo(file);
+    file.Commit();
+}
+
+std::string TDocx::SaveToBytes() const
+{
+    TStringStream bytes;
+    SaveTo(bytes);
+    return bytes.Take();
 }
 
 }  // namespace tesvan

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "docx/chart.h"
+#include "docx/stream.h"
 
 namespace tesvan {
 
@@ -49,8 +50,12 @@ public:
     // Writes the package. On failure throws std::runtime_error with the user-facing
     // message and leaves whatever was at fileName as it was; the object never changes.
     void SaveToFile(const std::string& fileName) const;
+    // The package's bytes, as SaveToFile writes them, for a front end without files.
+    std::string SaveToBytes() const;
 
 private:
+    // The package onto a stream, stamped with the local time of the call.
+    void SaveTo(TStream& stream) const;
     // word/document.xml as start, body and end, so that saving need not join them.
     std::vector<std::string_view> DocumentPieces() const;
 

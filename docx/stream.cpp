@@ -1,5 +1,7 @@
 #include "docx/stream.h"
 
+#include <utility>
+
 namespace tesvan {
 
 void TStream::WriteWord(std::uint16_t value)
@@ -34,6 +36,12 @@ void TStream::Flush()
     if (buffer_.empty()) return;
     Deliver(buffer_);
     buffer_.clear();
+}
+
+std::string TStringStream::Take()
+{
+    Flush();
+    return std::exchange(bytes_, {});
 }
 
 }  // namespace tesvan

@@ -32,4 +32,15 @@ private:
     std::uint64_t position_ = 0;
 };
 
+// Keeps the bytes in memory, for an archive that goes anywhere but to a file.
+class TStringStream final : public TStream {
+public:
+    // Every byte written so far; the stream is empty afterwards.
+    std::string Take();
+
+private:
+    void Deliver(std::string_view bytes) override { bytes_ += bytes; }
+    std::string bytes_;
+};
+
 }  // namespace tesvan

@@ -163,6 +163,8 @@ void WriteZip(TStream& stream, const std::vector<TZipEntry>& entries, TDosStamp 
     stream.Flush();
 }
 
+void WriteZip(TStream& stream, const std::vector<TZipEntry>& entries) { WriteZip(stream, entries, LocalNow()); }
+
 void WriteZip(const std::string& fileName, const std::vector<TZipEntry>& entries, TDosStamp stamp)
 {
     TFileStream file(fileName);

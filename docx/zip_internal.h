@@ -30,8 +30,10 @@ struct TZipEntry {
 // The CRC-32 register after the bytes, from a register that starts at FFFFFFFF.
 std::uint32_t Crc32Update(std::uint32_t crc, std::string_view bytes);
 
-// The whole archive onto a stream, flushed at the end.
+// The whole archive onto a stream, flushed at the end, stamped with the given time or with
+// the local time (in the page, the browser's clock and time zone).
 void WriteZip(TStream& stream, const std::vector<TZipEntry>& entries, TDosStamp stamp);
+void WriteZip(TStream& stream, const std::vector<TZipEntry>& entries);
 
 // The archive into a file, stamped with the given time or with the local time.
 void WriteZip(const std::string& fileName, const std::vector<TZipEntry>& entries, TDosStamp stamp);

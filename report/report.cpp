@@ -16,8 +16,9 @@ void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm
     c.Doc.AddBody(ParagraphCentered(c.Doc.AddPicture(png, widthCm)));
 }
 
-void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName, PictureSource pictures) {
-    TDocx doc;
+namespace {
+
+void BuildReport(TDocx& doc, const TUlaz& U, const TRezultat& R, PictureSource pictures) {
     const double t0T = R.Puz.t0T;
     const TDodatno D = CalculateAdditional(U, R);
     TReportContext c{U,
@@ -52,8 +53,20 @@ void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName
     AddDevelopmentChapter(c);
     AddReinforcementChapter(c);
     AddSummarySection(c);
+}
 
+}  // namespace
+
+void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName, PictureSource pictures) {
+    TDocx doc;
+    BuildReport(doc, U, R, pictures);
     doc.SaveToFile(fileName);
+}
+
+std::string ReportBytes(const TUlaz& U, const TRezultat& R, PictureSource pictures) {
+    TDocx doc;
+    BuildReport(doc, U, R, pictures);
+    return doc.SaveToBytes();
 }
 
 }  // namespace tesvan

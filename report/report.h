@@ -16,4 +16,7 @@ using PictureSource = std::string (*)(std::string_view name);
 void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName,
                  PictureSource pictures);
 
+// The bytes WriteReport writes, for a front end without files (the page).
+std::string ReportBytes(const TUlaz& U, const TRezultat& R, PictureSource pictures);
+
 }  // namespace tesvan

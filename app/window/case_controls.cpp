@@ -1,154 +1,85 @@
-// Moving a design case between the controls and the record.
-#include <stdexcept>
-
+// Moving a design case between the controls and the shared form's texts.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "core/number_text.h"
-#include "core/trim.h"
 #include "app/window/form_glavna.h"
-#include "docx/cp1250.h"
 
 namespace tesvan {
-namespace {
 
-// A field that is not a number; only ReadCase catches it.
-class TInputError : public std::runtime_error {
-public:
-    explicit TInputError(const QString& message)
-        : std::runtime_error(message.toStdString()), FMessage(message) {}
-    const QString& Message() const { return FMessage; }
-
-private:
-    QString FMessage;
-};
-
-void SetNumber(QLineEdit* edit, double value) {
-    edit->setText(QString::fromLatin1(NumberToText(value)));
-    edit->setCursorPosition(0);  // a long text shows its start, not its end
+void TFormGlavna::MapFields() {
+    FFields = {{"Naslov", edNaslov}, {"Beton", cbBeton}, {"Armatura", cbArmatura}, {"bw", edBw},
+               {"h", edH}, {"beff", edBeff}, {"hf", edHf}, {"As1", edAs1}, {"d1", edD1}, {"As2", edAs2},
+               {"d2", edD2}, {"RH", edRH}, {"Cement", cbCement}, {"t0", edT0}, {"ts", edTs}, {"t", edT},
+               {"u", edU}, {"tp", edTp}, {"granica2", edGran2}, {"fi", edFi}, {"epscs", edEps},
+               {"Sustav", cbSustav}, {"L", edL}, {"G", edG}, {"Q", edQ}, {"MAg", edMaG}, {"MAq", edMaQ},
+               {"MBg", edMbG}, {"MBq", edMbQ}, {"a", edA}, {"psi2", edPsi2}, {"beta", edBeta},
+               {"granica", edGran}};
+    FLabels = {{"Naslov", lblNaslov}, {"Beton", lblBeton}, {"Armatura", lblArmatura}, {"bw", lblBw},
+               {"h", lblH}, {"beff", lblBeff}, {"hf", lblHf}, {"As1", lblAs1}, {"d1", lblD1},
+               {"As2", lblAs2}, {"d2", lblD2}, {"RH", lblRH}, {"Cement", lblCement}, {"t0", lblT0},
+               {"ts", lblTs}, {"t", lblT}, {"u", lblU}, {"tp", lblTp}, {"granica2", lblGran2},
+               {"fi", lblFi}, {"epscs", lblEps}, {"Sustav", lblSustav}, {"L", lblL}, {"G", lblOpt},
+               {"MAg", lblMa}, {"MBg", lblMb}, {"a", lblA}, {"psi2", lblPsi}, {"beta", lblBeta},
+               {"granica", lblGran}};
 }
 
-}  // namespace
-
-double TFormGlavna::ReadEditNumber(QLineEdit* edit, const QString& name) {
-    if (const auto value = TextToNumber(edit->text().toStdString()))
-        return *value;
-    if (edit->isVisibleTo(this) && edit->isEnabled())
-        edit->setFocus(Qt::OtherFocusReason);
-    throw TInputError(QStringLiteral("Neispravan broj u polju: ") + name);
+TFormValues TFormGlavna::Values() const {
+    TFormValues values;
+    for (const auto& [key, control] : FFields) {
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            values[key] = edit->text().toStdString();
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            const std::vector<TChoice> choices = FieldChoices(key);
+            const int index = combo->currentIndex();
+            values[key] = index >= 0 && index < int(choices.size()) ? choices[std::size_t(index)].Value
+                                                                    : std::string();
+        }
+    }
+    values["Presjek"] = rbT->isChecked() ? "T" : "P";
+    values["PuzanjeEN"] = rbPuzEN->isChecked() ? "1" : "0";
+    return values;
 }
 
-void TFormGlavna::ReadFields(TUlaz& U) {
-    U.Naslov = std::string(Trim(Utf8ToCp1250(edNaslov->text().toStdString())));
-    U.Beton = cbBeton->currentIndex();
-    U.Armatura = cbArmatura->currentIndex() < 0 ? 0 : cbArmatura->currentIndex();
-    U.Presjek = rbT->isChecked();
-
-    U.bw = ReadEditNumber(edBw, lblBw->text());
-    U.h = ReadEditNumber(edH, lblH->text());
-    if (U.Presjek) {
-        U.beff = ReadEditNumber(edBeff, lblBeff->text());
-        U.hf = ReadEditNumber(edHf, lblHf->text());
-    } else {
-        U.beff = U.bw;
-        U.hf = 0;
+void TFormGlavna::ShowValues(const TFormValues& values) {
+    {
+        TUpdating updating(FUpdating);
+        for (const auto& [key, control] : FFields) {
+            const auto value = values.find(key);
+            const std::string text = value == values.end() ? std::string() : value->second;
+            if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+                edit->setText(QString::fromStdString(text));
+                edit->setCursorPosition(0);  // a long text shows its start, not its end
+            } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                combo->setCurrentIndex(ChoiceIndex(key, text));
+            }
+        }
+        (values.at("Presjek") == "P" ? rbPrav : rbT)->setChecked(true);
+        (values.at("PuzanjeEN") == "0" ? rbPuzZad : rbPuzEN)->setChecked(true);
     }
-    U.As1 = ReadEditNumber(edAs1, QStringLiteral("As1"));
-    U.d1 = ReadEditNumber(edD1, QStringLiteral("d1"));
-    U.As2 = ReadEditNumber(edAs2, QStringLiteral("As2"));
-    U.d2 = ReadEditNumber(edD2, QStringLiteral("d2"));
+    UpdateDependentControls();
+}
 
-    U.PuzanjeEN = rbPuzEN->isChecked();
-    if (U.PuzanjeEN) {
-        U.RH = ReadEditNumber(edRH, QStringLiteral("RH"));
-        U.Cement = cbCement->currentIndex() < 0 ? 1 : cbCement->currentIndex();
-        U.t0 = ReadEditNumber(edT0, QStringLiteral("t0"));
-        U.ts = ReadEditNumber(edTs, QStringLiteral("ts"));
-        U.t = ReadEditNumber(edT, QStringLiteral("t"));
-        U.tp = ReadEditNumber(edTp, QStringLiteral("tp"));
-        U.granica2 = ReadEditNumber(edGran2, QStringLiteral("granicni prirast"));
-    } else {
-        U.fi = ReadEditNumber(edFi, QStringLiteral("koeficijent puzanja"));
-        U.epscs = ReadEditNumber(edEps, QStringLiteral("skupljanje"));
+void TFormGlavna::ShowProblem(const TInputProblem& problem) {
+    if (const auto field = FFields.find(problem.Field); field != FFields.end()) {
+        QWidget* control = field->second;
+        if (control->isVisibleTo(this) && control->isEnabled())
+            control->setFocus(Qt::OtherFocusReason);
     }
-    U.u = ReadEditNumber(edU, QStringLiteral("opseg u"));
-
-    U.Sustav = cbSustav->currentIndex() + 1;
-    U.L = ReadEditNumber(edL, QStringLiteral("raspon L"));
-    U.G = ReadEditNumber(edG, QStringLiteral("stalno opterecenje"));
-    U.Q = ReadEditNumber(edQ, QStringLiteral("korisno opterecenje"));
-    // No system selected reads as one without a and without end moments; the engine
-    // rejects the system itself.
-    const bool known = U.Sustav >= 1 && U.Sustav <= int(StaticalSystems.size());
-    const TStaticalSystem* system = known ? &StaticalSystems[std::size_t(U.Sustav - 1)] : nullptr;
-    U.a = system && system->UsesA ? ReadEditNumber(edA, QStringLiteral("a")) : 0;
-    if (system && system->UsesSupportMoments) {
-        U.MAg = ReadEditNumber(edMaG, QStringLiteral("Ma - stalno"));
-        U.MAq = ReadEditNumber(edMaQ, QStringLiteral("Ma - korisno"));
-        U.MBg = ReadEditNumber(edMbG, QStringLiteral("Mb - stalno"));
-        U.MBq = ReadEditNumber(edMbQ, QStringLiteral("Mb - korisno"));
-    }
-    U.psi2 = ReadEditNumber(edPsi2, QStringLiteral("psi2"));
-    U.beta = ReadEditNumber(edBeta, QStringLiteral("beta"));
-    U.granica = ReadEditNumber(edGran, QStringLiteral("granicni progib"));
+    ShowWarning(QString::fromStdString(problem.Message));
 }
 
 bool TFormGlavna::ReadCase(TUlaz& U) {
-    SetDefaults(U);
-    try {
-        ReadFields(U);
-        return true;
-    } catch (const TInputError& error) {
-        ShowWarning(error.Message());
+    const TFormRead read = ReadForm(Values());
+    U = read.Case;
+    if (read.Problem) {
+        ShowProblem(*read.Problem);
         return false;
     }
+    return true;
 }
 
-void TFormGlavna::ShowCase(const TUlaz& U) {
-    {
-        TUpdating updating(FUpdating);
-        edNaslov->setText(QString::fromStdString(Cp1250ToUtf8(U.Naslov)));
-        edNaslov->setCursorPosition(0);
-        cbBeton->setCurrentIndex(U.Beton);
-        cbArmatura->setCurrentIndex(U.Armatura);
-        (U.Presjek ? rbT : rbPrav)->setChecked(true);
-        SetNumber(edBw, U.bw);
-        SetNumber(edH, U.h);
-        SetNumber(edBeff, U.beff);
-        SetNumber(edHf, U.hf);
-        SetNumber(edAs1, U.As1);
-        SetNumber(edD1, U.d1);
-        SetNumber(edAs2, U.As2);
-        SetNumber(edD2, U.d2);
-        (U.PuzanjeEN ? rbPuzEN : rbPuzZad)->setChecked(true);
-        SetNumber(edRH, U.RH);
-        cbCement->setCurrentIndex(U.Cement);
-        SetNumber(edT0, U.t0);
-        SetNumber(edTs, U.ts);
-        SetNumber(edT, U.t);
-        SetNumber(edTp, U.tp);
-        SetNumber(edGran2, U.granica2);
-        SetNumber(edU, U.u);
-        SetNumber(edFi, U.fi);
-        SetNumber(edEps, U.epscs);
-        cbSustav->setCurrentIndex(U.Sustav - 1);
-        SetNumber(edL, U.L);
-        SetNumber(edG, U.G);
-        SetNumber(edQ, U.Q);
-        SetNumber(edA, U.a);
-        SetNumber(edMaG, U.MAg);
-        SetNumber(edMaQ, U.MAq);
-        SetNumber(edMbG, U.MBg);
-        SetNumber(edMbQ, U.MBq);
-        SetNumber(edPsi2, U.psi2);
-        SetNumber(edBeta, U.beta);
-        SetNumber(edGran, U.granica);
-    }
-    UpdateSectionControls();
-    UpdateCreepControls();
-    UpdateSystemControls();
-}
+void TFormGlavna::ShowCase(const TUlaz& U) { ShowValues(FormValuesOf(U)); }
 
 }  // namespace tesvan

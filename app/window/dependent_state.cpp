@@ -1,4 +1,5 @@
-// Controls that follow the section type, the creep mode and the statical system.
+// Controls that follow the section type, the creep mode and the statical system, as the
+// shared rules (form/form_state.h) say.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +8,7 @@
 
 #include "app/window/form_glavna.h"
 #include "app/window/svg_picture.h"
-#include "pictures/pictures.h"
+#include "form/form_state.h"
 
 namespace tesvan {
 namespace {
@@ -19,96 +20,57 @@ void SetReadOnlyLook(QLineEdit* edit, bool readOnly, const QPalette& window) {
     edit->setPalette(palette);
 }
 
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
 }  // namespace
 
-void TFormGlavna::LoadPicture(TSvgPicture* image, const QString& name) {
-    const std::string bytes = FPictures(name.toStdString());
+void TFormGlavna::LoadPicture(TSvgPicture* image, const std::string& name) {
+    const std::string bytes = name.empty() ? std::string() : FPictures(name);
     if (bytes.empty())
         image->Clear();
     else
-        image->SetPicture(name, bytes);
+        image->SetPicture(QString::fromStdString(name), bytes);
 }
 
 void TFormGlavna::rbPravClick() {
-    UpdateSectionControls();
+    UpdateDependentControls();
     InputChanged();
 }
 
 void TFormGlavna::rbPuzENClick() {
-    UpdateCreepControls();
+    UpdateDependentControls();
     InputChanged();
 }
 
 void TFormGlavna::cbSustavChange() {
-    UpdateSystemControls();
+    UpdateDependentControls();
     InputChanged();
 }
 
-void TFormGlavna::UpdateSectionControls() {
-    const bool tSection = rbT->isChecked();
-    for (QWidget* flange : std::initializer_list<QWidget*>{lblBeff, edBeff, lblHf, edHf})
-        flange->setVisible(tSection);
-    lblBw->setText(tSection ? QStringLiteral("bw (cm):") : QStringLiteral("b (cm):"));
-    lblBw->adjustSize();
-    UpdateSectionPicture();
-}
-
-void TFormGlavna::UpdateSectionPicture() {
-    const bool cantilever = IsCantilever(cbSustav->currentIndex() + 1);
-    const std::string_view name = SectionPictureName(rbT->isChecked(), cantilever, false);
-    LoadPicture(imgPresjek, QString::fromLatin1(name.data(), qsizetype(name.size())));
-    const QString top = QStringLiteral("gornjeg"), bottom = QStringLiteral("donjeg");
-    const QString tensionEdge = cantilever ? top : bottom, compressionEdge = cantilever ? bottom : top;
-    lblAs1->setToolTip(QStringLiteral("Vlacna armatura, %1").arg(cantilever ? "gore" : "dolje"));
-    lblD1->setToolTip(QStringLiteral("Udaljenost tezista As1 od %1 ruba").arg(tensionEdge));
-    lblAs2->setToolTip(QStringLiteral("Tlacna armatura, %1").arg(cantilever ? "dolje" : "gore"));
-    lblD2->setToolTip(QStringLiteral("Udaljenost tezista As2 od %1 ruba").arg(compressionEdge));
-}
-
-void TFormGlavna::UpdateCreepControls() {
-    const bool computed = rbPuzEN->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             edRH, lblRH, cbCement, lblCement, edT0, lblT0, edTs, lblTs, edT, lblT, edTp, lblTp,
-             edGran2, lblGran2, btnPuz})
-        control->setEnabled(computed);
-    SetReadOnlyLook(edFi, computed, palette());
-    SetReadOnlyLook(edEps, computed, palette());
-}
-
-void TFormGlavna::UpdateSystemControls() {
-    const int n = cbSustav->currentIndex() + 1;
-    if (n < 1 || n > int(StaticalSystems.size()))
-        return;
-    const TStaticalSystem& system = StaticalSystems[std::size_t(n - 1)];
-
-    LoadPicture(imgSustav, QStringLiteral("WSTAT%1").arg(n));
-    UpdateSectionPicture();
-
-    switch (system.Load) {
-    case LoadKind::Moments:
-        lblOpt->setText(QStringLiteral("Moment M (kNm):"));
-        break;
-    case LoadKind::Force:
-        lblOpt->setText(QStringLiteral("Sila F (kN):"));
-        break;
-    case LoadKind::LineLoad:
-        lblOpt->setText(QStringLiteral("Kont. opter. g,q (kN/m):"));
-        break;
+void TFormGlavna::UpdateDependentControls() {
+    const TFormState state = DependentState(Values());
+    for (const auto& [key, control] : FFields) {
+        QLabel* label = FLabels.contains(key) ? FLabels.at(key) : nullptr;
+        const bool shown = !state.Hidden.contains(key), enabled = !state.Disabled.contains(key);
+        control->setVisible(shown);
+        control->setEnabled(enabled);
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            SetReadOnlyLook(edit, state.ReadOnly.contains(key), palette());
+        if (!label)
+            continue;
+        label->setVisible(shown);
+        label->setEnabled(enabled);
+        if (const auto caption = state.Captions.find(key); caption != state.Captions.end() &&
+                                                          label->text() != Utf8(caption->second)) {
+            label->setText(Utf8(caption->second));
+            label->adjustSize();
+        }
+        if (const auto hint = state.Hints.find(key); hint != state.Hints.end())
+            label->setToolTip(Utf8(hint->second));
     }
-    lblOpt->adjustSize();
-
-    lblA->setVisible(system.UsesA);
-    edA->setVisible(system.UsesA);
-    if (n == 9)
-        lblA->setText(QStringLiteral("Duljina opter. a (m):"));
-    else if (n == 11)
-        lblA->setText(QStringLiteral("Duljina a (m):"));
-    else
-        lblA->setText(QStringLiteral("Polozaj sile a (m):"));
-    lblA->adjustSize();
-
-    for (QWidget* row : std::initializer_list<QWidget*>{lblMa, edMaG, edMaQ, lblMb, edMbG, edMbQ})
-        row->setVisible(system.UsesSupportMoments);
+    btnPuz->setEnabled(!state.Disabled.contains(CreepButtonKey));
+    LoadPicture(imgPresjek, state.SectionPicture);
+    LoadPicture(imgSustav, state.SystemPicture);
 }
 
 }  // namespace tesvan

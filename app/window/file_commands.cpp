@@ -2,13 +2,10 @@
 #include <filesystem>
 
 #include <QFile>
-#include <QLineEdit>
 
-#include "core/case_file.h"
-#include "core/number_text.h"
 #include "app/window/form_glavna.h"
 #include "app/window/start_folder.h"
-#include "docx/cp1250.h"
+#include "core/safe_file.h"
 
 namespace tesvan {
 namespace {
@@ -19,27 +16,15 @@ std::filesystem::path LocalPath(const QString& fileName) {
     return std::filesystem::path(QFile::encodeName(fileName).toStdString());
 }
 
-std::optional<double> EditNumber(const QLineEdit* edit) {
-    return TextToNumber(edit->text().toStdString());
-}
-
-QString FallbackWarning(const QString& fileName, const std::vector<TFallback>& fallbacks) {
-    QString text = QStringLiteral("Datoteka %1 je ucitana, ali ove vrijednosti u njoj nisu "
-                                  "valjane pa su uzete zadane:").arg(fileName);
-    for (const TFallback& fallback : fallbacks)
-        text += QStringLiteral("\n") + QString::fromStdString(Cp1250ToUtf8(FallbackText(fallback)));
-    return text;
-}
-
 }  // namespace
 
 void TFormGlavna::SaveInputFile(const QString& fileName) {
-    TUlaz U;
-    if (!ReadCase(U))
+    const TFormSave save = InputFileBytes(Values());
+    if (save.Problem) {
+        ShowProblem(*save.Problem);
         return;
-    const TEditValues edits{EditNumber(edBeff), EditNumber(edHf), EditNumber(edFi),
-                            EditNumber(edEps)};
-    WriteInputFile(LocalPath(fileName), U, edits);
+    }
+    WriteFileSafely(LocalPath(fileName), save.Bytes);
 }
 
 bool TFormGlavna::LoadInputFile(const QString& fileName) {
@@ -54,15 +39,14 @@ bool TFormGlavna::LoadInputFile(const QString& fileName) {
     ShowCase(loaded.Case);
     ClearResult();
     if (!loaded.Fallbacks.empty())
-        ShowWarning(FallbackWarning(fileName, loaded.Fallbacks));
+        ShowWarning(QString::fromStdString(FallbackWarning(fileName.toStdString(), loaded.Fallbacks)));
     return true;
 }
 
 void TFormGlavna::btnSpremiClick() {
-    const std::string title = Utf8ToCp1250(edNaslov->text().toStdString());
-    const TFileDialogSpec spec{
-        QStringLiteral("Spremi ulazne podatke"), InputFilter, QStringLiteral("tvn"),
-        DialogStartFolder(), QString::fromStdString(FileNameFromTitle(title, ".tvn"))};
+    const TFileDialogSpec spec{QStringLiteral("Spremi ulazne podatke"), InputFilter,
+                               QStringLiteral("tvn"), DialogStartFolder(),
+                               QString::fromStdString(InputFileName(Values()))};
     const std::optional<QString> fileName = FSeams->SaveFileName(this, spec);
     if (!fileName)
         return;

@@ -99,18 +99,12 @@ void TFormGlavna::FormCreate() {
     TUlaz defaults;
     {
         TUpdating updating(FUpdating);
-        cbBeton->clear();
-        for (const auto& concrete : ConcreteClasses)
-            cbBeton->addItem(QString::fromLatin1(concrete.Name));
-        cbArmatura->clear();
-        for (const char* grade : SteelGrades)
-            cbArmatura->addItem(QString::fromLatin1(grade));
-        cbCement->clear();
-        for (const char* cement : CementClasses)
-            cbCement->addItem(QString::fromLatin1(cement));
-        cbSustav->clear();
-        for (const auto& system : StaticalSystems)
-            cbSustav->addItem(QString::fromLatin1(system.Caption));
+        for (const auto& [key, control] : FFields)
+            if (auto* combo = qobject_cast<QComboBox*>(control)) {
+                combo->clear();
+                for (const TChoice& choice : FieldChoices(key))
+                    combo->addItem(QString::fromStdString(choice.Caption));
+            }
 
         for (QLineEdit* edit : findChildren<QLineEdit*>())
             connect(edit, &QLineEdit::textChanged, this, [this] { InputChanged(); });

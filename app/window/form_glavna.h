@@ -2,6 +2,7 @@
 // results list and the verdict.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "app/window/seams.h"
 #include "engine/additional_results.h"
 #include "engine/proracun.h"
+#include "form/form_commands.h"
 #include "report/report.h"
 
 class QButtonGroup;
@@ -44,12 +46,9 @@ public:
 
     void ClearResult();
     void InputChanged();
-    void UpdateSectionControls();
-    void UpdateCreepControls();
-    void UpdateSystemControls();
-    // The section's drawing and the bar labels' hints follow the section type and, since a
-    // cantilever has its tension bars As1 at the top, the statical system.
-    void UpdateSectionPicture();
+    // Shows, enables, captions and draws what the shared rules say for the section type,
+    // creep mode and statical system the controls hold.
+    void UpdateDependentControls();
 
     void ShowCase(const TUlaz& U);
     // False (the warning shown, focus in the bad field) at the first field that is not
@@ -101,18 +100,25 @@ private:
     void ConnectEvents();
     template <class F> void Guarded(F&& command);
 
-    void LoadPicture(TSvgPicture* image, const QString& name);
-    double ReadEditNumber(QLineEdit* edit, const QString& name);
-    void ReadFields(TUlaz& U);
-    void WriteCreepEdits(double fi, double epscs);
-    void ShowH0(double h0);
-    void ShowResult();
-    void ShowAdditional(const std::string& separator);
+    void MapFields();
+    void LoadPicture(TSvgPicture* image, const std::string& name);
+    // The controls' texts under their .tvn keys, and the other way round.
+    TFormValues Values() const;
+    void ShowValues(const TFormValues& values);
+    // The warning, with the focus in its field where that field can take it.
+    void ShowProblem(const TInputProblem& problem);
+    void WriteCreepEdits(const std::string& fi, const std::string& epscs);
+    void ShowH0(const std::string& text);
+    void ShowResult(const TFormResult& shown);
     void ClearAdditional();
     void ShowWarning(const QString& text);
 
     std::unique_ptr<TSeams> FSeams;
     PictureSource FPictures;
+
+    // Each field's control and label under its .tvn key (a row's label under its first key).
+    std::map<std::string, QWidget*, std::less<>> FFields;
+    std::map<std::string, QLabel*, std::less<>> FLabels;
 
     TUlaz FCase;
     TRezultat FResult;

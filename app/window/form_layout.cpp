@@ -12,6 +12,7 @@
 
 #include "app/window/form_glavna.h"
 #include "app/window/svg_picture.h"
+#include "form/form_fields.h"
 
 namespace tesvan {
 namespace {
@@ -29,6 +30,12 @@ void MakeBold(QWidget* widget, int pixelSize = 0) {
         font.setPixelSize(pixelSize);
     widget->setFont(font);
 }
+
+// A field's caption as the shared field list gives it.
+const char* Caption(std::string_view key) { return FormField(key).Caption.data(); }
+
+// A radio button's caption: the entry of its group.
+std::string Choice(std::string_view key, std::size_t index) { return FieldChoices(key).at(index).Caption; }
 
 // Labels size themselves to their text, as the classic auto-size labels do.
 QLabel* Label(QWidget* parent, const char* name, const char* caption, int x, int y,
@@ -52,9 +59,9 @@ QComboBox* Combo(QWidget* parent, const char* name, int x, int y, int w) {
     return combo;
 }
 
-QRadioButton* Radio(QWidget* parent, const char* name, const char* caption, int x, int y,
+QRadioButton* Radio(QWidget* parent, const char* name, const std::string& caption, int x, int y,
                     int w) {
-    return Place(new QRadioButton(QString::fromLatin1(caption), parent), name, x, y, w, 17);
+    return Place(new QRadioButton(QString::fromStdString(caption), parent), name, x, y, w, 17);
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y,
@@ -102,7 +109,7 @@ QPlainTextEdit* ResultMemo(QWidget* parent, const char* name, int x, int y, int 
 }  // namespace
 
 void TFormGlavna::CreateControls() {
-    lblNaslov = Label(this, "lblNaslov", "Naslov:", 8, 13, true);
+    lblNaslov = Label(this, "lblNaslov", Caption("Naslov"), 8, 13, true);
     edNaslov = Edit(this, "edNaslov", 60, 9, 892);
     MakeBold(edNaslov);
     CreateGradiva();
@@ -111,70 +118,71 @@ void TFormGlavna::CreateControls() {
     CreateSustav();
     CreateCommands();
     CreateDodatno();
+    MapFields();
     SetTabOrder();
 }
 
 void TFormGlavna::CreateGradiva() {
     gbGradiva = Group(this, "gbGradiva", " Gradiva ", 8, 38, 470, 52);
-    lblBeton = Label(gbGradiva, "lblBeton", "Beton:", 12, 24);
+    lblBeton = Label(gbGradiva, "lblBeton", Caption("Beton"), 12, 24);
     cbBeton = Combo(gbGradiva, "cbBeton", 56, 20, 100);
-    lblArmatura = Label(gbGradiva, "lblArmatura", "Armatura:", 184, 24);
+    lblArmatura = Label(gbGradiva, "lblArmatura", Caption("Armatura"), 184, 24);
     cbArmatura = Combo(gbGradiva, "cbArmatura", 246, 20, 100);
 }
 
 void TFormGlavna::CreatePresjek() {
     gbPresjek = Group(this, "gbPresjek", " Poprecni presjek ", 8, 96, 470, 236);
-    rbPrav = Radio(gbPresjek, "rbPrav", "Pravokutni", 12, 20, 110);
-    rbT = Radio(gbPresjek, "rbT", "T - presjek", 12, 40, 110);
+    rbPrav = Radio(gbPresjek, "rbPrav", Choice("Presjek", 0), 12, 20, 110);
+    rbT = Radio(gbPresjek, "rbT", Choice("Presjek", 1), 12, 40, 110);
     rbT->setChecked(true);
-    lblBw = Label(gbPresjek, "lblBw", "bw (cm):", 12, 76);
+    lblBw = Label(gbPresjek, "lblBw", Caption("bw"), 12, 76);
     edBw = Edit(gbPresjek, "edBw", 84, 72, 70);
-    lblH = Label(gbPresjek, "lblH", "h (cm):", 12, 104);
+    lblH = Label(gbPresjek, "lblH", Caption("h"), 12, 104);
     edH = Edit(gbPresjek, "edH", 84, 100, 70);
-    lblBeff = Label(gbPresjek, "lblBeff", "beff (cm):", 12, 132);
+    lblBeff = Label(gbPresjek, "lblBeff", Caption("beff"), 12, 132);
     edBeff = Edit(gbPresjek, "edBeff", 84, 128, 70);
-    lblHf = Label(gbPresjek, "lblHf", "hf (cm):", 12, 160);
+    lblHf = Label(gbPresjek, "lblHf", Caption("hf"), 12, 160);
     edHf = Edit(gbPresjek, "edHf", 84, 156, 70);
     pnlPresjek = PicturePanel(gbPresjek, "pnlPresjek", 176, 16, 282, 166);
     imgPresjek = Picture(pnlPresjek, "imgPresjek");
-    lblAs1 = Label(gbPresjek, "lblAs1", "As1 (cm2):", 12, 204);
+    lblAs1 = Label(gbPresjek, "lblAs1", Caption("As1"), 12, 204);
     edAs1 = Edit(gbPresjek, "edAs1", 76, 200, 52);
-    lblD1 = Label(gbPresjek, "lblD1", "d1 (cm):", 136, 204);
+    lblD1 = Label(gbPresjek, "lblD1", Caption("d1"), 136, 204);
     edD1 = Edit(gbPresjek, "edD1", 186, 200, 44);
-    lblAs2 = Label(gbPresjek, "lblAs2", "As2 (cm2):", 240, 204);
+    lblAs2 = Label(gbPresjek, "lblAs2", Caption("As2"), 240, 204);
     edAs2 = Edit(gbPresjek, "edAs2", 304, 200, 52);
-    lblD2 = Label(gbPresjek, "lblD2", "d2 (cm):", 364, 204);
+    lblD2 = Label(gbPresjek, "lblD2", Caption("d2"), 364, 204);
     edD2 = Edit(gbPresjek, "edD2", 414, 200, 44);
 }
 
 void TFormGlavna::CreatePuzanje() {
     gbPuzanje = Group(this, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 338, 470, 204);
-    rbPuzEN = Radio(gbPuzanje, "rbPuzEN", "Proracun prema EN 1992-1-1 (3.1.4 i Dodatak B)", 12,
+    rbPuzEN = Radio(gbPuzanje, "rbPuzEN", Choice("PuzanjeEN", 0), 12,
                     20, 292);
     rbPuzEN->setChecked(true);
-    rbPuzZad = Radio(gbPuzanje, "rbPuzZad", "Zadane vrijednosti", 310, 20, 148);
-    lblRH = Label(gbPuzanje, "lblRH", "RH (%):", 12, 52);
+    rbPuzZad = Radio(gbPuzanje, "rbPuzZad", Choice("PuzanjeEN", 1), 310, 20, 148);
+    lblRH = Label(gbPuzanje, "lblRH", Caption("RH"), 12, 52);
     edRH = Edit(gbPuzanje, "edRH", 70, 48, 40);
-    lblCement = Label(gbPuzanje, "lblCement", "Cement:", 130, 52);
+    lblCement = Label(gbPuzanje, "lblCement", Caption("Cement"), 130, 52);
     cbCement = Combo(gbPuzanje, "cbCement", 182, 48, 110);
-    lblT0 = Label(gbPuzanje, "lblT0", "t0 (dana):", 12, 80);
+    lblT0 = Label(gbPuzanje, "lblT0", Caption("t0"), 12, 80);
     edT0 = Edit(gbPuzanje, "edT0", 70, 76, 40);
-    lblTs = Label(gbPuzanje, "lblTs", "ts (dana):", 130, 80);
+    lblTs = Label(gbPuzanje, "lblTs", Caption("ts"), 130, 80);
     edTs = Edit(gbPuzanje, "edTs", 188, 76, 40);
-    lblT = Label(gbPuzanje, "lblT", "t (dana):", 248, 80);
+    lblT = Label(gbPuzanje, "lblT", Caption("t"), 248, 80);
     edT = Edit(gbPuzanje, "edT", 300, 76, 58);
-    lblU = Label(gbPuzanje, "lblU", "Opseg susenja u (cm), 0 = auto:", 12, 108);
+    lblU = Label(gbPuzanje, "lblU", Caption("u"), 12, 108);
     edU = Edit(gbPuzanje, "edU", 194, 104, 40);
     lblH0 = Label(gbPuzanje, "lblH0", "h0 = ", 250, 108);
     // The check after finishes belongs to the ages and, like them, to computed creep.
-    lblTp = Label(gbPuzanje, "lblTp", "Ugradnja pregrada tp (dana):", 12, 138);
+    lblTp = Label(gbPuzanje, "lblTp", Caption("tp"), 12, 138);
     edTp = Edit(gbPuzanje, "edTp", 176, 134, 50);
-    lblGran2 = Label(gbPuzanje, "lblGran2", "Granicni prirast L /", 250, 138);
+    lblGran2 = Label(gbPuzanje, "lblGran2", Caption("granica2"), 250, 138);
     edGran2 = Edit(gbPuzanje, "edGran2", 358, 134, 50);
     btnPuz = Button(gbPuzanje, "btnPuz", "Izracunaj fi i eps", 12, 166, 120, 25);
-    lblFi = Label(gbPuzanje, "lblFi", "Puzanje fi:", 146, 172);
+    lblFi = Label(gbPuzanje, "lblFi", Caption("fi"), 146, 172);
     edFi = Edit(gbPuzanje, "edFi", 214, 168, 60);
-    lblEps = Label(gbPuzanje, "lblEps", "Skupljanje eps:", 286, 172);
+    lblEps = Label(gbPuzanje, "lblEps", Caption("epscs"), 286, 172);
     edEps = Edit(gbPuzanje, "edEps", 374, 168, 80);
 }
 
@@ -182,31 +190,31 @@ void TFormGlavna::CreateSustav() {
     gbSustav = Group(this, "gbSustav", " Staticki sustav i opterecenja ", 488, 38, 464, 330);
     // The longest system caption needs the whole row, so the list sits beside its label
     // and the picture below it, as large as in the classic layout.
-    lblSustav = Label(gbSustav, "lblSustav", "Staticki sustav:", 12, 24);
+    lblSustav = Label(gbSustav, "lblSustav", Caption("Sustav"), 12, 24);
     cbSustav = Combo(gbSustav, "cbSustav", 100, 20, 352);
     cbSustav->setMaxVisibleItems(11);
     pnlSustav = PicturePanel(gbSustav, "pnlSustav", 176, 48, 276, 104);
     imgSustav = Picture(pnlSustav, "imgSustav");
-    lblL = Label(gbSustav, "lblL", "Raspon L (m):", 12, 78);
+    lblL = Label(gbSustav, "lblL", Caption("L"), 12, 78);
     edL = Edit(gbSustav, "edL", 96, 74, 60);
     lblHdrG = Label(gbSustav, "lblHdrG", "G - stalno", 150, 160, true);
     lblHdrQ = Label(gbSustav, "lblHdrQ", "Q - korisno", 240, 160, true);
-    lblOpt = Label(gbSustav, "lblOpt", "Kont. opter. g,q (kN/m):", 12, 184);
+    lblOpt = Label(gbSustav, "lblOpt", Caption("G"), 12, 184);
     edG = Edit(gbSustav, "edG", 150, 180, 70);
     edQ = Edit(gbSustav, "edQ", 240, 180, 70);
-    lblMa = Label(gbSustav, "lblMa", "Moment Ma (kNm):", 12, 212);
+    lblMa = Label(gbSustav, "lblMa", Caption("MAg"), 12, 212);
     edMaG = Edit(gbSustav, "edMaG", 150, 208, 70);
     edMaQ = Edit(gbSustav, "edMaQ", 240, 208, 70);
-    lblMb = Label(gbSustav, "lblMb", "Moment Mb (kNm):", 12, 240);
+    lblMb = Label(gbSustav, "lblMb", Caption("MBg"), 12, 240);
     edMbG = Edit(gbSustav, "edMbG", 150, 236, 70);
     edMbQ = Edit(gbSustav, "edMbQ", 240, 236, 70);
-    lblA = Label(gbSustav, "lblA", "Polozaj sile a (m):", 12, 268);
+    lblA = Label(gbSustav, "lblA", Caption("a"), 12, 268);
     edA = Edit(gbSustav, "edA", 150, 264, 70);
-    lblPsi = Label(gbSustav, "lblPsi", "Koef. psi2:", 12, 300);
+    lblPsi = Label(gbSustav, "lblPsi", Caption("psi2"), 12, 300);
     edPsi2 = Edit(gbSustav, "edPsi2", 74, 296, 44);
-    lblBeta = Label(gbSustav, "lblBeta", "beta:", 130, 300);
+    lblBeta = Label(gbSustav, "lblBeta", Caption("beta"), 130, 300);
     edBeta = Edit(gbSustav, "edBeta", 164, 296, 40);
-    lblGran = Label(gbSustav, "lblGran", "Granicni progib L /", 218, 300);
+    lblGran = Label(gbSustav, "lblGran", Caption("granica"), 218, 300);
     edGran = Edit(gbSustav, "edGran", 326, 296, 50);
 }
 
@@ -228,12 +236,7 @@ void TFormGlavna::CreateCommands() {
     lblInfo = Place(new QLabel(this), "lblInfo", 8, 552, 470, 80);
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblInfo->setText(QStringLiteral(
-        "t0 - starost betona u trenutku opterecenja, ts - starost na pocetku susenja, "
-        "t - promatrani trenutak (25550 dana = 70 godina). Decimalni separator moze biti "
-        "tocka ili zarez. Momenti nad lezajima (sustavi 7 i 10) upisuju se kao apsolutne "
-        "vrijednosti. Za psi2 vidi HRN EN 1990, tablica A1.1 (npr. stanovi 0.3, uredi 0.3, "
-        "skladista 0.8)."));
+    lblInfo->setText(QString::fromLatin1(FormInfoText.data(), qsizetype(FormInfoText.size())));
     QPalette info = lblInfo->palette();
     info.setColor(QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));  // grey, yet easy to read
     lblInfo->setPalette(info);

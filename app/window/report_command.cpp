@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include "core/case_file.h"
 #include "app/window/form_glavna.h"
 #include "app/window/start_folder.h"
 
@@ -48,7 +47,7 @@ void TFormGlavna::btnWordClick() {
     const TFileDialogSpec spec{
         QStringLiteral("Spremi izvjestaj"), QStringLiteral("Word dokument (*.docx)"),
         QStringLiteral("docx"), DialogStartFolder(),
-        QString::fromStdString(FileNameFromTitle(FCase.Naslov, ".docx"))};
+        QString::fromStdString(ReportFileName(FCase))};
     const std::optional<QString> chosen = FSeams->SaveFileName(this, spec);
     if (!chosen)
         return;

@@ -1,0 +1,163 @@
+#include "form/form_commands.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/additional_lines.h"
+#include "core/development_chart.h"
+#include "core/line_chart_svg.h"
+#include "core/number_text.h"
+#include "core/result_lines.h"
+#include "docx/cp1250.h"
+
+namespace tesvan {
+namespace {
+
+// To the nearest multiple of 10^-decimals, a tie to the even one.
+double RoundTo(double x, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::nearbyint(x * scale) / scale;
+}
+
+std::string H0Text(double h0, std::string_view separator) {
+    return "h0 = " + Cp1250ToUtf8(FormatDecimals(h0, 1, separator)) + " mm";
+}
+
+std::vector<std::string> Utf8Lines(const std::vector<std::string>& cp1250) {
+    std::vector<std::string> lines;
+    lines.reserve(cp1250.size());
+    for (const std::string& line : cp1250) lines.push_back(Cp1250ToUtf8(line));
+    return lines;
+}
+
+TShownVerdict Shown(const TVerdict& verdict) {
+    return {Cp1250ToUtf8(verdict.Line1), Cp1250ToUtf8(verdict.Line2), VerdictColour(verdict.Satisfies)};
+}
+
+std::optional<double> EditNumber(const TFormValues& values, std::string_view key) {
+    const auto found = values.find(key);
+    return found == values.end() ? std::nullopt : TextToNumber(found->second);
+}
+
+void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidth, double chartHeight) {
+    const std::optional<TLineChart> chart = DevelopmentChart(r.Case, r.Result, r.Additional);
+    try {
+        if (chart) r.ChartSvg = LineChartSvg(*chart, chartWidth, chartHeight);
+    } catch (const std::invalid_argument&) {
+        r.ChartSvg.clear();  // values no chart can show; the list still gives them
+    }
+    if (const std::optional<TVerdict> finishes = FinishesVerdictLines(r.Additional, separator))
+        r.Finishes = Shown(*finishes);
+    else
+        r.Finishes.Line1 = chart ? "Prirast nakon ugradnje pregrada ne provjerava se (tp = 0)."
+                                 : "Razvoj progiba samo uz puzanje prema Dodatku B.";
+    r.As1Potr = r.Additional.As1potr
+                    ? "Potrebna armatura As1,potr = " +
+                          Cp1250ToUtf8(FormatDecimals(*r.Additional.As1potr, 2, separator)) + " cm2"
+                    : "Potrebna armatura: nedostizna do As1,max - promijenite presjek.";
+    r.AdditionalLines = Utf8Lines(AdditionalResultLines(r.Case, r.Additional, separator));
+}
+
+}  // namespace
+
+std::string ResultSeparator(std::string_view localeSeparator) {
+    const std::string separator = Utf8ToCp1250(localeSeparator);
+    return separator.size() == 1 && separator != "?" ? separator : std::string(".");
+}
+
+TColour VerdictColour(bool satisfies) { return satisfies ? TColour{0, 128, 0} : TColour{255, 0, 0}; }
+
+TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator) {
+    TCreepPreview p;
+    const TFormRead read = ReadForm(values);
+    const TUlaz& U = read.Case;
+    const auto refuse = [&p](const char* message) {
+        p.Problem = TInputProblem{message, {}};
+        return p;
+    };
+    if (read.Problem) {
+        p.Problem = read.Problem;
+        return p;
+    }
+    if (U.Beton < 0 || U.Beton >= int(ConcreteClasses.size())) return refuse("Odaberite razred betona.");
+    TAreaPerimeter section = SectionAreaPerimeter(U);
+    if (U.u > 0) section.u = U.u;
+    if (!(section.Ac > 0 && section.u > 0)) return refuse("Provjerite dimenzije presjeka.");
+    if (!(U.t > U.t0 && U.t > U.ts && U.t0 > 0 && U.ts > 0))
+        return refuse("Provjerite starosti betona t0, ts i t (t > t0, t > ts).");
+    if (!(U.RH >= 20 && U.RH <= 100)) return refuse("Relativna vlaznost RH mora biti 20-100 %.");
+    TRezultat R;
+    const double h0 = 2 * section.Ac / section.u * 10;
+    CreepShrinkage(U.Cement, R.Puz, ConcreteClasses[std::size_t(U.Beton)].fck, h0, U.RH, U.t0, U.ts, U.t);
+    p.fi = NumberToText(RoundTo(R.Puz.fi, 3));
+    p.epscs = NumberToText(RoundTo(R.Puz.epsCs, 7));
+    p.h0 = H0Text(R.Puz.h0, separator);
+    return p;
+}
+
+TFormResult CalculateForm(const TFormValues& values, std::string_view separator, double chartWidth,
+                          double chartHeight) {
+    TFormResult r;
+    TFormRead read = ReadForm(values);
+    r.Case = read.Case;
+    if (read.Problem) {
+        r.Problem = read.Problem;
+        return r;
+    }
+    Calculate(r.Case, r.Result);
+    if (!r.Result.Ok) {
+        r.Problem = TInputProblem{Cp1250ToUtf8(r.Result.Greska), {}};
+        return r;
+    }
+    if (r.Case.PuzanjeEN) {
+        r.fi = NumberToText(RoundTo(r.Result.fi, 3));
+        r.epscs = NumberToText(RoundTo(r.Result.epscs, 7));
+    }
+    r.h0 = H0Text(r.Result.h0, separator);
+    r.Additional = CalculateAdditional(r.Case, r.Result);
+    r.Lines = Utf8Lines(ResultLines(r.Case, r.Result, separator));
+    r.Verdict = Shown(VerdictLines(r.Result, separator));
+    ShowAdditional(r, separator, chartWidth, chartHeight);
+    return r;
+}
+
+std::string InputFileName(const TFormValues& values) {
+    const auto title = values.find("Naslov");
+    return FileNameFromTitle(Utf8ToCp1250(title == values.end() ? std::string() : title->second), ".tvn");
+}
+
+TFormSave InputFileBytes(const TFormValues& values) {
+    TFormSave save;
+    const TFormRead read = ReadForm(values);
+    if (read.Problem) {
+        save.Problem = read.Problem;
+        return save;
+    }
+    const TEditValues edits{EditNumber(values, "beff"), EditNumber(values, "hf"), EditNumber(values, "fi"),
+                            EditNumber(values, "epscs")};
+    save.Bytes = InputFileText(read.Case, edits);
+    return save;
+}
+
+std::string FallbackWarning(std::string_view fileName, const std::vector<TFallback>& fallbacks) {
+    std::string text = "Datoteka " + std::string(fileName) +
+                       " je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete zadane:";
+    for (const TFallback& fallback : fallbacks) text += "\n" + Cp1250ToUtf8(FallbackText(fallback));
+    return text;
+}
+
+TFormLoad LoadInputBytes(std::string_view bytes, std::string_view fileName) {
+    TFormLoad load;
+    const std::optional<TLoadedCase> loaded = CaseFromInputText(bytes);
+    if (!loaded) {
+        load.Error = NoInputFileMessage(fileName);
+        return load;
+    }
+    load.Values = FormValuesOf(loaded->Case);
+    if (!loaded->Fallbacks.empty()) load.Warning = FallbackWarning(fileName, loaded->Fallbacks);
+    return load;
+}
+
+std::string ReportFileName(const TUlaz& U) { return FileNameFromTitle(U.Naslov, ".docx"); }
+
+}  // namespace tesvan

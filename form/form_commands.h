@@ -1,0 +1,85 @@
+// What the commands of the form do, toolkit-free: "Izracunaj fi i eps", "Proracun" with
+// every result shown, "Spremi ulaz...", "Ucitaj ulaz..." and the report's name and bytes.
+// The window and the page only move these texts into their controls. Texts are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/case_file.h"
+#include "engine/additional_results.h"
+#include "form/form_read.h"
+#include "report/report.h"
+
+namespace tesvan {
+
+// The decimal separator of the results from the locale's (UTF-8): itself when Windows-1250
+// holds it in one byte, else a point.
+std::string ResultSeparator(std::string_view localeSeparator);
+
+// "Izracunaj fi i eps": the creep coefficient and shrinkage of the form's case.
+struct TCreepPreview {
+    std::optional<TInputProblem> Problem;  // shown as a warning; Field empty: no field at fault
+    std::string fi;                        // the new text of field fi, 3 decimals
+    std::string epscs;                     // the new text of field epscs, 7 decimals
+    std::string h0;                        // "h0 = 300.0 mm", separator as given
+};
+TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator);
+
+struct TColour {
+    int Red, Green, Blue;  // 0..255
+};
+// Green when satisfied, red otherwise.
+TColour VerdictColour(bool satisfies);
+
+// Two lines of a verdict; no colour: the text's usual colour.
+struct TShownVerdict {
+    std::string Line1;
+    std::string Line2;
+    std::optional<TColour> Colour;
+};
+
+// "Proracun": everything the form shows after it.
+struct TFormResult {
+    std::optional<TInputProblem> Problem;  // nothing calculated; shown as a warning
+    TUlaz Case;                            // as read, also when the calculation failed
+    TRezultat Result;
+    TDodatno Additional;
+    std::optional<std::string> fi, epscs;  // new texts of fi and epscs (computed creep)
+    std::string h0;                        // "h0 = 300.0 mm"
+    std::vector<std::string> Lines;        // the results list
+    TShownVerdict Verdict;
+    std::string ChartSvg;                  // the development chart, empty when there is none
+    TShownVerdict Finishes;                // the check after finishes, or why there is none
+    std::string As1Potr;                   // "Potrebna armatura As1,potr = 15.71 cm2"
+    std::vector<std::string> AdditionalLines;
+};
+// chartWidth and chartHeight: the chart's size in pixels where it is shown (> 0).
+TFormResult CalculateForm(const TFormValues& values, std::string_view separator, double chartWidth,
+                          double chartHeight);
+
+// "Spremi ulaz...": the name proposed for the form's title and the file's bytes
+// (Windows-1250, as InputFileText writes them with the four edit values as typed).
+std::string InputFileName(const TFormValues& values);
+struct TFormSave {
+    std::optional<TInputProblem> Problem;
+    std::string Bytes;
+};
+TFormSave InputFileBytes(const TFormValues& values);
+
+// "Ucitaj ulaz...": the file's bytes, named fileName (UTF-8) in the messages.
+struct TFormLoad {
+    std::optional<std::string> Error;    // nothing loaded; shown as an error
+    TFormValues Values;                  // the loaded case's texts
+    std::optional<std::string> Warning;  // the keys that fell back, shown after loading
+};
+TFormLoad LoadInputBytes(std::string_view bytes, std::string_view fileName);
+// The warning listing the fallbacks of a loaded file.
+std::string FallbackWarning(std::string_view fileName, const std::vector<TFallback>& fallbacks);
+
+// "Word": the name proposed for a report of the case, and the report itself.
+std::string ReportFileName(const TUlaz& U);
+
+}  // namespace tesvan

@@ -1,0 +1,116 @@
+// The commands of the form: the preview, the calculation's shown results, saving and
+// loading through bytes, and the report's name.
+#include "form/form_commands.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "core/number_text.h"
+#include "core/result_lines.h"
+
+namespace tesvan {
+namespace {
+
+TUlaz DefaultCase() {
+    TUlaz U;
+    SetDefaults(U);
+    return U;
+}
+
+TEST(FormCommands, CalculateShowsTheListVerdictAndAdditionalResultsOfTheCase) {
+    TFormValues v = FormValuesOf(DefaultCase());
+    v["tp"] = "60";
+    const TFormResult r = CalculateForm(v, ",", 470, 212);
+    ASSERT_FALSE(r.Problem);
+    TUlaz U = DefaultCase();
+    U.tp = 60;
+    TRezultat R;
+    Calculate(U, R);
+    ASSERT_TRUE(R.Ok);
+    EXPECT_EQ(r.Lines, ResultLines(U, R, ","));
+    EXPECT_EQ(r.Verdict.Line1, VerdictLines(R, ",").Line1);
+    ASSERT_TRUE(r.Verdict.Colour);
+    EXPECT_EQ(r.Verdict.Colour->Green, R.Zadovoljava ? 128 : 0);
+    EXPECT_EQ(r.fi, NumberToText(std::nearbyint(R.fi * 1000) / 1000));
+    EXPECT_TRUE(r.h0.starts_with("h0 = ") && r.h0.ends_with(" mm") && r.h0.find(',') != std::string::npos);
+    EXPECT_NE(r.ChartSvg.find("<svg"), std::string::npos);
+    EXPECT_TRUE(r.Finishes.Line2.starts_with("Prirast progiba nakon ugradnje pregrada"));
+    EXPECT_TRUE(r.As1Potr.starts_with("Potrebna armatura As1,potr = "));
+    EXPECT_FALSE(r.AdditionalLines.empty());
+}
+
+TEST(FormCommands, GivenCreepHasNoDevelopmentAndAFailedCalculationIsAWarningWithoutField) {
+    TFormValues v = FormValuesOf(DefaultCase());
+    v["PuzanjeEN"] = "0";
+    TFormResult r = CalculateForm(v, ".", 470, 212);
+    ASSERT_FALSE(r.Problem);
+    EXPECT_EQ(r.ChartSvg, "");
+    EXPECT_FALSE(r.fi);
+    EXPECT_EQ(r.Finishes.Line1, "Razvoj progiba samo uz puzanje prema Dodatku B.");
+    EXPECT_FALSE(r.Finishes.Colour);
+    v["h"] = "-1";
+    r = CalculateForm(v, ".", 470, 212);
+    ASSERT_TRUE(r.Problem);
+    EXPECT_EQ(r.Problem->Field, "");
+    EXPECT_FALSE(r.Problem->Message.empty());
+}
+
+TEST(FormCommands, CreepPreviewAndItsWarnings) {
+    TFormValues v = FormValuesOf(DefaultCase());
+    TCreepPreview p = CreepPreview(v, ".");
+    ASSERT_FALSE(p.Problem);
+    TRezultat R;
+    Calculate(DefaultCase(), R);
+    EXPECT_EQ(p.fi, NumberToText(std::nearbyint(R.fi * 1000) / 1000));
+    EXPECT_EQ(p.epscs, NumberToText(std::nearbyint(R.epscs * 1e7) / 1e7));
+    v["RH"] = "10";
+    EXPECT_EQ(CreepPreview(v, ".").Problem->Message, "Relativna vlaznost RH mora biti 20-100 %.");
+    v["t"] = "5";
+    EXPECT_EQ(CreepPreview(v, ".").Problem->Message, "Provjerite starosti betona t0, ts i t (t > t0, t > ts).");
+    v["t0"] = "x";
+    EXPECT_EQ(CreepPreview(v, ".").Problem->Field, "t0");
+}
+
+TEST(FormCommands, SavedBytesLoadBackWithTheEditsOfOtherModes) {
+    TFormValues v = FormValuesOf(DefaultCase());
+    v["Presjek"] = "P", v["PuzanjeEN"] = "1", v["beff"] = "150", v["fi"] = "abc", v["Naslov"] = "Plo\u010da/1";
+    const TFormSave save = InputFileBytes(v);
+    ASSERT_FALSE(save.Problem);
+    EXPECT_NE(save.Bytes.find("Naslov=Plo\xE8" "a/1\r\n"), std::string::npos);
+    EXPECT_NE(save.Bytes.find("beff=150\r\n"), std::string::npos);
+    EXPECT_EQ(save.Bytes.find("fi="), std::string::npos);
+    EXPECT_EQ(InputFileName(v), "Plo\u010da_1.tvn");
+    const TFormLoad load = LoadInputBytes(save.Bytes, "a.tvn");
+    ASSERT_FALSE(load.Error);
+    EXPECT_FALSE(load.Warning);
+    EXPECT_EQ(load.Values.at("Presjek"), "P");
+    EXPECT_EQ(load.Values.at("beff"), "150");
+    EXPECT_EQ(load.Values.at("fi"), "2.8");
+    EXPECT_EQ(load.Values.at("Naslov"), "Plo\u010da/1");
+    v["L"] = "x";
+    EXPECT_EQ(InputFileBytes(v).Problem->Field, "L");
+}
+
+TEST(FormCommands, LoadingRefusesWhatIsNoInputFileAndWarnsOfFallbacks) {
+    EXPECT_EQ(*LoadInputBytes("PK\x03\x04", "r.docx").Error,
+              "Datoteka r.docx nije ulazna datoteka: nema odjeljka [Ulaz]");
+    const TFormLoad load = LoadInputBytes("[Ulaz]\r\nL=12 m\r\nSustav=2\r\n", "p.tvn");
+    ASSERT_FALSE(load.Error);
+    EXPECT_EQ(load.Values.at("L"), "8");
+    EXPECT_EQ(load.Values.at("Sustav"), "2");
+    EXPECT_EQ(*load.Warning, "Datoteka p.tvn je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete "
+                             "zadane:\nkljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8");
+}
+
+TEST(FormCommands, TheReportIsNamedAfterTheTitle) {
+    TUlaz U = DefaultCase();
+    EXPECT_EQ(ReportFileName(U), "Greda POZ 101.docx");
+    U.Naslov = "";
+    EXPECT_EQ(ReportFileName(U), "Tesvan.docx");
+    EXPECT_EQ(ResultSeparator("\u00B7"), "\xB7");
+    EXPECT_EQ(ResultSeparator("\u066B"), ".");
+}
+
+}  // namespace
+}  // namespace tesvan

@@ -1,0 +1,111 @@
+// Reading a form: what the form shows for a case reads back as that case, and the first
+// field that is no number stops the reading at its place.
+#include "form/form_read.h"
+
+#include <gtest/gtest.h>
+
+#include "core/case_file.h"
+#include "form/form_fields.h"
+
+namespace tesvan {
+namespace {
+
+TUlaz DefaultCase() {
+    TUlaz U;
+    SetDefaults(U);
+    return U;
+}
+
+// Differs from the default in every field the form reads in its mode.
+TUlaz OtherCase(bool computedCreep, int system) {
+    TUlaz U = DefaultCase();
+    U.Naslov = "Plo\xE8" "a POZ 7";
+    U.Beton = 10, U.Armatura = 3, U.Presjek = true, U.bw = 25.5, U.h = 45, U.beff = 120, U.hf = 14;
+    U.As1 = 12.06, U.d1 = 4.5, U.As2 = 2.26, U.d2 = 3.5, U.PuzanjeEN = computedCreep, U.RH = 70;
+    U.Cement = 2, U.t0 = 14, U.ts = 3, U.t = 18250, U.u = 120, U.tp = 60, U.granica2 = 350;
+    U.fi = 2.25, U.epscs = 0.00035, U.Sustav = system, U.L = 6.5, U.G = 11, U.Q = 7;
+    U.a = 2.5, U.MAg = 4, U.MAq = 3, U.MBg = 6, U.MBq = 5, U.psi2 = 0.3, U.beta = 1, U.granica = 300;
+    return U;
+}
+
+TEST(FormRead, WhatTheFormShowsReadsBackAsTheCaseInEveryMode) {
+    for (bool computed : {true, false})
+        for (int system = 1; system <= 11; ++system) {
+            const TUlaz U = OtherCase(computed, system);
+            const TFormRead read = ReadForm(FormValuesOf(U));
+            ASSERT_FALSE(read.Problem);
+            // The file writes every field the case holds, so equal files mean equal cases
+            // in the fields of the mode; the others keep the default case's values.
+            TUlaz want = U;
+            const TUlaz defaults = DefaultCase();
+            if (!computed) {
+                want.RH = defaults.RH, want.Cement = defaults.Cement, want.t0 = defaults.t0;
+                want.ts = defaults.ts, want.t = defaults.t, want.tp = defaults.tp, want.granica2 = defaults.granica2;
+            } else {
+                want.fi = defaults.fi, want.epscs = defaults.epscs;
+            }
+            const TStaticalSystem& s = StaticalSystems[std::size_t(system - 1)];
+            if (!s.UsesA) want.a = 0;
+            if (!s.UsesSupportMoments) want.MAg = want.MAq = want.MBg = want.MBq = 0;
+            EXPECT_EQ(InputFileText(read.Case), InputFileText(want)) << computed << " " << system;
+        }
+}
+
+TEST(FormRead, ARectangleTakesItsWidthAsFlangeAndAListWithoutValueReadsAsNothingSelected) {
+    TFormValues v = FormValuesOf(DefaultCase());
+    v["Presjek"] = "P", v["beff"] = "x", v["hf"] = "y", v["bw"] = "40,5";
+    v["Beton"] = "C99/99", v["Armatura"] = "", v["Cement"] = "7", v["Sustav"] = "";
+    v["Naslov"] = "  Plo\u010da 1 \t";
+    const TFormRead read = ReadForm(v);
+    ASSERT_FALSE(read.Problem);
+    EXPECT_EQ(read.Case.beff, 40.5);
+    EXPECT_EQ(read.Case.hf, 0);
+    EXPECT_EQ(read.Case.Beton, -1);
+    EXPECT_EQ(read.Case.Armatura, 0);
+    EXPECT_EQ(read.Case.Cement, 1);
+    EXPECT_EQ(read.Case.Sustav, 0);
+    EXPECT_EQ(read.Case.Naslov, "Plo\xE8" "a 1");
+}
+
+TEST(FormRead, TheFirstFieldThatIsNoNumberStopsTheReadingAndGetsTheFocus) {
+    struct Row {
+        const char* mode;  // "T", "P" with EN creep, "Z" T-section with given creep
+        int system;
+        const char* key;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"T", 5, "bw", "bw (cm):"},      {"P", 5, "bw", "b (cm):"},         {"T", 5, "beff", "beff (cm):"},
+        {"T", 5, "hf", "hf (cm):"},      {"T", 5, "h", "h (cm):"},          {"T", 5, "As1", "As1"},
+        {"T", 5, "d2", "d2"},            {"T", 5, "RH", "RH"},              {"T", 5, "t", "t"},
+        {"T", 5, "tp", "tp"},            {"T", 5, "granica2", "granicni prirast"},
+        {"Z", 5, "fi", "koeficijent puzanja"}, {"Z", 5, "epscs", "skupljanje"},
+        {"T", 5, "u", "opseg u"},        {"T", 5, "L", "raspon L"},        {"T", 5, "G", "stalno opterecenje"},
+        {"T", 5, "Q", "korisno opterecenje"}, {"T", 2, "a", "a"},         {"T", 7, "MAg", "Ma - stalno"},
+        {"T", 10, "MBq", "Mb - korisno"}, {"T", 5, "psi2", "psi2"},       {"T", 5, "beta", "beta"},
+        {"T", 5, "granica", "granicni progib"}};
+    for (const Row& row : rows) {
+        TFormValues v = FormValuesOf(DefaultCase());
+        v["Presjek"] = row.mode[0] == 'P' ? "P" : "T";
+        v["PuzanjeEN"] = row.mode[0] == 'Z' ? "0" : "1";
+        v["Sustav"] = std::to_string(row.system);
+        v[row.key] = "12 m";
+        v["granica"] = row.key == std::string("granica") ? "abc" : "999";  // read last
+        const TFormRead read = ReadForm(v);
+        ASSERT_TRUE(read.Problem) << row.key;
+        EXPECT_EQ(read.Problem->Message, std::string("Neispravan broj u polju: ") + row.name);
+        EXPECT_EQ(read.Problem->Field, row.key);
+        EXPECT_EQ(read.Case.granica, 250) << "the fields after it keep their defaults";
+    }
+}
+
+TEST(FormRead, FieldsOfOtherModesAreNotRead) {
+    TFormValues v = FormValuesOf(DefaultCase());
+    v["Presjek"] = "P", v["PuzanjeEN"] = "0", v["Sustav"] = "5";
+    for (const char* key : {"beff", "hf", "RH", "t0", "ts", "t", "tp", "granica2", "a", "MAg", "MAq", "MBg", "MBq"})
+        v[key] = "abc";
+    EXPECT_FALSE(ReadForm(v).Problem);
+}
+
+}  // namespace
+}  // namespace tesvan

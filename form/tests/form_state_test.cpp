@@ -1,0 +1,63 @@
+// The dependent state of the form for every system, section type and creep mode, against
+// a table written out by hand.
+#include "form/form_state.h"
+
+#include <gtest/gtest.h>
+
+namespace tesvan {
+namespace {
+
+TEST(FormState, EverySystemSectionAndCreepMode) {
+    struct Row {
+        const char* load;
+        const char* a;  // nullptr: no a
+        bool moments;
+    };
+    const char* moment = "Moment M (kNm):";
+    const char* force = "Sila F (kN):";
+    const char* line = "Kont. opter. g,q (kN/m):";
+    const char* position = "Polozaj sile a (m):";
+    const Row rows[11] = {{moment, nullptr, false}, {force, position, false}, {moment, nullptr, false},
+                          {force, position, false}, {line, nullptr, false},   {line, nullptr, false},
+                          {line, nullptr, true},    {force, position, false}, {line, "Duljina opter. a (m):", false},
+                          {force, nullptr, true},   {line, "Duljina a (m):", false}};
+    for (int n = 1; n <= 11; ++n)
+        for (bool t : {true, false})
+            for (bool en : {true, false}) {
+                const Row& r = rows[n - 1];
+                const TFormState s = DependentState(
+                    {{"Sustav", std::to_string(n)}, {"Presjek", t ? "T" : "P"}, {"PuzanjeEN", en ? "1" : "0"}});
+                SCOPED_TRACE(testing::Message() << "system " << n << (t ? " T" : " P") << (en ? " EN" : " given"));
+                EXPECT_TRUE(s.SystemKnown);
+                EXPECT_EQ(s.SystemPicture, "WSTAT" + std::to_string(n));
+                const bool cantilever = n == 8 || n == 9;
+                EXPECT_EQ(s.SectionPicture, std::string(t ? "WPRES2" : "WPRES1") + (cantilever ? "K" : ""));
+                EXPECT_EQ(s.Captions.at("G"), r.load);
+                EXPECT_EQ(s.Captions.at("a"), r.a ? r.a : position);
+                EXPECT_EQ(s.Captions.at("bw"), t ? "bw (cm):" : "b (cm):");
+                EXPECT_EQ(s.Hints.at("As1"), cantilever ? "Vlacna armatura, gore" : "Vlacna armatura, dolje");
+                EXPECT_EQ(s.Hints.at("d2"), std::string("Udaljenost tezista As2 od ") +
+                                                 (cantilever ? "donjeg" : "gornjeg") + " ruba");
+                std::set<std::string, std::less<>> hidden;
+                if (!t) hidden.insert({"beff", "hf"});
+                if (!r.a) hidden.insert("a");
+                if (!r.moments) hidden.insert({"MAg", "MAq", "MBg", "MBq"});
+                EXPECT_EQ(s.Hidden, hidden);
+                using Keys = std::set<std::string, std::less<>>;
+                const Keys creep{"RH", "Cement", "t0", "ts", "t", "tp", "granica2", "btnFiEps"};
+                const Keys readOnly{"fi", "epscs"};
+                EXPECT_EQ(s.Disabled, en ? Keys() : creep);
+                EXPECT_EQ(s.ReadOnly, en ? readOnly : Keys());
+            }
+}
+
+TEST(FormState, WithoutASystemItsRowsAndPictureStayAsTheyAre) {
+    const TFormState s = DependentState({{"Sustav", "12"}});
+    EXPECT_FALSE(s.SystemKnown);
+    EXPECT_EQ(s.SystemPicture, "");
+    EXPECT_EQ(s.SectionPicture, "WPRES2");
+    EXPECT_TRUE(s.Hidden.empty());
+}
+
+}  // namespace
+}  // namespace tesvan
