@@ -20,6 +20,10 @@ struct TFormField {
     std::string_view Unit;     // the number's unit: "cm", "cm2", "%", "dana", "m", "" ...
 };
 
+// The window's title and the first verdict line while there is no result.
+inline constexpr std::string_view FormTitle = "Proracun progiba armiranobetonskih greda i ploca prema EN 1992-1-1";
+inline constexpr std::string_view NoResultText = "Pritisnite \"Proracun\".";
+
 // The note below the fields: what the ages mean and how numbers are typed.
 inline constexpr std::string_view FormInfoText =
     "t0 - starost betona u trenutku opterecenja, ts - starost na pocetku susenja, "

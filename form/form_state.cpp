@@ -38,8 +38,8 @@ TFormState DependentState(const TFormValues& values) {
     }
 
     const int n = ChoiceIndex("Sustav", Value(values, "Sustav")) + 1;
-    s.SystemKnown = n >= 1;
-    const bool cantilever = s.SystemKnown && IsCantilever(n);
+    const bool known = n >= 1;
+    const bool cantilever = known && IsCantilever(n);
     s.SectionPicture = SectionPictureName(tSection, cantilever, false);
     const std::string tensionEdge = cantilever ? "gornjeg" : "donjeg";
     const std::string compressionEdge = cantilever ? "donjeg" : "gornjeg";
@@ -47,7 +47,7 @@ TFormState DependentState(const TFormValues& values) {
     s.Hints["d1"] = "Udaljenost tezista As1 od " + tensionEdge + " ruba";
     s.Hints["As2"] = std::string("Tlacna armatura, ") + (cantilever ? "dolje" : "gore");
     s.Hints["d2"] = "Udaljenost tezista As2 od " + compressionEdge + " ruba";
-    if (!s.SystemKnown) return s;
+    if (!known) return s;
 
     const TStaticalSystem& system = StaticalSystems[std::size_t(n - 1)];
     s.SystemPicture = "WSTAT" + std::to_string(n);

@@ -21,7 +21,6 @@ struct TFormState {
     std::map<std::string, std::string, std::less<>> Hints;     // tooltips by field key
     std::string SectionPicture;  // resource name of the section's SVG ("WPRES2")
     std::string SystemPicture;   // resource name of the system's SVG ("WSTAT5"), empty for none
-    bool SystemKnown = false;    // Sustav holds 1..11; else the system's rows stay as they are
 };
 
 // The state of a form with these values (only Presjek, PuzanjeEN and Sustav matter).

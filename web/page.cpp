@@ -1,35 +1,208 @@
-// What the page's script calls in the WebAssembly.
+// What the page's script calls in the WebAssembly: the shared form rules (form/) with
+// JavaScript objects for the form's texts. Texts are UTF-8 strings; file contents are
+// Uint8Array.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "core/result_lines.h"
-#include "engine/proracun.h"
+#include "form/form_commands.h"
+#include "form/form_state.h"
+#include "pictures/pictures.h"
 
 namespace tesvan {
 namespace {
 
-// The default case as the window shows it after "Proracun", with a point as the separator:
-// { lines: [results list], verdict1, verdict2 }.
-emscripten::val DefaultCaseResults() {
+using emscripten::val;
+
+// The last calculated form, which "Word" reports on.
+std::optional<TFormResult> LastResult;
+
+val Strings(const std::vector<std::string>& texts) {
+    val array = val::array();
+    for (const std::string& text : texts) array.call<void>("push", text);
+    return array;
+}
+
+template <class Set> val StringSet(const Set& keys) {
+    val array = val::array();
+    for (const std::string& key : keys) array.call<void>("push", key);
+    return array;
+}
+
+template <class Map> val StringMap(const Map& map) {
+    val object = val::object();
+    for (const auto& [key, text] : map) object.set(key, text);
+    return object;
+}
+
+// A copy of the bytes that outlives the call.
+val Bytes(const std::string& bytes) {
+    return val::global("Uint8Array").new_(emscripten::typed_memory_view(bytes.size(), bytes.data()));
+}
+
+std::string FromBytes(const val& array) {
+    std::string bytes(array["length"].as<std::size_t>(), '\0');
+    val(emscripten::typed_memory_view(bytes.size(), bytes.data())).call<void>("set", array);
+    return bytes;
+}
+
+TFormValues Values(const val& object) {
+    TFormValues values;
+    for (const TFormField& field : FormFields()) {
+        const val text = object[std::string(field.Key)];
+        values[std::string(field.Key)] = text.isString() ? text.as<std::string>() : std::string();
+    }
+    return values;
+}
+
+val Problem(const std::optional<TInputProblem>& problem) {
+    if (!problem) return val::null();
+    val object = val::object();
+    object.set("message", problem->Message);
+    object.set("field", problem->Field);
+    return object;
+}
+
+val Verdict(const TShownVerdict& verdict) {
+    val object = val::object();
+    object.set("line1", verdict.Line1);
+    object.set("line2", verdict.Line2);
+    if (verdict.Colour)
+        object.set("colour", "rgb(" + std::to_string(verdict.Colour->Red) + ", " +
+                                 std::to_string(verdict.Colour->Green) + ", " +
+                                 std::to_string(verdict.Colour->Blue) + ")");
+    else
+        object.set("colour", val::null());
+    return object;
+}
+
+// [{ key, kind, caption, unit, choices: [{ value, caption }] }] in the window's tab order.
+val FieldsOfForm() {
+    static const char* const kinds[] = {"text", "choice", "radio", "number"};
+    val fields = val::array();
+    for (const TFormField& field : FormFields()) {
+        val object = val::object();
+        object.set("key", std::string(field.Key));
+        object.set("kind", kinds[static_cast<int>(field.Kind)]);
+        object.set("caption", std::string(field.Caption));
+        object.set("unit", std::string(field.Unit));
+        val choices = val::array();
+        for (const TChoice& choice : FieldChoices(field.Key)) {
+            val entry = val::object();
+            entry.set("value", choice.Value);
+            entry.set("caption", choice.Caption);
+            choices.call<void>("push", entry);
+        }
+        object.set("choices", choices);
+        fields.call<void>("push", object);
+    }
+    return fields;
+}
+
+// { title, info, noResult }: the fixed texts of the form.
+val FormTexts() {
+    val texts = val::object();
+    texts.set("title", std::string(FormTitle));
+    texts.set("info", std::string(FormInfoText));
+    texts.set("noResult", std::string(NoResultText));
+    return texts;
+}
+
+val DefaultValues() {
     TUlaz U;
     SetDefaults(U);
-    TRezultat R;
-    Calculate(U, R);
-    emscripten::val lines = emscripten::val::array();
-    for (const std::string& line : ResultLines(U, R, ".")) lines.call<void>("push", line);
-    const TVerdict verdict = VerdictLines(R, ".");
-    emscripten::val results = emscripten::val::object();
-    results.set("lines", lines);
-    results.set("verdict1", verdict.Line1);
-    results.set("verdict2", verdict.Line2);
-    return results;
+    return StringMap(FormValuesOf(U));
+}
+
+// An SVG drawing of our own resources, as markup; empty for no name.
+std::string Drawing(const std::string& name) { return name.empty() ? std::string() : LoadResourceBytes(name); }
+
+val StateOf(const val& values) {
+    const TFormState state = DependentState(Values(values));
+    val object = val::object();
+    object.set("hidden", StringSet(state.Hidden));
+    object.set("disabled", StringSet(state.Disabled));
+    object.set("readOnly", StringSet(state.ReadOnly));
+    object.set("captions", StringMap(state.Captions));
+    object.set("hints", StringMap(state.Hints));
+    object.set("sectionPicture", state.SectionPicture);
+    object.set("sectionSvg", Drawing(state.SectionPicture));
+    object.set("systemPicture", state.SystemPicture);
+    object.set("systemSvg", Drawing(state.SystemPicture));
+    return object;
+}
+
+val Preview(const val& values, const std::string& localeSeparator) {
+    const TCreepPreview preview = CreepPreview(Values(values), ResultSeparator(localeSeparator));
+    val object = val::object();
+    object.set("problem", Problem(preview.Problem));
+    object.set("fi", preview.fi);
+    object.set("epscs", preview.epscs);
+    object.set("h0", preview.h0);
+    return object;
+}
+
+val Calculation(const val& values, const std::string& localeSeparator, double chartWidth, double chartHeight) {
+    LastResult.reset();
+    TFormResult shown = CalculateForm(Values(values), ResultSeparator(localeSeparator), chartWidth, chartHeight);
+    val object = val::object();
+    object.set("problem", Problem(shown.Problem));
+    if (shown.Problem) return object;
+    object.set("fi", shown.fi ? val(*shown.fi) : val::null());
+    object.set("epscs", shown.epscs ? val(*shown.epscs) : val::null());
+    object.set("h0", shown.h0);
+    object.set("lines", Strings(shown.Lines));
+    object.set("verdict", Verdict(shown.Verdict));
+    object.set("chartSvg", shown.ChartSvg);
+    object.set("finishes", Verdict(shown.Finishes));
+    object.set("as1potr", shown.As1Potr);
+    object.set("additionalLines", Strings(shown.AdditionalLines));
+    LastResult = std::move(shown);
+    return object;
+}
+
+// { name, bytes } of the last calculation's report; null without one.
+val Report() {
+    if (!LastResult) return val::null();
+    val object = val::object();
+    object.set("name", ReportFileName(LastResult->Case));
+    object.set("bytes", Bytes(ReportBytes(LastResult->Case, LastResult->Result, &LoadResourceBytes)));
+    return object;
+}
+
+val Save(const val& values) {
+    const TFormValues form = Values(values);
+    const TFormSave save = InputFileBytes(form);
+    val object = val::object();
+    object.set("problem", Problem(save.Problem));
+    object.set("name", InputFileName(form));
+    object.set("bytes", save.Problem ? val::null() : Bytes(save.Bytes));
+    return object;
+}
+
+val Load(const val& bytes, const std::string& fileName) {
+    const TFormLoad load = LoadInputBytes(FromBytes(bytes), fileName);
+    val object = val::object();
+    object.set("error", load.Error ? val(*load.Error) : val::null());
+    object.set("values", load.Error ? val::null() : StringMap(load.Values));
+    object.set("warning", load.Warning ? val(*load.Warning) : val::null());
+    return object;
 }
 
 }  // namespace
 }  // namespace tesvan
 
 EMSCRIPTEN_BINDINGS(tesvan) {
-    emscripten::function("defaultCaseResults", &tesvan::DefaultCaseResults);
+    emscripten::function("formFields", &tesvan::FieldsOfForm);
+    emscripten::function("formTexts", &tesvan::FormTexts);
+    emscripten::function("defaultValues", &tesvan::DefaultValues);
+    emscripten::function("dependentState", &tesvan::StateOf);
+    emscripten::function("creepPreview", &tesvan::Preview);
+    emscripten::function("calculate", &tesvan::Calculation);
+    emscripten::function("report", &tesvan::Report);
+    emscripten::function("saveInput", &tesvan::Save);
+    emscripten::function("loadInput", &tesvan::Load);
 }

@@ -42,8 +42,7 @@ TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
       FSeams(seams ? std::move(seams) : MakeQtSeams()),
       FPictures(pictures ? pictures : &LoadResourceBytes) {
     setObjectName(QStringLiteral("FormGlavna"));
-    setWindowTitle(QStringLiteral(
-        "Proracun progiba armiranobetonskih greda i ploca prema EN 1992-1-1"));
+    setWindowTitle(QString::fromLatin1(FormTitle.data(), qsizetype(FormTitle.size())));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -125,7 +124,7 @@ void TFormGlavna::InputChanged() {
 void TFormGlavna::ClearResult() {
     FHasResult = false;
     btnWord->setEnabled(false);
-    lblRez1->setText(QStringLiteral("Pritisnite \"Proracun\"."));
+    lblRez1->setText(QString::fromLatin1(NoResultText.data(), qsizetype(NoResultText.size())));
     QPalette palette = lblRez1->palette();
     palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
     lblRez1->setPalette(palette);

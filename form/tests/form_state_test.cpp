@@ -28,7 +28,6 @@ TEST(FormState, EverySystemSectionAndCreepMode) {
                 const TFormState s = DependentState(
                     {{"Sustav", std::to_string(n)}, {"Presjek", t ? "T" : "P"}, {"PuzanjeEN", en ? "1" : "0"}});
                 SCOPED_TRACE(testing::Message() << "system " << n << (t ? " T" : " P") << (en ? " EN" : " given"));
-                EXPECT_TRUE(s.SystemKnown);
                 EXPECT_EQ(s.SystemPicture, "WSTAT" + std::to_string(n));
                 const bool cantilever = n == 8 || n == 9;
                 EXPECT_EQ(s.SectionPicture, std::string(t ? "WPRES2" : "WPRES1") + (cantilever ? "K" : ""));
@@ -51,9 +50,8 @@ TEST(FormState, EverySystemSectionAndCreepMode) {
             }
 }
 
-TEST(FormState, WithoutASystemItsRowsAndPictureStayAsTheyAre) {
+TEST(FormState, WithoutASystemThereIsNoSystemPictureAndEveryRowShows) {
     const TFormState s = DependentState({{"Sustav", "12"}});
-    EXPECT_FALSE(s.SystemKnown);
     EXPECT_EQ(s.SystemPicture, "");
     EXPECT_EQ(s.SectionPicture, "WPRES2");
     EXPECT_TRUE(s.Hidden.empty());
