@@ -21,6 +21,9 @@ export async function launchBrowser({ width = 1280, height = 900 } = {}) {
     headless: true,
     args: chromiumFlags,
     viewport: { width, height },
+    // The results' decimal separator follows the locale; tesvan-cli writes a point.
+    locale: "en-US",
+    acceptDownloads: true,
   });
   const outsideRequests = new Set();
   const noteOutside = (url) => { if (!isLocal(url)) outsideRequests.add(url); };

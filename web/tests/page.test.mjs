@@ -1,36 +1,310 @@
-// The page from file:// in headless Chromium: no request leaves the computer, and the
-// default case's results read as tesvan-cli prints them.
+// The page from file:// in headless Chromium against the native program: for a table of
+// cases its results, verdict and additional results read as tesvan-cli prints them and its
+// .docx and .tvn are the native bytes (ZIP time stamps aside); the dependent state, the
+// first-error warning, the preview, every loading fallback, a hostile title, no request
+// leaving the computer, and the layout in a wide and a narrow window.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { existsSync, statSync } from "node:fs";
+import { execFileSync, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
 import { after, before, test } from "node:test";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { launchBrowser, openPage } from "./browser.mjs";
+import { withoutTimeStamps, zipEntries } from "./zip.mjs";
 
 const pageFile = process.env.TESVAN_PAGE;
 const cli = process.env.TESVAN_CLI;
+const fixtures = join(dirname(fileURLToPath(import.meta.url)), "fixtures");
+const pageUrl = () => pathToFileURL(pageFile).href;
 
-let browser;
+let browser, scratch;
 before(async () => {
   assert.ok(pageFile && existsSync(pageFile),
     `no page at ${pageFile}: build it with cmake --preset web && cmake --build --preset web`);
   assert.ok(cli && existsSync(cli), `no tesvan-cli at ${cli}`);
   browser = await launchBrowser();
+  scratch = mkdtempSync(join(tmpdir(), "tesvan-page-"));
 });
-after(async () => browser?.close());
+after(async () => {
+  await browser?.close();
+  if (scratch) rmSync(scratch, { recursive: true, force: true });
+});
 
-test("the page shows the default case's results as tesvan-cli prints them", async (t) => {
-  // The placeholder shows the results list and verdict; the additional results follow them.
-  const printed = execFileSync(cli, ["--default"], { encoding: "utf8" });
-  const expected = printed.slice(0, printed.indexOf("\n", printed.indexOf("Proracun progiba")) + 1);
-  const { page, readyMs } = await openPage(browser.context, pathToFileURL(pageFile).href);
-  t.diagnostic(`page ${statSync(pageFile).size} bytes, ready ${readyMs.toFixed(0)} ms after opening`);
+const runCli = (args) => spawnSync(cli, args, { encoding: "latin1" });
 
+async function freshPage() {
+  const { page } = await openPage(browser.context, pageUrl());
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("dialog", (dialog) => { errors.push(`native dialog: ${dialog.message()}`); dialog.dismiss(); });
+  return { page, errors };
+}
+
+async function loadFile(page, file) {
+  const before = Number((await page.getAttribute("body", "data-loads")) ?? 0);
+  await page.setInputFiles("#ulazDatoteka", file);
+  await page.waitForSelector(`body[data-loads="${before + 1}"]`);
+}
+
+// The message shown in #poruka, closed again; null when none is open.
+async function takeMessage(page) {
+  if (!(await page.evaluate(() => document.getElementById("poruka").open))) return null;
+  const text = await page.textContent("#porukaTekst");
+  const closed = Number((await page.getAttribute("body", "data-messages")) ?? 0) + 1;
+  await page.click("#porukaU_redu");
+  await page.waitForSelector(`body[data-messages="${closed}"]`);
+  return text;
+}
+
+async function download(page, button) {
+  const [file] = await Promise.all([page.waitForEvent("download"), page.click(button)]);
+  return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
+}
+
+// What the page shows after "Proracun", in the order tesvan-cli prints it.
+async function shownText(page) {
   const lines = await page.locator("#rezultati > *").allTextContents();
   const verdict = [await page.textContent("#ocjena1"), await page.textContent("#ocjena2")];
-  const shown = [...lines, ...verdict].map((line) => line + "\n").join("");
-  const totalLine = (text) => text.split("\n").find((line) => line.startsWith("Ukupni progib v_tot"));
-  assert.equal(totalLine(shown), totalLine(expected));
-  assert.equal(shown, expected);
+  const more = await page.locator("#dodatniRezultati > *").allTextContents();
+  const finishes = (await page.textContent("#prirast2"))
+    ? [await page.textContent("#prirast1"), await page.textContent("#prirast2")] : [];
+  return [...lines, ...verdict, "", ...more, ...finishes].map((line) => line + "\n").join("");
+}
+
+const colour = (page, id) => page.evaluate((id) => getComputedStyle(document.getElementById(id)).color, id);
+
+const cases = [
+  "default", ...readdirSync(fixtures).filter((f) => f.endsWith(".tvn") && f !== "refused.tvn").sort()];
+
+test("every case: results, verdict, additional results, .docx and .tvn as the native program's", async (t) => {
+  for (const name of cases) {
+    const fixture = name === "default" ? join(scratch, "default.tvn") : join(fixtures, name);
+    if (name === "default") execFileSync(cli, ["--write-default", fixture]);
+    const { page, errors } = await freshPage();
+    if (name !== "default") await loadFile(page, fixture);
+    assert.equal(await takeMessage(page), null, name);
+
+    const saved = await download(page, "#btnSpremi");
+    assert.deepEqual(saved.bytes, readFileSync(fixture), `${name}: the saved .tvn`);
+
+    await page.press("#Naslov", "Enter");
+    const printed = runCli(name === "default" ? ["--default"] : [fixture]);
+    assert.equal(await shownText(page), printed.stdout, name);
+    const satisfies = printed.stdout.includes("Proracun progiba zadovoljava.");
+    assert.equal(await colour(page, "ocjena1"), satisfies ? "rgb(0, 128, 0)" : "rgb(255, 0, 0)", name);
+    assert.equal(await colour(page, "ocjena2"), await colour(page, "ocjena1"));
+    if (await page.textContent("#prirast2")) {
+      const passes = (await page.textContent("#prirast2")).endsWith(" zadovoljava.");
+      assert.equal(await colour(page, "prirast1"), passes ? "rgb(0, 128, 0)" : "rgb(255, 0, 0)", name);
+    }
+    const computedCreep = await page.isChecked("#PuzanjeEN_1");
+    assert.equal(await page.locator("#slikaRazvoj svg").count(), computedCreep ? 1 : 0, name);
+
+    const folder = mkdtempSync(join(scratch, "docx-"));
+    runCli(["--docx-dir", folder, fixture]);
+    const [nativeName] = readdirSync(folder);
+    const native = readFileSync(join(folder, nativeName));
+    const report = await download(page, "#btnWord");
+    assert.equal(report.name, nativeName, name);
+    assert.deepEqual(zipEntries(report.bytes).map((e) => e.name), zipEntries(native).map((e) => e.name));
+    assert.ok(withoutTimeStamps(report.bytes).equals(withoutTimeStamps(native)), `${name}: the report's bytes`);
+    assert.deepEqual(errors, []);
+    t.diagnostic(`${name}: equal`);
+  }
+});
+
+test("a case the calculation refuses shows tesvan-cli's message and no results", async () => {
+  const { page } = await freshPage();
+  const file = join(fixtures, "refused.tvn");
+  await loadFile(page, file);
+  await page.click("#btnProracun");
+  const printed = runCli([file]);
+  assert.equal(printed.status, 2);
+  assert.equal(await takeMessage(page), printed.stderr.trim().replace(`tesvan-cli: ${file}: `, ""));
+  assert.equal(await page.locator("#rezultati > *").count(), 0);
+  assert.ok(await page.isDisabled("#btnWord"));
+});
+
+test("dependent state per system, section and creep mode", async () => {
+  const { page } = await freshPage();
+  const line = "Kont. opter. g,q (kN/m):", force = "Sila F (kN):", moment = "Moment M (kNm):";
+  const position = "Polozaj sile a (m):";
+  // load caption, a caption (null: no a), moment rows
+  const systems = [[moment, null, false], [force, position, false], [moment, null, false],
+    [force, position, false], [line, null, false], [line, null, false], [line, null, true],
+    [force, position, false], [line, "Duljina opter. a (m):", false], [force, null, true],
+    [line, "Duljina a (m):", false]];
+  const creepKeys = ["RH", "Cement", "t0", "ts", "t", "tp", "granica2", "btnFiEps"];
+  for (let n = 1; n <= 11; n++) {
+    for (const section of ["T", "P"]) {
+      for (const creep of ["1", "0"]) {
+        const state = await page.evaluate(({ n, section, creep, creepKeys }) => {
+          const $ = (id) => document.getElementById(id);
+          const select = $("Sustav");
+          select.value = String(n);
+          select.dispatchEvent(new Event("change", { bubbles: true }));
+          $(`Presjek_${section}`).click();
+          $(`PuzanjeEN_${creep}`).click();
+          const shown = (id) => $(id).checkVisibility();
+          const caption = (id) => document.querySelector(`label[for="${id}"]`).textContent;
+          return {
+            load: caption("G"), a: shown("a") ? caption("a") : null,
+            moments: ["MAg", "MAq", "MBg", "MBq"].map(shown),
+            flange: ["beff", "hf"].map(shown), bw: caption("bw"),
+            disabled: creepKeys.filter((k) => $(k).disabled),
+            readOnly: ["fi", "epscs"].filter((k) => $(k).readOnly),
+            system: $("slikaSustav").dataset.picture, section: $("slikaPresjek").dataset.picture,
+            drawings: document.querySelectorAll("#slikaSustav svg, #slikaPresjek svg").length,
+            hint: document.querySelector('label[for="As1"]').title,
+          };
+        }, { n, section, creep, creepKeys });
+        const [load, a, moments] = systems[n - 1];
+        const where = `system ${n}, ${section}, ${creep}`;
+        const cantilever = n === 8 || n === 9;
+        assert.deepEqual(state, {
+          load, a, moments: Array(4).fill(moments), flange: Array(2).fill(section === "T"),
+          bw: section === "T" ? "bw (cm):" : "b (cm):",
+          disabled: creep === "1" ? [] : creepKeys, readOnly: creep === "1" ? ["fi", "epscs"] : [],
+          system: `WSTAT${n}`, section: `WPRES${section === "T" ? 2 : 1}${cantilever ? "K" : ""}`,
+          drawings: 2, hint: cantilever ? "Vlacna armatura, gore" : "Vlacna armatura, dolje",
+        }, where);
+      }
+    }
+  }
+  assert.ok(await page.isDisabled("#btnWord"), "a change forgets the result");
+});
+
+test("the tab order follows the window", async () => {
+  const { page } = await freshPage();
+  const order = ["Naslov", "Beton", "Armatura", "Presjek_T", "bw", "h", "beff", "hf", "As1", "d1", "As2", "d2",
+    "PuzanjeEN_1", "RH", "Cement", "t0", "ts", "t", "u", "tp", "granica2", "btnFiEps", "fi", "epscs", "Sustav",
+    "L", "G", "Q", "psi2", "beta", "granica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "rezultati",
+    "dodatniRezultati"];
+  await page.click("#btnProracun");
+  await page.focus("#Naslov");
+  const visited = [await page.evaluate(() => document.activeElement.id)];
+  for (let i = 1; i < order.length; i++) {
+    await page.keyboard.press("Tab");
+    visited.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(visited, order);
+});
+
+test("the first field that is no number: its warning, and the focus goes there", async () => {
+  const { page, errors } = await freshPage();
+  await page.fill("#L", "12 m");
+  await page.fill("#h", "6o");
+  await page.press("#Naslov", "Enter");
+  assert.equal(await takeMessage(page), "Neispravan broj u polju: h (cm):");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "h");
+  await page.fill("#h", "60");
+  await page.click("#btnSpremi");
+  assert.equal(await takeMessage(page), "Neispravan broj u polju: raspon L");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "L");
+  assert.equal(await page.locator("#rezultati > *").count(), 0);
+  assert.deepEqual(errors, []);
+});
+
+test("the creep preview fills fi, eps and h0 as the calculation does, and warns", async () => {
+  const { page } = await freshPage();
+  await page.fill("#RH", "65");
+  await page.fill("#u", "220");
+  await page.click("#btnFiEps");
+  assert.equal(await takeMessage(page), null);
+  const preview = [await page.inputValue("#fi"), await page.inputValue("#epscs"), await page.textContent("#h0")];
+  await page.evaluate(() => { document.getElementById("fi").value = ""; });
+  await page.click("#btnProracun");
+  assert.deepEqual([await page.inputValue("#fi"), await page.inputValue("#epscs"), await page.textContent("#h0")],
+    preview);
+  assert.match(preview[2], /^h0 = \d+\.\d mm$/);
+  await page.fill("#RH", "10");
+  await page.click("#btnFiEps");
+  assert.equal(await takeMessage(page), "Relativna vlaznost RH mora biti 20-100 %.");
+});
+
+test("loading: every fallback warns as the window does, a file that is no input file is refused", async () => {
+  const { page } = await freshPage();
+  const body = readFileSync(join(fixtures, "support_moments.tvn"), "latin1");
+  const fallbacks = [["L", "12 m"], ["Beton", "C99/99"], ["Armatura", "B600"], ["Presjek", "X"],
+    ["PuzanjeEN", "2"], ["Cement", "1.5"], ["Sustav", "12"], ["G", ""], ["tp", "sezdeset"],
+    ["Q", "1".repeat(3000)]];
+  let text = body;
+  for (const [key, value] of fallbacks) text = text.replace(new RegExp(`^${key}=.*$`, "m"), `${key}=${value}\r`);
+  const file = join(scratch, "fallbacks.tvn");
+  writeFileSync(file, Buffer.from(text, "latin1"));
+  await loadFile(page, file);
+  const warning = await takeMessage(page);
+  const printed = runCli([file]);
+  assert.equal(printed.status, 3);
+  const cliLines = printed.stderr.split("\n").filter((l) => l.includes(": upozorenje: "))
+    .map((l) => l.slice(l.indexOf(": upozorenje: ") + 14));
+  assert.equal(cliLines.length, fallbacks.length);
+  assert.equal(warning, ["Datoteka fallbacks.tvn je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete zadane:",
+    ...cliLines].join("\n"));
+  await page.click("#btnProracun");
+  const expected = printed.stdout;
+  assert.equal(await shownText(page), expected);
+
+  for (const bytes of [Buffer.from("PK\x03\x04 not a case"), Buffer.alloc(0), Buffer.from("\xff\xfe[\0U\0", "latin1")]) {
+    const junk = join(scratch, "junk.tvn");
+    writeFileSync(junk, bytes);
+    await loadFile(page, junk);
+    assert.equal(await takeMessage(page), "Datoteka junk.tvn nije ulazna datoteka: nema odjeljka [Ulaz]");
+    assert.equal(await shownText(page), expected, "a refused file changes nothing");
+  }
+});
+
+test("a .tvn dropped on the page loads as Ucitaj ulaz does", async () => {
+  const { page } = await freshPage();
+  const bytes = [...readFileSync(join(fixtures, "cantilever_line_a.tvn"))];
+  await page.evaluate((bytes) => {
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([new Uint8Array(bytes)], "konzola.tvn"));
+    document.getElementById("rezultati").dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, bytes);
+  await page.waitForSelector('body[data-loads="1"]');
+  assert.equal(await page.inputValue("#Naslov"), "Konzola POZ 108");
+  assert.equal(await page.inputValue("#Sustav"), "9");
+});
+
+test("a hostile title and file name stay text: no element is made, no script runs", async () => {
+  const { page, errors } = await freshPage();
+  const scripts = await page.evaluate(() => document.scripts.length);
+  const hostile = '<img src=x onerror="window.pwned=1"><script>window.pwned=2</script>';
+  const text = readFileSync(join(fixtures, "finishes_pass.tvn"), "latin1")
+    .replace(/^Naslov=.*$/m, `Naslov=${hostile}\r`).replace(/^L=.*$/m, "L=6 m\r");
+  const file = join(scratch, '<img src=y onerror="window.pwned=3">.tvn');
+  writeFileSync(file, Buffer.from(text, "latin1"));
+  await loadFile(page, file);
+  assert.match(await takeMessage(page), /^Datoteka <img src=y onerror="window.pwned=3">\.tvn je ucitana/);
+  assert.equal(await page.inputValue("#Naslov"), hostile);
+  await page.click("#btnProracun");
+  const report = await download(page, "#btnWord");
+  const folder = mkdtempSync(join(scratch, "hostile-"));
+  runCli(["--docx-dir", folder, file]);
+  assert.deepEqual([report.name], readdirSync(folder));
+  assert.equal(await page.evaluate(() => document.querySelectorAll("img").length), 0);
+  assert.equal(await page.evaluate(() => document.scripts.length), scripts);
+  assert.equal(await page.evaluate(() => window.pwned), undefined);
+  assert.deepEqual(errors, []);
+});
+
+test("screenshots in a wide and a narrow window; nothing wider than the window", async (t) => {
+  const folder = process.env.TESVAN_SCREENSHOTS || scratch;
+  const { page } = await freshPage();
+  await page.click("#btnProracun");
+  for (const [width, height] of [[1280, 900], [390, 844]]) {
+    await page.setViewportSize({ width, height });
+    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    assert.ok(overflow <= 0, `${width} px: ${overflow} px too wide`);
+    const file = join(folder, `tesvan-page-${width}x${height}.png`);
+    await page.screenshot({ path: file, fullPage: true });
+    t.diagnostic(`screenshot ${file}`);
+  }
+});
+
+test("one file of at most 3 MB, and no request left the computer", () => {
+  assert.ok(statSync(pageFile).size <= 3 * 1024 * 1024);
   assert.deepEqual([...browser.outsideRequests], []);
 });
