@@ -1,0 +1,44 @@
+// The page's figures, measured in Debian's headless Chromium (not a test): opening from
+// file:// to ready, "Proracun" to results, "Word" to the download, and the page's size.
+// Usage: node bench.mjs [PAGE] (default ../../build-web/tesvan.html)
+import { statSync } from "node:fs";
+import { resolve } from "node:path";
+import { pathToFileURL } from "node:url";
+import { launchBrowser, openPage } from "./browser.mjs";
+
+const pageFile = resolve(process.argv[2] ?? new URL("../../build-web/tesvan.html", import.meta.url).pathname);
+const rounds = 15;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const report = (what, values, unit = "ms") =>
+  console.log(`${what.padEnd(40)} median ${median(values).toFixed(1)} ${unit}, max ${Math.max(...values).toFixed(1)} ${unit}`);
+
+const browser = await launchBrowser();
+const ready = [], calculate = [], word = [], wordToDownload = [];
+try {
+  for (let i = 0; i < rounds; i++) {
+    const { page, readyMs } = await openPage(browser.context, pathToFileURL(pageFile).href);
+    ready.push(readyMs);
+    // The handlers run synchronously, so the time around click() is the whole command.
+    calculate.push(await page.evaluate(() => {
+      const start = performance.now();
+      document.getElementById("btnProracun").click();
+      return performance.now() - start;
+    }));
+    word.push(await page.evaluate(() => {
+      const start = performance.now();
+      document.getElementById("btnWord").click();
+      return performance.now() - start;
+    }));
+    const start = performance.now();
+    await Promise.all([page.waitForEvent("download"), page.click("#btnWord")]);
+    wordToDownload.push(performance.now() - start);
+  }
+} finally {
+  await browser.close();
+}
+report("opened from file:// to ready", ready);
+report("Proracun to results", calculate);
+report("Word to download (in the page)", word);
+report("Word to download (seen by the driver)", wordToDownload);
+console.log(`${"page size".padEnd(40)} ${(statSync(pageFile).size / 1048576).toFixed(2)} MB (${statSync(pageFile).size} bytes)`);
