@@ -88,6 +88,34 @@ TEST(Package, EveryHeaderHasFlagsZeroAndOneStamp)
     EXPECT_EQ(central, end);
 }
 
+// The page has no files: its bytes are the file's, apart from the moment each was stamped.
+TEST(Package, BytesAreTheFilesApartFromTheTimeStamp)
+{
+    test::TTempDir dir;
+    const TDocx doc = test::SampleDocument();
+    doc.SaveToFile((dir / "s.docx").string());
+    std::string file = test::ReadFileBytes(dir / "s.docx");
+    std::string bytes = doc.SaveToBytes();
+    ASSERT_EQ(bytes.size(), file.size());
+    test::WriteFileBytes(dir / "b.docx", bytes);
+    const std::vector<test::TArchiveEntry> fromBytes = test::ReadArchive((dir / "b.docx").string());
+    const std::vector<test::TArchiveEntry> fromFile = test::ReadArchive((dir / "s.docx").string());
+    ASSERT_EQ(fromBytes.size(), fromFile.size());
+    for (std::size_t i = 0; i < fromFile.size(); ++i) {
+        EXPECT_EQ(fromBytes[i].name, fromFile[i].name);
+        EXPECT_EQ(fromBytes[i].content, fromFile[i].content);
+    }
+    for (std::string* archive : {&file, &bytes}) {
+        std::size_t central = DWord(*archive, archive->size() - 22 + 16);
+        for (std::size_t i = 0; i < fromFile.size(); ++i) {
+            archive->replace(central + 12, 4, 4, '\0');
+            archive->replace(DWord(*archive, central + 42) + 10, 4, 4, '\0');
+            central += 46 + Word(*archive, central + 28);
+        }
+    }
+    EXPECT_EQ(bytes, file);
+}
+
 TEST(Package, WithoutPicturesEightEntriesAndThreeRelationships)
 {
     test::TTempDir dir;

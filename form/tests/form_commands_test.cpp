@@ -12,11 +12,8 @@
 namespace tesvan {
 namespace {
 
-TUlaz DefaultCase() {
-    TUlaz U;
-    SetDefaults(U);
-    return U;
-}
+// The default case, as SetDefaults gives it.
+TUlaz DefaultCase() { return TUlaz{}; }
 
 TEST(FormCommands, CalculateShowsTheListVerdictAndAdditionalResultsOfTheCase) {
     TFormValues v = FormValuesOf(DefaultCase());

@@ -10,11 +10,8 @@
 namespace tesvan {
 namespace {
 
-TUlaz DefaultCase() {
-    TUlaz U;
-    SetDefaults(U);
-    return U;
-}
+// The default case, as SetDefaults gives it.
+TUlaz DefaultCase() { return TUlaz{}; }
 
 // Differs from the default in every field the form reads in its mode.
 TUlaz OtherCase(bool computedCreep, int system) {
