@@ -102,9 +102,11 @@ val FieldsOfForm() {
     return fields;
 }
 
-// { title, info, noResult }: the fixed texts of the form.
+// { title, info, noResult, maxInputBytes }: the fixed texts of the form, and how much of a
+// file loading reads.
 val FormTexts() {
     val texts = val::object();
+    texts.set("maxInputBytes", static_cast<double>(MaxInputFileBytes));
     texts.set("title", std::string(FormTitle));
     texts.set("info", std::string(FormInfoText));
     texts.set("noResult", std::string(NoResultText));

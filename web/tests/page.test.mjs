@@ -191,6 +191,25 @@ test("the tab order follows the window", async () => {
   assert.deepEqual(visited, order);
 });
 
+test("Enter calculates from a field, a list and a radio button", async () => {
+  const { page } = await freshPage();
+  for (const id of ["#bw", "#Beton", "#PuzanjeEN_1"]) {
+    await page.fill("#h", "61");  // forgets the result
+    assert.equal(await page.locator("#rezultati > *").count(), 0);
+    await page.press(id, "Enter");
+    assert.equal(await page.locator("#rezultati > *").count(), 17, id);
+  }
+});
+
+test("the report is stamped with the browser's clock", async () => {
+  const { page } = await freshPage();
+  await page.click("#btnProracun");
+  const today = await page.evaluate(() => { const d = new Date(); return [d.getFullYear(), d.getMonth() + 1, d.getDate()]; });
+  const { bytes } = await download(page, "#btnWord");
+  const date = bytes.readUInt16LE(12);  // the first local header's DOS date
+  assert.deepEqual([(date >> 9) + 1980, (date >> 5) & 15, date & 31], today);
+});
+
 test("the first field that is no number: its warning, and the focus goes there", async () => {
   const { page, errors } = await freshPage();
   await page.fill("#L", "12 m");
