@@ -204,10 +204,12 @@ test("Enter calculates from a field, a list and a radio button", async () => {
 test("the report is stamped with the browser's clock", async () => {
   const { page } = await freshPage();
   await page.click("#btnProracun");
-  const today = await page.evaluate(() => { const d = new Date(); return [d.getFullYear(), d.getMonth() + 1, d.getDate()]; });
+  const today = () => page.evaluate(() => { const d = new Date(); return `${d.getFullYear()}-${d.getMonth() + 1}-${d.getDate()}`; });
+  const before = await today();  // read on both sides, so a run across midnight still passes
   const { bytes } = await download(page, "#btnWord");
+  const after = await today();
   const date = bytes.readUInt16LE(12);  // the first local header's DOS date
-  assert.deepEqual([(date >> 9) + 1980, (date >> 5) & 15, date & 31], today);
+  assert.ok([before, after].includes(`${(date >> 9) + 1980}-${(date >> 5) & 15}-${date & 31}`));
 });
 
 test("the first field that is no number: its warning, and the focus goes there", async () => {
