@@ -1,11 +1,14 @@
 // The window on screens too small for it: its size for a screen, the panel of controls that
 // keeps its size inside a scroll area, and scroll bars that reach all of it.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "app/tests/window_test_support.h"
 #include "app/window/window_fit.h"
@@ -19,6 +22,16 @@ const QSize Content(960, 928);
 
 QScrollArea* Area(TWindow& w) {
     return w.Form.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// One notch of the mouse wheel down over the middle of the widget, as the desktop sends it.
+void WheelDown(QWidget* widget) {
+    const QPointF middle = QRectF(widget->rect()).center();
+    QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    // Not sendEvent, which makes it the program's own event, one that does not travel up.
+    qApp->notify(widget, &wheel);
 }
 
 }  // namespace
@@ -126,6 +139,23 @@ private slots:
         QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: raspon L")});
         QCOMPARE(w.Form.focusWidget(), span);
         QCOMPARE(span->visibleRegion().boundingRect(), span->rect());
+    }
+
+    void WhileTheWindowScrollsTheWheelNeverChangesAList() {
+        TWindow w;
+        w.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
+        QScrollBar* down = Area(w)->verticalScrollBar();
+        auto* beton = w.Child<QComboBox>("cbBeton");
+        const int concrete = beton->currentIndex();
+        WheelDown(beton);
+        QCOMPARE(beton->currentIndex(), concrete);
+        QVERIFY(down->value() > 0);
+        // With room for the whole window the wheel picks the next entry, as it did.
+        w.Form.setFixedSize(Content);
+        QCOMPARE(down->maximum(), 0);
+        WheelDown(beton);
+        QCOMPARE(beton->currentIndex(), concrete + 1);
     }
 };
 

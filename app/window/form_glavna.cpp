@@ -52,6 +52,7 @@ TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
     CreateControls();
     ConnectEvents();
     AcceptDroppedInputFiles(*this);
+    WheelScrollsOverLists(*sbxGlavna);
     FormCreate();
 }
 

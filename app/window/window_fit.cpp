@@ -1,6 +1,7 @@
 #include "app/window/window_fit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QScreen>
 #include <QScrollArea>
@@ -23,6 +24,23 @@ QSize WithScrollBars(QSize content, QSize inside, int scrollBar) {
     return {content.width() + (scrollsDown ? scrollBar : 0),
             content.height() + (scrollsAcross ? scrollBar : 0)};
 }
+
+class TWheelScrollsWindow final : public QObject {
+public:
+    explicit TWheelScrollsWindow(QScrollArea& area) : QObject(&area), FArea(area) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || (FArea.verticalScrollBar()->maximum() == 0 &&
+                                               FArea.horizontalScrollBar()->maximum() == 0))
+            return false;
+        // Ignored, the wheel goes on to the scroll area.
+        event->ignore();
+        return true;
+    }
+
+private:
+    QScrollArea& FArea;
+};
 
 }  // namespace
 
@@ -78,6 +96,12 @@ void FitToScreen(QDialog& dialog, const QScrollArea& area) {
     dialog.setMinimumSize(area.minimumSizeHint());
     dialog.setMaximumSize(WithScrollBars(content, size, scrollBar));
     dialog.resize(size);
+}
+
+void WheelScrollsOverLists(QScrollArea& area) {
+    auto* wheel = new TWheelScrollsWindow(area);
+    for (QComboBox* list : area.widget()->findChildren<QComboBox*>())
+        list->installEventFilter(wheel);
 }
 
 }  // namespace tesvan

@@ -31,4 +31,9 @@ QScrollArea* ScrolledContent(QDialog& dialog, QSize content);
 // the content with its scroll bars.
 void FitToScreen(QDialog& dialog, const QScrollArea& area);
 
+// While the window scrolls, the mouse wheel over a list (its popup closed) scrolls the window
+// instead of changing the list's choice unseen. Where the window shows whole, the wheel
+// changes the list as before.
+void WheelScrollsOverLists(QScrollArea& area);
+
 }  // namespace tesvan
