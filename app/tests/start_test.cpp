@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 #include "app/tests/window_test_support.h"
@@ -231,7 +232,8 @@ private:
                          qPrintable(combo->objectName() + ": " + combo->itemText(i)));
             }
         }
-        QList<QWidget*> parents{&form};
+        // The window's own controls lie on the panel inside its scroll area.
+        QList<QWidget*> parents{form.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)->widget()};
         for (auto* group : form.findChildren<QGroupBox*>())
             parents << group;
         for (QWidget* parent : parents) {

@@ -11,9 +11,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStyleFactory>
 
 #include "app/window/open_from_outside.h"
+#include "app/window/window_fit.h"
 #include "core/version.h"
 #include "pictures/pictures.h"
 
@@ -46,15 +48,21 @@ TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(960, 928);
     setSizeGripEnabled(false);
     CreateControls();
     ConnectEvents();
     AcceptDroppedInputFiles(*this);
+    WheelScrollsOverLists(*sbxGlavna);
     FormCreate();
 }
 
 TFormGlavna::~TFormGlavna() = default;
+
+void TFormGlavna::setVisible(bool visible) {
+    if (visible && !isVisible())
+        FitToScreen(*this, *sbxGlavna);
+    QDialog::setVisible(visible);
+}
 
 template <class F> void TFormGlavna::Guarded(F&& command) {
     // Nothing may leave an event handler; what the commands do not handle themselves

@@ -24,6 +24,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 
 namespace tesvan {
 
@@ -73,6 +74,9 @@ public:
     void btnSpremiClick();
     void btnUcitajClick();
     void btnZatvoriClick();
+
+    // Fits the window to the screen it opens on before it shows.
+    void setVisible(bool visible) override;
 
 private:
     // Marks code that fills controls, so that its changes do not clear the result.
@@ -125,6 +129,10 @@ private:
     TDodatno FDodatno;
     bool FHasResult = false;
     bool FUpdating = false;
+
+    // Every control lies on the panel, which scrolls where the screen is too small for it.
+    QScrollArea* sbxGlavna = nullptr;
+    QWidget* pnlGlavna = nullptr;
 
     QLabel* lblNaslov = nullptr;
     QLineEdit* edNaslov = nullptr;

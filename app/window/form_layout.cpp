@@ -9,9 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 
 #include "app/window/form_glavna.h"
 #include "app/window/svg_picture.h"
+#include "app/window/window_fit.h"
 #include "form/form_fields.h"
 
 namespace tesvan {
@@ -109,8 +111,10 @@ QPlainTextEdit* ResultMemo(QWidget* parent, const char* name, int x, int y, int 
 }  // namespace
 
 void TFormGlavna::CreateControls() {
-    lblNaslov = Label(this, "lblNaslov", Caption("Naslov"), 8, 13, true);
-    edNaslov = Edit(this, "edNaslov", 60, 9, 892);
+    sbxGlavna = ScrolledContent(*this, QSize(960, 928));
+    pnlGlavna = sbxGlavna->widget();
+    lblNaslov = Label(pnlGlavna, "lblNaslov", Caption("Naslov"), 8, 13, true);
+    edNaslov = Edit(pnlGlavna, "edNaslov", 60, 9, 892);
     MakeBold(edNaslov);
     CreateGradiva();
     CreatePresjek();
@@ -123,7 +127,7 @@ void TFormGlavna::CreateControls() {
 }
 
 void TFormGlavna::CreateGradiva() {
-    gbGradiva = Group(this, "gbGradiva", " Gradiva ", 8, 38, 470, 52);
+    gbGradiva = Group(pnlGlavna, "gbGradiva", " Gradiva ", 8, 38, 470, 52);
     lblBeton = Label(gbGradiva, "lblBeton", Caption("Beton"), 12, 24);
     cbBeton = Combo(gbGradiva, "cbBeton", 56, 20, 100);
     lblArmatura = Label(gbGradiva, "lblArmatura", Caption("Armatura"), 184, 24);
@@ -131,7 +135,7 @@ void TFormGlavna::CreateGradiva() {
 }
 
 void TFormGlavna::CreatePresjek() {
-    gbPresjek = Group(this, "gbPresjek", " Poprecni presjek ", 8, 96, 470, 236);
+    gbPresjek = Group(pnlGlavna, "gbPresjek", " Poprecni presjek ", 8, 96, 470, 236);
     rbPrav = Radio(gbPresjek, "rbPrav", Choice("Presjek", 0), 12, 20, 110);
     rbT = Radio(gbPresjek, "rbT", Choice("Presjek", 1), 12, 40, 110);
     rbT->setChecked(true);
@@ -156,7 +160,7 @@ void TFormGlavna::CreatePresjek() {
 }
 
 void TFormGlavna::CreatePuzanje() {
-    gbPuzanje = Group(this, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 338, 470, 204);
+    gbPuzanje = Group(pnlGlavna, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 338, 470, 204);
     rbPuzEN = Radio(gbPuzanje, "rbPuzEN", Choice("PuzanjeEN", 0), 12,
                     20, 292);
     rbPuzEN->setChecked(true);
@@ -187,7 +191,7 @@ void TFormGlavna::CreatePuzanje() {
 }
 
 void TFormGlavna::CreateSustav() {
-    gbSustav = Group(this, "gbSustav", " Staticki sustav i opterecenja ", 488, 38, 464, 330);
+    gbSustav = Group(pnlGlavna, "gbSustav", " Staticki sustav i opterecenja ", 488, 38, 464, 330);
     // The longest system caption needs the whole row, so the list sits beside its label
     // and the picture below it, as large as in the classic layout.
     lblSustav = Label(gbSustav, "lblSustav", Caption("Sustav"), 12, 24);
@@ -219,21 +223,21 @@ void TFormGlavna::CreateSustav() {
 }
 
 void TFormGlavna::CreateCommands() {
-    btnProracun = Button(this, "btnProracun", "Proracun", 488, 378, 110, 30);
+    btnProracun = Button(pnlGlavna, "btnProracun", "Proracun", 488, 378, 110, 30);
     MakeBold(btnProracun);
     btnProracun->setDefault(true);
-    btnWord = Button(this, "btnWord", "Word", 606, 378, 110, 30);
-    btnSpremi = Button(this, "btnSpremi", "Spremi ulaz...", 724, 378, 110, 30);
-    btnUcitaj = Button(this, "btnUcitaj", "Ucitaj ulaz...", 842, 378, 110, 30);
+    btnWord = Button(pnlGlavna, "btnWord", "Word", 606, 378, 110, 30);
+    btnSpremi = Button(pnlGlavna, "btnSpremi", "Spremi ulaz...", 724, 378, 110, 30);
+    btnUcitaj = Button(pnlGlavna, "btnUcitaj", "Ucitaj ulaz...", 842, 378, 110, 30);
 
-    lblRez1 = Place(new QLabel(this), "lblRez1", 488, 418, 464, 16);
+    lblRez1 = Place(new QLabel(pnlGlavna), "lblRez1", 488, 418, 464, 16);
     MakeBold(lblRez1, 13);
-    lblRez2 = Place(new QLabel(this), "lblRez2", 488, 438, 464, 16);
+    lblRez2 = Place(new QLabel(pnlGlavna), "lblRez2", 488, 438, 464, 16);
     MakeBold(lblRez2, 13);
 
-    mmRez = ResultMemo(this, "mmRez", 488, 460, 464, 150);
+    mmRez = ResultMemo(pnlGlavna, "mmRez", 488, 460, 464, 150);
 
-    lblInfo = Place(new QLabel(this), "lblInfo", 8, 552, 470, 80);
+    lblInfo = Place(new QLabel(pnlGlavna), "lblInfo", 8, 552, 470, 80);
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfo->setText(QString::fromLatin1(FormInfoText.data(), qsizetype(FormInfoText.size())));
@@ -241,11 +245,11 @@ void TFormGlavna::CreateCommands() {
     info.setColor(QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));  // grey, yet easy to read
     lblInfo->setPalette(info);
 
-    btnZatvori = Button(this, "btnZatvori", "Zatvori", 842, 892, 110, 28);
+    btnZatvori = Button(pnlGlavna, "btnZatvori", "Zatvori", 842, 892, 110, 28);
 }
 
 void TFormGlavna::CreateDodatno() {
-    gbDodatno = Group(this, "gbDodatno", " Razvoj progiba u vremenu i potrebna armatura ", 8, 640, 944, 244);
+    gbDodatno = Group(pnlGlavna, "gbDodatno", " Razvoj progiba u vremenu i potrebna armatura ", 8, 640, 944, 244);
     // The chart needs 200 pixels of height at least.
     pnlRazvoj = PicturePanel(gbDodatno, "pnlRazvoj", 12, 20, 470, 212);
     imgRazvoj = Picture(pnlRazvoj, "imgRazvoj");

@@ -1,0 +1,163 @@
+// The window on screens too small for it: its size for a screen, the panel of controls that
+// keeps its size inside a scroll area, and scroll bars that reach all of it.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegion>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
+
+#include "app/tests/window_test_support.h"
+#include "app/window/window_fit.h"
+
+using namespace tesvan;
+using namespace tesvan::test;
+
+namespace {
+
+const QSize Content(960, 928);
+
+QScrollArea* Area(TWindow& w) {
+    return w.Form.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// One notch of the mouse wheel down over the middle of the widget, as the desktop sends it.
+void WheelDown(QWidget* widget) {
+    const QPointF middle = QRectF(widget->rect()).center();
+    QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    // Not sendEvent, which makes it the program's own event, one that does not travel up.
+    qApp->notify(widget, &wheel);
+}
+
+}  // namespace
+
+class TWindowFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // A scroll bar 14 px thick; frames as the desktops draw them.
+    void TheWindowSizeFollowsTheScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("tall screen") << QRect(0, 0, 1280, 1024) << QMargins() << Content;
+        QTest::newRow("tall screen, panel and frame")
+            << QRect(0, 27, 1280, 997) << QMargins(4, 30, 4, 4) << Content;
+        QTest::newRow("just the content") << QRect(0, 0, 960, 928) << QMargins() << Content;
+        QTest::newRow("unknown screen") << QRect() << QMargins() << Content;
+        // Too low: a vertical scroll bar, for which the window grows wider.
+        QTest::newRow("1366x768, top panel, frame")
+            << QRect(0, 27, 1366, 741) << QMargins(4, 30, 4, 4) << QSize(974, 707);
+        QTest::newRow("1366x768, taskbar, frame")
+            << QRect(0, 0, 1366, 728) << QMargins(8, 31, 8, 8) << QSize(974, 689);
+        QTest::newRow("1366x768 as second screen")
+            << QRect(1920, 0, 1366, 768) << QMargins() << QSize(974, 768);
+        // Too narrow: a horizontal scroll bar, for which the window grows higher.
+        QTest::newRow("narrow") << QRect(0, 0, 900, 1200) << QMargins() << QSize(900, 942);
+        // The vertical bar leaves too little width: both bars, the whole room.
+        QTest::newRow("one bar brings the other")
+            << QRect(0, 0, 970, 700) << QMargins() << QSize(970, 700);
+        QTest::newRow("small both ways") << QRect(0, 0, 800, 600) << QMargins() << QSize(800, 600);
+    }
+    void TheWindowSizeFollowsTheScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, size);
+        QCOMPARE(WindowSizeFor(Content, available, frame, 14), size);
+    }
+
+    void TheControlsLieOnAPanelOfFixedSizeInAScrollArea() {
+        TWindow w;
+        QScrollArea* area = Area(w);
+        QVERIFY(area);
+        QWidget* panel = area->widget();
+        QCOMPARE(panel->objectName(), QStringLiteral("pnlGlavna"));
+        QCOMPARE(panel->size(), Content);
+        QCOMPARE(panel->minimumSize(), Content);
+        QCOMPARE(panel->maximumSize(), Content);
+        QCOMPARE(area->frameShape(), QFrame::NoFrame);
+        QVERIFY(panel->autoFillBackground());
+        QCOMPARE(panel->palette().color(panel->backgroundRole()),
+                 w.Form.palette().color(w.Form.backgroundRole()));
+        // The scroll area itself is no stop of the tab order.
+        QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+        // Every named control, the window's own and those inside the groups and panels.
+        for (QWidget* child : w.Form.findChildren<QWidget*>()) {
+            const QString name = child->objectName();
+            if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && child != area &&
+                child != panel)
+                QVERIFY2(panel->isAncestorOf(child), qPrintable(name));
+        }
+        QCOMPARE(w.Child<QPushButton>("btnZatvori")->parentWidget(), panel);
+    }
+
+    // The offscreen test screen (800 x 800) is smaller than the window's content.
+    void OnASmallScreenTheScrollBarsReachAllOfIt() {
+        TWindow w;
+        w.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
+        const QRect available = w.Form.screen()->availableGeometry();
+        QVERIFY2(available.height() < Content.height(), "the test screen holds the whole window");
+        QVERIFY(available.contains(w.Form.frameGeometry()));
+        QScrollArea* area = Area(w);
+        QWidget* viewport = area->viewport();
+        QCOMPARE(area->widget()->size(), Content);
+        QVERIFY(w.Form.maximumWidth() <= Content.width() + area->verticalScrollBar()->width());
+        QVERIFY(w.Form.maximumHeight() <= Content.height() + area->horizontalScrollBar()->height());
+        // Scrolled to its four corners, the window shows the whole panel between them.
+        QScrollBar* across = area->horizontalScrollBar();
+        QScrollBar* down = area->verticalScrollBar();
+        QRegion seen;
+        for (int x : {across->minimum(), across->maximum()})
+            for (int y : {down->minimum(), down->maximum()}) {
+                across->setValue(x);
+                down->setValue(y);
+                seen += QRect(area->widget()->mapFrom(viewport, QPoint()), viewport->size());
+            }
+        QVERIFY(QRegion(area->widget()->rect()).subtracted(seen).isEmpty());
+        QVERIFY(available.contains(QRect(viewport->mapToGlobal(QPoint()), viewport->size())));
+    }
+
+    // The program puts the focus in a bad field, which may lie scrolled away.
+    void AFieldGivenTheFocusComesIntoView() {
+        TWindow w;
+        w.Form.show();
+        w.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.Form));
+        QScrollArea* area = Area(w);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        auto* span = w.Child<QLineEdit>("edL");
+        QVERIFY(span->visibleRegion().isEmpty());
+        SetText(w, "edL", QStringLiteral("x"));
+        w.Child<QPushButton>("btnZatvori")->setFocus();
+        w.Child<QPushButton>("btnProracun")->click();
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: raspon L")});
+        QCOMPARE(w.Form.focusWidget(), span);
+        QCOMPARE(span->visibleRegion().boundingRect(), span->rect());
+    }
+
+    void WhileTheWindowScrollsTheWheelNeverChangesAList() {
+        TWindow w;
+        w.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
+        QScrollBar* down = Area(w)->verticalScrollBar();
+        auto* beton = w.Child<QComboBox>("cbBeton");
+        const int concrete = beton->currentIndex();
+        WheelDown(beton);
+        QCOMPARE(beton->currentIndex(), concrete);
+        QVERIFY(down->value() > 0);
+        // With room for the whole window the wheel picks the next entry, as it did.
+        w.Form.setFixedSize(Content);
+        QCOMPARE(down->maximum(), 0);
+        WheelDown(beton);
+        QCOMPARE(beton->currentIndex(), concrete + 1);
+    }
+};
+
+TESVAN_WINDOW_TEST_MAIN(TWindowFitTest)
+#include "window_fit_test.moc"
