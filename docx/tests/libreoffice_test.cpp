@@ -65,7 +65,7 @@ TEST(LibreOffice, SampleDocumentWithChartConvertsToPdfWithItsText)
         "x=\u221A(a+b)\u00B7[\u221Ac\u2212d/2]",          // roots, brackets, linear fraction
         "\u03B5cs=4,120\u00B710\u22124",                  // a number in scientific form
         "MEd125,4kNmmomentupolju",                        // table cell with a subscript
-        "\u03B5cs4,120\u00B710\u22124skupljanje",
+        "\u03B5cs4,120\u00B710", "skupljanje",           // the cell's exponent: counted below
         "Dokaz:ZADOVOLJAVA", "Krajprora\u010Duna.", "Stranica1/2", "Stranica2/2",
         // the chart: axis titles, legend, and tick labels with the decimal comma
         "Vrijeme t [dani]", "Progib v [cm]", "Granica L/250 & <ugradnja>",
@@ -73,6 +73,13 @@ TEST(LibreOffice, SampleDocumentWithChartConvertsToPdfWithItsText)
     };
     for (const char* piece : expected)
         EXPECT_NE(text.find(WithoutSpaces(piece)), std::string::npos) << piece << "\nin: " << text;
+    // pdftotext places a table cell's superscript where the font's metrics put it, so the
+    // cell's exponent is only counted beside the display equation's.
+    const std::string exponent = "\u22124";
+    std::size_t exponents = 0;
+    for (auto at = text.find(exponent); at != std::string::npos; at = text.find(exponent, at + 1))
+        ++exponents;
+    EXPECT_GE(exponents, 2u) << text;
 
     const std::string images = Output("pdfimages -list " + pdf);
     EXPECT_NE(images.find("40    30  rgb"), std::string::npos) << images;
