@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "docx/chart.h"
+#include "chart/chart.h"
 #include "docx/docx.h"
 
 namespace {

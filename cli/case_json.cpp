@@ -1,6 +1,6 @@
 #include "cli/case_json.h"
 
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 
 namespace tesvan {
 

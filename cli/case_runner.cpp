@@ -6,7 +6,7 @@
 #include "core/additional_lines.h"
 #include "core/case_file.h"
 #include "core/result_lines.h"
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 #include "pictures/pictures.h"
 #include "cli/case_json.h"
 #include "report/report.h"

@@ -13,8 +13,8 @@
 #include "core/number_text.h"
 #include "core/safe_file.h"
 #include "core/trim.h"
-#include "docx/cp1250.h"
-#include "docx/file_stream.h"
+#include "base/cp1250.h"
+#include "base/file_stream.h"
 
 namespace tesvan {
 

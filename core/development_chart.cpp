@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/additional_lines.h"
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 #include "docx/numbers.h"
 
 namespace tesvan {

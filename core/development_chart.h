@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "docx/chart.h"
+#include "chart/chart.h"
 #include "engine/additional_results.h"
 
 namespace tesvan {

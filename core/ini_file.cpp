@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 
 namespace tesvan {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/number_text.h"
-#include "docx/concat.h"
+#include "base/concat.h"
 #include "docx/markup.h"
 #include "docx/numbers.h"
 

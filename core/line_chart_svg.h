@@ -1,9 +1,9 @@
-// The line chart of docx/chart.h as SVG text, for any front end that shows SVG.
+// The line chart of chart/chart.h as SVG text, for any front end that shows SVG.
 #pragma once
 
 #include <string>
 
-#include "docx/chart.h"
+#include "chart/chart.h"
 
 namespace tesvan {
 

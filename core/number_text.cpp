@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/trim.h"
-#include "docx/decimal.h"
+#include "base/decimal.h"
 
 namespace tesvan {
 

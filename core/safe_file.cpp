@@ -1,6 +1,6 @@
 #include "core/safe_file.h"
 
-#include "docx/file_stream.h"
+#include "base/file_stream.h"
 
 namespace tesvan {
 

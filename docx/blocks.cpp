@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "docx/concat.h"
+#include "base/concat.h"
 #include "docx/markup.h"
 #include "docx/rounding.h"
 

@@ -1,8 +1,8 @@
 #include <cstddef>
 #include <string>
 
-#include "docx/chart.h"
-#include "docx/concat.h"
+#include "chart/chart.h"
+#include "base/concat.h"
 #include "docx/markup.h"
 #include "docx/numbers.h"
 #include "docx/parts.h"

@@ -1,4 +1,4 @@
-#include "docx/concat.h"
+#include "base/concat.h"
 #include "docx/markup.h"
 #include "docx/parts.h"
 

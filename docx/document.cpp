@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "docx/concat.h"
+#include "base/concat.h"
 #include "docx/parts.h"
 #include "docx/rounding.h"
-#include "docx/file_stream.h"
+#include "base/file_stream.h"
 #include "docx/zip_internal.h"
 
 namespace tesvan {

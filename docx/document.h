@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "docx/chart.h"
-#include "docx/stream.h"
+#include "chart/chart.h"
+#include "base/stream.h"
 
 namespace tesvan {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "docx/blocks.h"
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 #include "docx/document.h"
 #include "docx/equations.h"
 #include "docx/markup.h"

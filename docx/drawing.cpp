@@ -1,7 +1,7 @@
 #include <string>
 
-#include "docx/chart.h"
-#include "docx/concat.h"
+#include "chart/chart.h"
+#include "base/concat.h"
 #include "docx/parts.h"
 
 namespace tesvan {

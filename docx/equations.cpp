@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "docx/concat.h"
+#include "base/concat.h"
 #include "docx/markup.h"
 
 namespace tesvan {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "docx/concat.h"
-#include "docx/cp1250.h"
+#include "base/concat.h"
+#include "base/cp1250.h"
 
 namespace tesvan {
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "docx/concat.h"
-#include "docx/decimal.h"
+#include "base/concat.h"
+#include "base/decimal.h"
 #include "docx/equations.h"
 #include "docx/rounding.h"
 

@@ -1,6 +1,6 @@
 #include <cstddef>
 
-#include "docx/concat.h"
+#include "base/concat.h"
 #include "docx/parts.h"
 
 namespace tesvan {

@@ -1,4 +1,4 @@
-#include "docx/concat.h"
+#include "base/concat.h"
 #include "docx/document.h"
 #include "docx/parts.h"
 

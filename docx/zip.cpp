@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "docx/file_stream.h"
+#include "base/file_stream.h"
 #include "docx/zip_internal.h"
 
 namespace tesvan {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "docx/stream.h"
+#include "base/stream.h"
 
 namespace tesvan {
 

@@ -8,7 +8,7 @@
 #include "core/line_chart_svg.h"
 #include "core/number_text.h"
 #include "core/result_lines.h"
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 
 namespace tesvan {
 namespace {

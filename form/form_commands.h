@@ -11,7 +11,6 @@
 #include "core/case_file.h"
 #include "engine/additional_results.h"
 #include "form/form_read.h"
-#include "report/report.h"
 
 namespace tesvan {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/number_text.h"
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 
 namespace tesvan {
 

@@ -2,7 +2,7 @@
 
 #include "core/number_text.h"
 #include "core/trim.h"
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 #include "form/form_state.h"
 
 namespace tesvan {

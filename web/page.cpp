@@ -10,6 +10,7 @@
 
 #include "form/form_commands.h"
 #include "form/form_state.h"
+#include "report/report.h"
 #include "pictures/pictures.h"
 
 namespace tesvan {

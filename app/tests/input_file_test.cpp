@@ -14,7 +14,7 @@
 
 #include "core/case_file.h"
 #include "app/tests/window_test_support.h"
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 
 using namespace tesvan;
 using namespace tesvan::test;

@@ -4,7 +4,7 @@
 
 #include "core/number_text.h"
 #include "core/trim.h"
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 
 namespace tesvan {
 namespace {

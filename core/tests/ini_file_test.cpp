@@ -6,7 +6,7 @@
 #include <random>
 #include <sstream>
 
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 
 namespace tesvan {
 namespace {

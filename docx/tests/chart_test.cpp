@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "docx/chart.h"
+#include "chart/chart.h"
 #include "docx/document.h"
 #include "docx/tests/sample_document.h"
 #include "docx/tests/xml_check.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "docx/chart.h"
+#include "chart/chart.h"
 #include "docx/document.h"
 
 namespace tesvan::test {

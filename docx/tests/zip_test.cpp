@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "docx/stream.h"
+#include "base/stream.h"
 #include "tests/support/test_files.h"
 #include "docx/zip.h"
 #include "docx/zip_internal.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "docx/decimal.h"
+#include "base/decimal.h"
 
 namespace tesvan {
 namespace {

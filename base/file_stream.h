@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "docx/stream.h"
+#include "base/stream.h"
 
 namespace tesvan {
 

@@ -1,4 +1,4 @@
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "docx/cp1250.h"
+#include "base/cp1250.h"
 
 namespace tesvan {
 namespace {

@@ -1,4 +1,4 @@
-#include "docx/decimal.h"
+#include "base/decimal.h"
 
 #include <algorithm>
 #include <version>
@@ -13,7 +13,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "docx/concat.h"
+#include "base/concat.h"
 #else
 #include <charconv>
 #endif

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "docx/chart.h"
-#include "docx/concat.h"
-#include "docx/decimal.h"
+#include "chart/chart.h"
+#include "base/concat.h"
+#include "base/decimal.h"
 
 namespace tesvan {
 

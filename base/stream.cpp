@@ -1,4 +1,4 @@
-#include "docx/stream.h"
+#include "base/stream.h"
 
 #include <utility>
 
