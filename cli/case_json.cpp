@@ -1,6 +1,10 @@
 #include "cli/case_json.h"
 
+#include <type_traits>
+#include <variant>
+
 #include "base/cp1250.h"
+#include "engine/input_fields.h"
 
 namespace tesvan {
 
@@ -8,42 +12,16 @@ namespace {
 
 nlohmann::ordered_json UlazJson(const TUlaz& U) {
     nlohmann::ordered_json j;
-    j["Naslov"] = Cp1250ToUtf8(U.Naslov);
-    j["Beton"] = U.Beton;
-    j["Armatura"] = U.Armatura;
-    j["Es"] = U.Es;
-    j["Presjek"] = U.Presjek;
-    j["bw"] = U.bw;
-    j["h"] = U.h;
-    j["beff"] = U.beff;
-    j["hf"] = U.hf;
-    j["As1"] = U.As1;
-    j["d1"] = U.d1;
-    j["As2"] = U.As2;
-    j["d2"] = U.d2;
-    j["PuzanjeEN"] = U.PuzanjeEN;
-    j["RH"] = U.RH;
-    j["Cement"] = U.Cement;
-    j["t0"] = U.t0;
-    j["ts"] = U.ts;
-    j["t"] = U.t;
-    j["u"] = U.u;
-    j["fi"] = U.fi;
-    j["epscs"] = U.epscs;
-    j["Sustav"] = U.Sustav;
-    j["L"] = U.L;
-    j["G"] = U.G;
-    j["Q"] = U.Q;
-    j["a"] = U.a;
-    j["MAg"] = U.MAg;
-    j["MAq"] = U.MAq;
-    j["MBg"] = U.MBg;
-    j["MBq"] = U.MBq;
-    j["psi2"] = U.psi2;
-    j["beta"] = U.beta;
-    j["granica"] = U.granica;
-    j["tp"] = U.tp;
-    j["granica2"] = U.granica2;
+    for (const TInputField& field : InputFields()) {
+        std::visit(
+            [&](auto member) {
+                if constexpr (std::is_same_v<decltype(member), std::string TUlaz::*>)
+                    j[std::string(field.Key)] = Cp1250ToUtf8(U.*member);
+                else
+                    j[std::string(field.Key)] = U.*member;
+            },
+            field.Member);
+    }
     return j;
 }
 
@@ -81,6 +59,8 @@ nlohmann::ordered_json RezultatJson(const TRezultat& R) {
     nlohmann::ordered_json j;
     j["Ok"] = R.Ok;
     j["Greska"] = Cp1250ToUtf8(R.Greska);
+    j["greska_kod"] = static_cast<int>(R.GreskaKod);
+    j["greska_polje"] = R.GreskaPolje.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(R.GreskaPolje);
     j["Napomene"] = Cp1250ToUtf8(R.Napomene);
     j["fck"] = R.fck;
     j["fcm"] = R.fcm;

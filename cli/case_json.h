@@ -12,8 +12,9 @@
 
 namespace tesvan {
 
-// {"datoteka": file or null, "ulaz": every TUlaz field, "rezultat": every TRezultat field
-// with "Puz" nested, "dodatno": the additional results or null, "upozorenja": the keys of
+// {"datoteka": file or null, "ulaz": every input field under its key, "rezultat": every
+// TRezultat field with "Puz" nested and, after "Greska", "greska_kod" (TErrorCode, 0 when
+// none) and "greska_polje" (the key of the field at fault, or null), "dodatno": the additional results or null, "upozorenja": the keys of
 // the file that fell back}, fields under their own names in declaration order.
 // "dodatno" is {"razvoj": [{"t", "fi", "epscs", "vm", "vcs", "vtot"}...], "prirast": null
 // or {"tp", "vtp", "dv", "dvlim", "zadovoljava"}, "As1min", "As1potr" (null when not

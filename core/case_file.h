@@ -94,9 +94,4 @@ std::string FileNameFromTitle(std::string_view title, std::string_view tail);
 
 // One number key: appended as NumberToText.
 void WriteIniNumber(std::vector<TIniEntry>& entries, std::string_view key, double value);
-// One number key: its value through TextToNumber; `fallback` when missing, and also when
-// its text is no number or was cut, which is added to `fallbacks`.
-double ReadIniNumber(const TIniSectionReader& ini, std::string_view key, double fallback,
-                     std::vector<TFallback>& fallbacks);
-
 }  // namespace tesvan

@@ -21,18 +21,17 @@ void SetMaterials(const TUlaz& U, TRezultat& R) {
 
 // Ac, drying perimeter u (a given one replaces the full perimeter), h0 in mm, d.
 void SetGeometry(const TUlaz& U, TRezultat& R) {
-    const TAreaPerimeter section = SectionAreaPerimeter(U);
-    R.Ac = section.Ac;
-    R.u = U.u > 0 ? U.u : section.u;
-    R.h0 = 2 * R.Ac / R.u * 10;
+    const TDryingSection drying = DryingSection(U);
+    R.Ac = drying.Ac;
+    R.u = drying.u;
+    R.h0 = drying.h0;
     R.d = U.h - U.d1;
 }
 
-// Computed (Annex B) or given creep coefficient and shrinkage strain; nullptr or the
-// message of the failing check.
-const char* SetCreepShrinkage(const TUlaz& U, TRezultat& R) {
+// Computed (Annex B) or given creep coefficient and shrinkage strain, or the failing check.
+TCheck SetCreepShrinkage(const TUlaz& U, TRezultat& R) {
     if (U.PuzanjeEN) {
-        if (const char* message = CheckCreepInputs(U)) return message;
+        if (TCheck failed = CheckCreepInputs(U)) return failed;
         CreepShrinkage(U.Cement, R.Puz, R.fck, R.h0, U.RH, U.t0, U.ts, U.t);
         R.fi = R.Puz.fi;
         R.epscs = R.Puz.epsCs;
@@ -44,27 +43,31 @@ const char* SetCreepShrinkage(const TUlaz& U, TRezultat& R) {
         if (FinishesAgeSet(U))
             AddNote(R.Napomene, "Prirast progiba nakon ugradnje pregrada racuna se samo uz puzanje prema Dodatku B.");
     }
-    return CheckCreepCoefficient(R.fi);
+    return CheckCreepCoefficient(R.fi, !U.PuzanjeEN);
 }
 
-void Fail(TRezultat& R, const char* message) { R.Greska = message; }
+void Fail(TRezultat& R, const TCheckFailure& failure) {
+    R.Greska = ErrorMessage(failure.Code);
+    R.GreskaKod = failure.Code;
+    R.GreskaPolje = failure.Field;
+}
 
 }  // namespace
 
 void Calculate(const TUlaz& U, TRezultat& R) {
     R = TRezultat{};
-    if (const char* message = CheckCase(U)) return Fail(R, message);
+    if (TCheck failed = CheckCase(U)) return Fail(R, *failed);
     SetMaterials(U, R);
     SetGeometry(U, R);
-    if (const char* message = SetCreepShrinkage(U, R)) return Fail(R, message);
+    if (TCheck failed = SetCreepShrinkage(U, R)) return Fail(R, *failed);
     R.Eceff = R.Ecm / (1 + R.fi);  // (7.20)
     R.alfae0 = R.Es / R.Ecm;
     R.alfae = R.Es / R.Eceff;
     AnalyseSection(U, R);
     QuasiPermanentActions(U, R);
-    if (const char* message = CheckSpanMoment(R.MEd, R.k)) return Fail(R, message);
+    if (TCheck failed = CheckSpanMoment(R.MEd, R.k)) return Fail(R, *failed);
     CheckDeflection(U, R);
-    if (const char* message = CheckResultFinite(R)) return Fail(R, message);
+    if (TCheck failed = CheckResultFinite(R)) return Fail(R, *failed);
     R.Ok = true;
 }
 

@@ -5,55 +5,73 @@
 #include <iterator>
 
 #include "engine/development.h"
+#include "engine/input_fields.h"
+#include "engine/statical_systems.h"
 
 namespace tesvan {
 
 // Every condition is written as what must hold, so that a NaN fails it.
 
-const char* CheckCase(const TUlaz& U) {
-    if (!(U.Beton >= 0 && U.Beton < static_cast<int>(ConcreteClasses.size())))
-        return "Nije odabran razred betona.";
-    if (!(U.bw > 0 && U.h > 0)) return "Dimenzije presjeka moraju biti vece od nule.";
-    if (U.Presjek && !(U.beff >= U.bw)) return "Sudjelujuca sirina beff mora biti >= bw.";
-    if (U.Presjek && !(U.hf > 0 && U.hf < U.h)) return "Debljina ploce hf mora biti 0 < hf < h.";
-    if (!(U.As1 > 0)) return "Vlacna armatura As1 mora biti veca od nule.";
-    if (!(U.d1 > 0 && U.d1 < U.h)) return "Udaljenost d1 mora biti 0 < d1 < h.";
-    if (!(U.As2 >= 0 && (U.As2 == 0 || (U.d2 > 0 && U.h - U.d1 > U.d2))))
-        return "Provjerite tlacnu armaturu As2 i udaljenost d2.";
-    if (!(U.L > 0)) return "Raspon L mora biti veci od nule.";
-    if (!(U.Sustav >= 1 && U.Sustav <= static_cast<int>(StaticalSystems.size())))
-        return "Nepoznat staticki sustav.";
-    if (StaticalSystems[U.Sustav - 1].UsesA) {
-        if (!(U.a > 0 && U.a <= U.L)) return "Udaljenost a mora biti 0 < a <= L.";
-        if ((U.Sustav == 4 || U.Sustav == 11) && !(U.a <= U.L / 2))
-            return "Za ovaj sustav mora biti a <= L/2.";
-    }
-    if (!(U.psi2 >= 0 && U.psi2 <= 1)) return "Koeficijent psi2 mora biti izmedju 0 i 1.";
-    if (!(U.granica > 0)) return "Granicni progib L/x: x mora biti veci od nule.";
-    if (!(U.beta >= 0 && U.beta <= 1)) return "Koeficijent beta mora biti izmedju 0 i 1.";
-    return nullptr;
+namespace {
+
+TCheck Fail(TErrorCode code, std::string_view field = {}) { return TCheckFailure{code, field}; }
+
+}  // namespace
+
+TCheck CheckConcreteAndSection(const TUlaz& U) {
+    using enum TErrorCode;
+    if (!(U.Beton >= 0 && U.Beton < static_cast<int>(ConcreteClasses.size()))) return Fail(ConcreteClass, "Beton");
+    if (TCheck failed = CheckRanges(SectionSize, U)) return failed;
+    if (U.Presjek && !(U.beff >= U.bw)) return Fail(FlangeWidth, "beff");
+    if (U.Presjek && !(U.hf > 0 && U.hf < U.h)) return Fail(FlangeThickness, "hf");
+    return std::nullopt;
 }
 
-const char* CheckCreepInputs(const TUlaz& U) {
-    if (!(U.RH >= 20 && U.RH <= 100)) return "Relativna vlaznost RH mora biti 20-100 %.";
-    if (!(U.t0 > 0 && U.ts > 0 && U.t > U.t0 && U.t > U.ts))
-        return "Provjerite starosti betona t0, ts i t (t > t0, t > ts).";
+TCheck CheckCase(const TUlaz& U) {
+    using enum TErrorCode;
+    if (TCheck failed = CheckConcreteAndSection(U)) return failed;
+    if (TCheck failed = CheckRanges(TensionSteel, U)) return failed;
+    if (!(U.d1 > 0 && U.d1 < U.h)) return Fail(TensionSteelCover, "d1");
+    if (!(U.As2 >= 0)) return Fail(CompressionSteel, "As2");
+    if (!(U.As2 == 0 || (U.d2 > 0 && U.h - U.d1 > U.d2))) return Fail(CompressionSteel, "d2");
+    if (TCheck failed = CheckRanges(Span, U)) return failed;
+    const TStaticalSystem* system = StaticalSystem(U.Sustav);
+    if (!system) return Fail(System, "Sustav");
+    if (system->UsesA) {
+        if (!(U.a > 0 && U.a <= U.L)) return Fail(DistanceA, "a");
+        if (system->AUpToHalfSpan && !(U.a <= U.L / 2)) return Fail(DistanceAHalf, "a");
+    }
+    if (TCheck failed = CheckRanges(Psi2, U)) return failed;
+    if (TCheck failed = CheckRanges(Limit, U)) return failed;
+    return CheckRanges(Beta, U);
+}
+
+TCheck CheckCreepAges(const TUlaz& U) {
+    using enum TErrorCode;
+    if (TCheck failed = CheckRanges(Humidity, U)) return failed;
+    if (TCheck failed = CheckRanges(Ages, U)) return failed;
+    if (!(U.t > U.t0 && U.t > U.ts)) return Fail(Ages, "t");
+    return std::nullopt;
+}
+
+TCheck CheckCreepInputs(const TUlaz& U) {
+    if (TCheck failed = CheckCreepAges(U)) return failed;
     if (FinishesAgeSet(U)) {
-        if (!(U.t0 <= U.tp && U.tp < U.t)) return "Ugradnja pregrada: mora biti t0 <= tp < t.";
-        if (!(U.granica2 > 0)) return "Granicni prirast L/x: x mora biti veci od nule.";
+        if (!(U.t0 <= U.tp && U.tp < U.t)) return Fail(TErrorCode::FinishesAge, "tp");
+        if (TCheck failed = CheckRanges(TErrorCode::FinishesLimit, U)) return failed;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-const char* CheckCreepCoefficient(double fi) {
-    if (!(fi >= 0)) return "Koeficijent puzanja ne moze biti negativan.";
-    return nullptr;
+TCheck CheckCreepCoefficient(double fi, bool given) {
+    if (!(fi >= 0)) return Fail(TErrorCode::NegativeCreep, given ? "fi" : "");
+    return std::nullopt;
 }
 
-const char* CheckSpanMoment(double MEd, double k) {
-    if (!(MEd > 0)) return "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja.";
-    if (!(k > 0)) return "Koeficijent k je <= 0 (preveliki momenti nad lezajima).";
-    return nullptr;
+TCheck CheckSpanMoment(double MEd, double k) {
+    if (!(MEd > 0)) return Fail(TErrorCode::SpanMoment);
+    if (!(k > 0)) return Fail(TErrorCode::Coefficient);
+    return std::nullopt;
 }
 
 namespace {
@@ -89,14 +107,14 @@ static_assert(std::size(CreepNumbers) * sizeof(double) == sizeof(TPuzanjeSkuplja
 
 }  // namespace
 
-const char* CheckResultFinite(const TRezultat& R) {
+TCheck CheckResultFinite(const TRezultat& R) {
     const bool finite =
         std::all_of(std::begin(ResultNumbers), std::end(ResultNumbers),
                     [&](double TRezultat::*field) { return std::isfinite(R.*field); }) &&
         std::all_of(std::begin(CreepNumbers), std::end(CreepNumbers),
                     [&](double TPuzanjeSkupljanje::*field) { return std::isfinite(R.Puz.*field); });
-    if (!finite) return "Rezultat nije konacan broj. Provjerite ulazne podatke.";
-    return nullptr;
+    if (!finite) return Fail(TErrorCode::NotFinite);
+    return std::nullopt;
 }
 
 }  // namespace tesvan

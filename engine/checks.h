@@ -1,26 +1,33 @@
-// The input checks of Calculate, in the order in which it runs them. Each returns the
-// message of the first check that fails, or nullptr when all of its checks hold.
+// The input checks of Calculate, in the order in which it runs them. Each gives the first
+// check that fails, with its code and field, or nothing when all of its checks hold.
 #pragma once
 
+#include "engine/errors.h"
 #include "engine/proracun.h"
 
 namespace tesvan {
 
+// Checks 1 to 4: concrete class, section dimensions, flange.
+TCheck CheckConcreteAndSection(const TUlaz& U);
+
 // Checks 1 to 13 and the beta check: concrete class, section, reinforcement, span,
 // system, a, psi2, limit, beta.
-const char* CheckCase(const TUlaz& U);
+TCheck CheckCase(const TUlaz& U);
 
-// Checks 14 and 15, for computed creep: humidity and the three ages; then, when the check
-// after finishes is asked for (FinishesAgeSet), t0 <= tp < t and granica2 > 0.
-const char* CheckCreepInputs(const TUlaz& U);
+// Checks 14 and 15, for computed creep: humidity and the three ages.
+TCheck CheckCreepAges(const TUlaz& U);
 
-// Check 16: the creep coefficient used must not be negative.
-const char* CheckCreepCoefficient(double fi);
+// CheckCreepAges, then, when the check after finishes is asked for (FinishesAgeSet),
+// t0 <= tp < t and granica2 > 0.
+TCheck CheckCreepInputs(const TUlaz& U);
+
+// Check 16: the creep coefficient used must not be negative; `given`: it is the input fi.
+TCheck CheckCreepCoefficient(double fi, bool given);
 
 // Checks 17 and 18: span moment MEd (kNcm) and deflection coefficient k must be positive.
-const char* CheckSpanMoment(double MEd, double k);
+TCheck CheckSpanMoment(double MEd, double k);
 
 // After the last step: every number of the result, R.Puz included, must be finite.
-const char* CheckResultFinite(const TRezultat& R);
+TCheck CheckResultFinite(const TRezultat& R);
 
 }  // namespace tesvan

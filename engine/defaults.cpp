@@ -10,4 +10,10 @@ TAreaPerimeter SectionAreaPerimeter(const TUlaz& U) {
     return {U.beff * U.hf + (U.h - U.hf) * U.bw, 2 * U.beff + 2 * U.h};
 }
 
+TDryingSection DryingSection(const TUlaz& U) {
+    const TAreaPerimeter section = SectionAreaPerimeter(U);
+    const double u = U.u > 0 ? U.u : section.u;
+    return {section.Ac, u, 2 * section.Ac / u * 10};
+}
+
 }  // namespace tesvan

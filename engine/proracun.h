@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/errors.h"
+
 namespace tesvan {
 
 // The design case. Field names (all but Es) are also the keys of the input-data file.
@@ -93,6 +95,8 @@ struct TPuzanjeSkupljanje {
 struct TRezultat {
     bool Ok = false;            // true only when the calculation ran to its end
     std::string Greska;         // the error message when the calculation stopped
+    TErrorCode GreskaKod = TErrorCode::None;  // its code
+    std::string GreskaPolje;    // the key of the input field at fault; empty: several fields
     std::string Napomene;       // notes, lines joined by CR LF; may be set when Ok
     double fck = 0;             // MPa, characteristic strength of the class
     double fcm = 0;             // MPa, mean compressive strength
@@ -167,34 +171,6 @@ inline constexpr std::array<const char*, 4> SteelGrades{"B500A", "B500B", "B500C
 
 inline constexpr std::array<const char*, 3> CementClasses{"S (spori)", "N (normalni)", "R (brzi)"};
 
-// What G and Q (and so qEd) mean for a statical system.
-enum class LoadKind : int {
-    Moments = 0,  // end moments M in kNm
-    Force = 1,    // point force F in kN
-    LineLoad = 2, // line load q in kN/m
-};
-
-struct TStaticalSystem {
-    const char* Caption;     // the window's list caption
-    LoadKind Load;           // meaning of G and Q
-    bool UsesA;              // distance a is an input
-    bool UsesSupportMoments; // MAg, MAq, MBg, MBq are inputs
-};
-// Indexed by TUlaz::Sustav - 1.
-inline constexpr std::array<TStaticalSystem, 11> StaticalSystems{{
-    {"1 - Prosta greda, momenti M na oba kraja", LoadKind::Moments, false, false},
-    {"2 - Prosta greda, sila F na udaljenosti a", LoadKind::Force, true, false},
-    {"3 - Prosta greda, moment M na jednom kraju", LoadKind::Moments, false, false},
-    {"4 - Prosta greda, dvije sile F na udaljenosti a", LoadKind::Force, true, false},
-    {"5 - Prosta greda, jednoliko opterecenje", LoadKind::LineLoad, false, false},
-    {"6 - Prosta greda, trokutno opterecenje", LoadKind::LineLoad, false, false},
-    {"7 - Greda s momentima Ma, Mb, jednoliko opt.", LoadKind::LineLoad, false, true},
-    {"8 - Konzola, sila F na udaljenosti a", LoadKind::Force, true, false},
-    {"9 - Konzola, jednoliko opt. na duljini a", LoadKind::LineLoad, true, false},
-    {"10 - Greda s momentima Ma, Mb, sila F u sredini", LoadKind::Force, false, true},
-    {"11 - Prosta greda, trapezno opterecenje", LoadKind::LineLoad, true, false},
-}};
-
 // ---- Operations ----
 
 // Systems 8 and 9: the moment is hogging, so the top of the section is in tension.
@@ -220,6 +196,13 @@ struct TAreaPerimeter {
 // Area and full perimeter of the concrete section from Presjek, bw, h, beff, hf;
 // ignores TUlaz::u (callers put a given perimeter in place themselves).
 TAreaPerimeter SectionAreaPerimeter(const TUlaz& U);
+
+struct TDryingSection {
+    double Ac = 0;  // cm2, area of the concrete section
+    double u = 0;   // cm, perimeter exposed to drying: TUlaz::u when > 0, else the whole one
+    double h0 = 0;  // mm, notional size 2Ac/u (3.1.4(5))
+};
+TDryingSection DryingSection(const TUlaz& U);
 
 // x to the power y as exp(y ln x) for x > 0; 0 when x <= 0, whatever y is.
 double PowPos(double x, double y);

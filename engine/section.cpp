@@ -17,8 +17,6 @@ double NeutralAxisDepth(double b, double P, double W) {
 
 }  // namespace
 
-bool IsCantilever(int sustav) { return sustav == 8 || sustav == 9; }
-
 TSectionRectangles SectionRectangles(const TUlaz& U) {
     if (!U.Presjek) return {U.bw, U.h, U.bw};
     if (IsCantilever(U.Sustav)) return {U.bw, U.h - U.hf, U.beff};

@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/result_lines.h"
 #include "base/cp1250.h"
+#include "engine/checks.h"
 
 namespace tesvan {
 namespace {
@@ -71,24 +72,19 @@ TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator
     TCreepPreview p;
     const TFormRead read = ReadForm(values);
     const TUlaz& U = read.Case;
-    const auto refuse = [&p](const char* message) {
-        p.Problem = TInputProblem{message, {}};
-        return p;
-    };
     if (read.Problem) {
         p.Problem = read.Problem;
         return p;
     }
-    if (U.Beton < 0 || U.Beton >= int(ConcreteClasses.size())) return refuse("Odaberite razred betona.");
-    TAreaPerimeter section = SectionAreaPerimeter(U);
-    if (U.u > 0) section.u = U.u;
-    if (!(section.Ac > 0 && section.u > 0)) return refuse("Provjerite dimenzije presjeka.");
-    if (!(U.t > U.t0 && U.t > U.ts && U.t0 > 0 && U.ts > 0))
-        return refuse("Provjerite starosti betona t0, ts i t (t > t0, t > ts).");
-    if (!(U.RH >= 20 && U.RH <= 100)) return refuse("Relativna vlaznost RH mora biti 20-100 %.");
+    TCheck failed = CheckConcreteAndSection(U);
+    if (!failed) failed = CheckCreepAges(U);
+    if (failed) {
+        p.Problem = TInputProblem{Cp1250ToUtf8(ErrorMessage(failed->Code)), std::string(failed->Field)};
+        return p;
+    }
     TRezultat R;
-    const double h0 = 2 * section.Ac / section.u * 10;
-    CreepShrinkage(U.Cement, R.Puz, ConcreteClasses[std::size_t(U.Beton)].fck, h0, U.RH, U.t0, U.ts, U.t);
+    const TDryingSection drying = DryingSection(U);
+    CreepShrinkage(U.Cement, R.Puz, ConcreteClasses[std::size_t(U.Beton)].fck, drying.h0, U.RH, U.t0, U.ts, U.t);
     p.fi = NumberToText(RoundTo(R.Puz.fi, 3));
     p.epscs = NumberToText(RoundTo(R.Puz.epsCs, 7));
     p.h0 = H0Text(R.Puz.h0, separator);
@@ -106,7 +102,7 @@ TFormResult CalculateForm(const TFormValues& values, std::string_view separator,
     }
     Calculate(r.Case, r.Result);
     if (!r.Result.Ok) {
-        r.Problem = TInputProblem{Cp1250ToUtf8(r.Result.Greska), {}};
+        r.Problem = TInputProblem{Cp1250ToUtf8(r.Result.Greska), r.Result.GreskaPolje};
         return r;
     }
     if (r.Case.PuzanjeEN) {

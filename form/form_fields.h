@@ -1,5 +1,5 @@
-// The window's fields as both front ends show them: the .tvn key that names each field,
-// its caption and unit, the choices of the lists, and the texts of a whole form.
+// The form's fields as both front ends show them (the input fields of the case in the
+// form's order) and the texts of a whole form.
 #pragma once
 
 #include <map>
@@ -7,18 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/proracun.h"
+#include "engine/input_fields.h"
 
 namespace tesvan {
-
-enum class TFieldKind { Text, Choice, Radio, Number };
-
-struct TFormField {
-    std::string_view Key;      // the .tvn key, also the page's element id
-    TFieldKind Kind;
-    std::string_view Caption;  // the label in front of it, UTF-8 (ASCII); empty: none of its own
-    std::string_view Unit;     // the number's unit: "cm", "cm2", "%", "dana", "m", "" ...
-};
 
 // The window's title and the first verdict line while there is no result.
 inline constexpr std::string_view FormTitle = "Proracun progiba armiranobetonskih greda i ploca prema EN 1992-1-1";
@@ -32,17 +23,9 @@ inline constexpr std::string_view FormInfoText =
     "vrijednosti. Za psi2 vidi HRN EN 1990, tablica A1.1 (npr. stanovi 0.3, uredi 0.3, "
     "skladista 0.8).";
 
-// Every field in the window's tab order.
-const std::vector<TFormField>& FormFields();
-// The field of a key; throws std::out_of_range for an unknown key.
-const TFormField& FormField(std::string_view key);
-
-// One entry of a list or radio group: its value as the .tvn file writes it and its caption.
-struct TChoice {
-    std::string Value;
-    std::string Caption;
-};
-// The entries of Beton, Armatura, Cement, Sustav, Presjek and PuzanjeEN, in list order.
+// Every field of the form in its tab order.
+const std::vector<const TInputField*>& FormFields();
+// The entries of a list or radio group, in list order; empty for other fields.
 std::vector<TChoice> FieldChoices(std::string_view key);
 
 // A whole form: each field's text under its key, as the .tvn file writes it (numbers as

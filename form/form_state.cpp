@@ -1,5 +1,6 @@
 #include "form/form_state.h"
 
+#include "engine/statical_systems.h"
 #include "pictures/pictures.h"
 
 namespace tesvan {
@@ -19,42 +20,47 @@ std::string LoadCaption(LoadKind load) {
     return "Kont. opter. g,q (kN/m):";
 }
 
+// The case's section, creep mode and system as the values hold them.
+TUlaz ModeOf(const TFormValues& values) {
+    TUlaz U;
+    U.Presjek = Value(values, "Presjek") != "P";
+    U.PuzanjeEN = Value(values, "PuzanjeEN") != "0";
+    U.Sustav = ChoiceIndex("Sustav", Value(values, "Sustav")) + 1;
+    return U;
+}
+
 }  // namespace
 
 TFormState DependentState(const TFormValues& values) {
     TFormState s;
-    for (const TFormField& field : FormFields())
-        if (!field.Caption.empty()) s.Captions[std::string(field.Key)] = field.Caption;
-
-    const bool tSection = Value(values, "Presjek") != "P";
-    if (!tSection) s.Hidden.insert({"beff", "hf"});
-    s.Captions["bw"] = tSection ? "bw (cm):" : "b (cm):";
-
-    if (Value(values, "PuzanjeEN") == "0") {
-        for (const char* key : {"RH", "Cement", "t0", "ts", "t", "tp", "granica2"}) s.Disabled.insert(key);
-        s.Disabled.insert(std::string(CreepButtonKey));
-    } else {
-        s.ReadOnly.insert({"fi", "epscs"});
+    const TUlaz mode = ModeOf(values);
+    const TStaticalSystem* system = StaticalSystem(mode.Sustav);
+    for (const TInputField* field : FormFields()) {
+        const std::string key(field->Key);
+        if (!field->Caption.empty()) s.Captions[key] = field->Caption;
+        // Without a system, the fields that depend on it stay as they are.
+        const bool systemField = field->Use == TFieldUse::SystemsWithA || field->Use == TFieldUse::SupportMoments;
+        if (FieldApplies(*field, mode) || (systemField && !system)) continue;
+        if (field->Use == TFieldUse::ComputedCreep) s.Disabled.insert(key);
+        else if (field->Use == TFieldUse::GivenCreep) s.ReadOnly.insert(key);
+        else s.Hidden.insert(key);
     }
+    if (!mode.PuzanjeEN) s.Disabled.insert(std::string(CreepButtonKey));
+    s.Captions["bw"] = mode.Presjek ? "bw (cm):" : "b (cm):";
 
-    const int n = ChoiceIndex("Sustav", Value(values, "Sustav")) + 1;
-    const bool known = n >= 1;
-    const bool cantilever = known && IsCantilever(n);
-    s.SectionPicture = SectionPictureName(tSection, cantilever, false);
+    const bool cantilever = system && system->Cantilever;
+    s.SectionPicture = SectionPictureName(mode.Presjek, cantilever, false);
     const std::string tensionEdge = cantilever ? "gornjeg" : "donjeg";
     const std::string compressionEdge = cantilever ? "donjeg" : "gornjeg";
     s.Hints["As1"] = std::string("Vlacna armatura, ") + (cantilever ? "gore" : "dolje");
     s.Hints["d1"] = "Udaljenost tezista As1 od " + tensionEdge + " ruba";
     s.Hints["As2"] = std::string("Tlacna armatura, ") + (cantilever ? "dolje" : "gore");
     s.Hints["d2"] = "Udaljenost tezista As2 od " + compressionEdge + " ruba";
-    if (!known) return s;
+    if (!system) return s;
 
-    const TStaticalSystem& system = StaticalSystems[std::size_t(n - 1)];
-    s.SystemPicture = "WSTAT" + std::to_string(n);
-    s.Captions["G"] = LoadCaption(system.Load);
-    s.Captions["a"] = n == 9 ? "Duljina opter. a (m):" : n == 11 ? "Duljina a (m):" : "Polozaj sile a (m):";
-    if (!system.UsesA) s.Hidden.insert("a");
-    if (!system.UsesSupportMoments) s.Hidden.insert({"MAg", "MAq", "MBg", "MBq"});
+    s.SystemPicture = "WSTAT" + std::to_string(mode.Sustav);
+    s.Captions["G"] = LoadCaption(system->Load);
+    if (system->ACaption) s.Captions["a"] = system->ACaption;
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "docx/document.h"
 #include "engine/additional_results.h"
 #include "engine/proracun.h"
+#include "engine/statical_systems.h"
 #include "report/report.h"
 
 namespace tesvan {

@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<QString>("warning");
         const QString ages = QStringLiteral("Provjerite starosti betona t0, ts i t (t > t0, t > ts).");
         const QString humidity = QStringLiteral("Relativna vlaznost RH mora biti 20-100 %.");
-        const QString section = QStringLiteral("Provjerite dimenzije presjeka.");
+        const QString section = QStringLiteral("Dimenzije presjeka moraju biti vece od nule.");
         QTest::newRow("RH 20") << "edRH" << "20" << QString();
         QTest::newRow("RH 100") << "edRH" << "100" << QString();
         QTest::newRow("RH 19.99") << "edRH" << "19.99" << humidity;
@@ -104,7 +104,7 @@ private slots:
         w.Child<QComboBox>("cbBeton")->setCurrentIndex(-1);
         SetText(w, "edRH", "5");
         w.Child<QPushButton>("btnPuz")->click();
-        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Odaberite razred betona.")});
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Nije odabran razred betona.")});
     }
 
     void TheCalculationShowsTheList() {

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "app/tests/window_test_support.h"
+#include "engine/statical_systems.h"
 
 using namespace tesvan;
 using namespace tesvan::test;

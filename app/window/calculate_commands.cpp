@@ -72,13 +72,11 @@ void TFormGlavna::btnProracunClick() {
     const TFormResult shown =
         CalculateForm(Values(), DecimalSeparator(), imgRazvoj->width(), imgRazvoj->height());
     FCase = shown.Case;
+    FResult = shown.Result;
     if (shown.Problem) {
-        if (shown.Problem->Field.empty())
-            FResult = shown.Result;
         ShowProblem(*shown.Problem);
         return;
     }
-    FResult = shown.Result;
     if (shown.fi)
         WriteCreepEdits(*shown.fi, *shown.epscs);
     ShowH0(shown.h0);

@@ -34,7 +34,7 @@ void MakeBold(QWidget* widget, int pixelSize = 0) {
 }
 
 // A field's caption as the shared field list gives it.
-const char* Caption(std::string_view key) { return FormField(key).Caption.data(); }
+const char* Caption(std::string_view key) { return InputField(key).Caption.data(); }
 
 // A radio button's caption: the entry of its group.
 std::string Choice(std::string_view key, std::size_t index) { return FieldChoices(key).at(index).Caption; }

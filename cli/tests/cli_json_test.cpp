@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -65,7 +66,11 @@ TEST(TesvanCliJson, HasEveryFieldInDeclarationOrder) {
     EXPECT_EQ(j["upozorenja"], ordered_json::array());
     EXPECT_TRUE(j["datoteka"].is_null());
     EXPECT_EQ(Keys(j["ulaz"]), DeclaredFields("TUlaz"));
-    EXPECT_EQ(Keys(j["rezultat"]), DeclaredFields("TRezultat"));
+    // The error's code and field go by the names scripts read them under.
+    std::vector<std::string> result = DeclaredFields("TRezultat");
+    std::replace(result.begin(), result.end(), std::string("GreskaKod"), std::string("greska_kod"));
+    std::replace(result.begin(), result.end(), std::string("GreskaPolje"), std::string("greska_polje"));
+    EXPECT_EQ(Keys(j["rezultat"]), result);
     EXPECT_EQ(Keys(j["rezultat"]["Puz"]), DeclaredFields("TPuzanjeSkupljanje"));
     EXPECT_EQ(DeclaredFields("TUlaz").size(), 36u);
     EXPECT_EQ(Keys(j["dodatno"]), (std::vector<std::string>{"razvoj", "prirast", "As1min", "As1potr", "As1max"}));

@@ -280,21 +280,6 @@ TEST(FileNameFromTitle, FitsTheFileSystemAndHidesNothing) {
     EXPECT_EQ(FileNameFromTitle(std::string(300, 'z'), " (12).docx"), std::string(245, 'z') + " (12).docx");
 }
 
-TEST(ReadIniNumber, FallsBackWhenMissingOrNoNumberAndNotesTheLatter) {
-    constexpr std::array<std::string_view, 3> keys{"a", "b", "c"};
-    TIniSectionReader ini("Ulaz", keys);
-    ini.Feed("[Ulaz]\r\na=2,5\r\nb=x\r\n");
-    ini.Finish();
-    std::vector<TFallback> fallbacks;
-    EXPECT_EQ(ReadIniNumber(ini, "a", 1, fallbacks), 2.5);
-    EXPECT_EQ(ReadIniNumber(ini, "b", 1.5, fallbacks), 1.5);
-    EXPECT_EQ(ReadIniNumber(ini, "c", 1, fallbacks), 1);
-    ASSERT_EQ(fallbacks.size(), 1u);
-    EXPECT_EQ(fallbacks[0].Key, "b");
-    EXPECT_EQ(fallbacks[0].Text, "x");
-    EXPECT_EQ(fallbacks[0].Used, "1.5");
-}
-
 TEST(WriteIniNumber, WritesNumberToText) {
     std::vector<TIniEntry> entries;
     WriteIniNumber(entries, "epscs", 0.000494);

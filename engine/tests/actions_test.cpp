@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/proracun.h"
+#include "engine/statical_systems.h"
 #include "engine/tests/digits.h"
 
 namespace tesvan {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/proracun.h"
+#include "engine/statical_systems.h"
 
 namespace tesvan {
 namespace {

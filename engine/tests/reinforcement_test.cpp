@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/reinforcement.h"
+#include "engine/statical_systems.h"
 #include "engine/tests/calculated.h"
 #include "engine/tests/digits.h"
 

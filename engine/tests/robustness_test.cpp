@@ -127,7 +127,7 @@ TEST(NotFinite, EveryNumberOfTheResultIsLookedAt) {
     TRezultat R;
     Calculate(U, R);
     ASSERT_TRUE(R.Ok);
-    ASSERT_EQ(CheckResultFinite(R), nullptr);
+    ASSERT_FALSE(CheckResultFinite(R));
     TRezultat changed = R;
     const auto fields = NumberFieldsOf(changed);
     EXPECT_EQ(fields.size(), 76u);
@@ -135,7 +135,9 @@ TEST(NotFinite, EveryNumberOfTheResultIsLookedAt) {
         for (double bad : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
             const double kept = *field;
             *field = bad;
-            EXPECT_STREQ(CheckResultFinite(changed), NotFinite) << name;
+            const TCheck failed = CheckResultFinite(changed);
+            ASSERT_TRUE(failed) << name;
+            EXPECT_EQ(ErrorMessage(failed->Code), NotFinite) << name;
             *field = kept;
         }
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/proracun.h"
+#include "engine/statical_systems.h"
 #include "engine/tests/result_fields.h"
 
 namespace tesvan {

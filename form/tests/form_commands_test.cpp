@@ -37,7 +37,7 @@ TEST(FormCommands, CalculateShowsTheListVerdictAndAdditionalResultsOfTheCase) {
     EXPECT_FALSE(r.AdditionalLines.empty());
 }
 
-TEST(FormCommands, GivenCreepHasNoDevelopmentAndAFailedCalculationIsAWarningWithoutField) {
+TEST(FormCommands, GivenCreepHasNoDevelopmentAndAFailedCalculationIsAWarningOnItsField) {
     TFormValues v = FormValuesOf(DefaultCase());
     v["PuzanjeEN"] = "0";
     TFormResult r = CalculateForm(v, ".", 470, 212);
@@ -49,8 +49,8 @@ TEST(FormCommands, GivenCreepHasNoDevelopmentAndAFailedCalculationIsAWarningWith
     v["h"] = "-1";
     r = CalculateForm(v, ".", 470, 212);
     ASSERT_TRUE(r.Problem);
-    EXPECT_EQ(r.Problem->Field, "");
-    EXPECT_FALSE(r.Problem->Message.empty());
+    EXPECT_EQ(r.Problem->Field, "h");
+    EXPECT_EQ(r.Problem->Message, "Dimenzije presjeka moraju biti vece od nule.");
 }
 
 TEST(FormCommands, CreepPreviewAndItsWarnings) {
@@ -61,10 +61,13 @@ TEST(FormCommands, CreepPreviewAndItsWarnings) {
     Calculate(DefaultCase(), R);
     EXPECT_EQ(p.fi, NumberToText(std::nearbyint(R.fi * 1000) / 1000));
     EXPECT_EQ(p.epscs, NumberToText(std::nearbyint(R.epscs * 1e7) / 1e7));
-    v["RH"] = "10";
-    EXPECT_EQ(CreepPreview(v, ".").Problem->Message, "Relativna vlaznost RH mora biti 20-100 %.");
+    // The engine's own checks, in its order, with the field at fault.
     v["t"] = "5";
     EXPECT_EQ(CreepPreview(v, ".").Problem->Message, "Provjerite starosti betona t0, ts i t (t > t0, t > ts).");
+    EXPECT_EQ(CreepPreview(v, ".").Problem->Field, "t");
+    v["RH"] = "10";
+    EXPECT_EQ(CreepPreview(v, ".").Problem->Message, "Relativna vlaznost RH mora biti 20-100 %.");
+    EXPECT_EQ(CreepPreview(v, ".").Problem->Field, "RH");
     v["t0"] = "x";
     EXPECT_EQ(CreepPreview(v, ".").Problem->Field, "t0");
 }

@@ -1,6 +1,7 @@
 // Reading a form: what the form shows for a case reads back as that case, and the first
 // field that is no number stops the reading at its place.
 #include "form/form_read.h"
+#include "engine/statical_systems.h"
 
 #include <gtest/gtest.h>
 

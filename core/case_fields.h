@@ -1,0 +1,30 @@
+// The input fields as texts of the input-data file: what each field of a case writes, and
+// reading a field back from its text. Texts are Windows-1250.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/input_fields.h"
+
+namespace tesvan {
+
+// The keys of the input-data file, in its order.
+const std::vector<std::string_view>& InputFileKeys();
+
+// The field's text as the file writes it: the title with bytes 0..32 at both ends removed,
+// numbers as NumberToText, lists and radios by their entry's value. A named entry outside
+// its list writes the default's; a numbered one ("Cement", "Sustav") writes its number.
+std::string FieldFileText(const TInputField& field, const TUlaz& U);
+
+// Sets the field of U from its text, false (U unchanged) when the text is no value the
+// field can hold: a number TextToNumber refuses, or no entry of its list (entries compare
+// without case, numbered ones by their value: "+1" is "1").
+bool SetFieldFromText(const TInputField& field, std::string_view text, TUlaz& U);
+
+// [+|-] decimal digits within 32 bits; anything else is no integer.
+std::optional<int> IntegerOf(std::string_view digits);
+
+}  // namespace tesvan
