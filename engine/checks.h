@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/proracun.h"
+#include "engine/stresses_cracks.h"
 
 namespace tesvan {
 
@@ -20,7 +21,16 @@ const char* CheckCreepCoefficient(double fi);
 // Checks 17 and 18: span moment MEd (kNcm) and deflection coefficient k must be positive.
 const char* CheckSpanMoment(double MEd, double k);
 
+// The inputs of the stresses and cracks (StressesCracks), which Calculate does not use:
+// exposure class, bar diameter fis, cover c (c + fis/20 < h: the bars lie in the
+// section) and spacing s.
+const char* CheckCrackInputs(const TUlaz& U);
+
 // After the last step: every number of the result, R.Puz included, must be finite.
 const char* CheckResultFinite(const TRezultat& R);
+
+// The same for the stresses and cracks, which extreme inputs can overflow although the
+// deflection check's numbers stay finite.
+const char* CheckStressesCracksFinite(const TNaprezanjaPukotine& N);
 
 }  // namespace tesvan
