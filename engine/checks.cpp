@@ -74,6 +74,16 @@ TCheck CheckSpanMoment(double MEd, double k) {
     return std::nullopt;
 }
 
+const char* CheckCrackInputs(const TUlaz& U) {
+    if (!(U.Izlozenost >= 0 && U.Izlozenost < static_cast<int>(ExposureClasses.size())))
+        return "Nije odabran razred izlozenosti.";
+    if (!(U.fis > 0)) return "Promjer sipki fis mora biti veci od nule.";
+    // fis is in mm, c and h in cm.
+    if (!(U.c > 0 && U.c + U.fis / 20 < U.h)) return "Zastitni sloj c mora biti 0 < c < h - fis/2.";
+    if (!(U.s > 0)) return "Razmak sipki s mora biti veci od nule.";
+    return nullptr;
+}
+
 namespace {
 
 // Every number of the result; a new field must be added here.
@@ -115,6 +125,20 @@ TCheck CheckResultFinite(const TRezultat& R) {
                     [&](double TPuzanjeSkupljanje::*field) { return std::isfinite(R.Puz.*field); });
     if (!finite) return Fail(TErrorCode::NotFinite);
     return std::nullopt;
+}
+
+const char* CheckStressesCracksFinite(const TNaprezanjaPukotine& N) {
+    // Every number of the record; a new field must be added here.
+    const double numbers[] = {
+        N.Mk,         N.sigmaCqp,    N.sigmaSqp, N.sigmaCk,  N.sigmaSk0,  N.sigmaSkE,
+        N.sigmaSk,    N.limSigmaCqp, N.limSigmaCk.value_or(0), N.fyk,   N.limSigmaSk,
+        N.hcEff,      N.AcEff,       N.rhoPEff,  N.srMax,    N.epsRazlika, N.wk,
+        N.wmax,       N.k,           N.kc,       N.ActHrbat, N.ActPojas,  N.Fcr,
+        N.AsMin,
+    };
+    for (double v : numbers)
+        if (!std::isfinite(v)) return ErrorMessage(TErrorCode::NotFinite).data();
+    return nullptr;
 }
 
 }  // namespace tesvan

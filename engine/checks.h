@@ -4,6 +4,7 @@
 
 #include "engine/errors.h"
 #include "engine/proracun.h"
+#include "engine/stresses_cracks.h"
 
 namespace tesvan {
 
@@ -27,7 +28,16 @@ TCheck CheckCreepCoefficient(double fi, bool given);
 // Checks 17 and 18: span moment MEd (kNcm) and deflection coefficient k must be positive.
 TCheck CheckSpanMoment(double MEd, double k);
 
+// The inputs of the stresses and cracks (StressesCracks), which Calculate does not use:
+// exposure class, bar diameter fis, cover c (c + fis/20 < h: the bars lie in the
+// section) and spacing s.
+const char* CheckCrackInputs(const TUlaz& U);
+
 // After the last step: every number of the result, R.Puz included, must be finite.
 TCheck CheckResultFinite(const TRezultat& R);
+
+// The same for the stresses and cracks, which extreme inputs can overflow although the
+// deflection check's numbers stay finite.
+const char* CheckStressesCracksFinite(const TNaprezanjaPukotine& N);
 
 }  // namespace tesvan

@@ -48,6 +48,12 @@ std::vector<TChoice> SystemChoices() {
     return choices;
 }
 
+std::vector<TChoice> ExposureChoices() {
+    std::vector<TChoice> choices;
+    for (const char* name : ExposureClasses) choices.push_back({name, name});
+    return choices;
+}
+
 std::vector<TInputField> MakeFields() {
     using enum TFieldKind;
     using enum TFieldUse;
@@ -92,6 +98,11 @@ std::vector<TInputField> MakeFields() {
         {"granica", Number, &U::granica, "Granicni progib L /", "", "granicni progib", Always, {System, 6}},
         {"tp", Number, &U::tp, "Ugradnja pregrada tp (dana):", "dana", "tp", ComputedCreep, {Creep, 4}},
         {"granica2", Number, &U::granica2, "Granicni prirast L /", "", "granicni prirast", ComputedCreep, {Creep, 4}},
+        // The crack check's inputs, not yet in the file or the form.
+        {"fis", Number, &U::fis, "", "mm", "", Always, {}, false},
+        {"c", Number, &U::c, "", "cm", "", Always, {}, false},
+        {"s", Number, &U::s, "", "cm", "", Always, {}, false},
+        {"Izlozenost", Choice, &U::Izlozenost, "", "", "", Always, {}, false, ExposureChoices},
     };
     const auto range = [&f](std::string_view key, TFieldRange r) {
         std::find_if(f.begin(), f.end(), [key](const TInputField& field) { return field.Key == key; })->Range = r;

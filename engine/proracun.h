@@ -59,6 +59,11 @@ struct TUlaz {
                                 // check after finishes; else t0 <= tp < t (computed creep)
     double granica2 = 500;      // the x of the limit L/x of the deflection increment after tp,
                                 // > 0 when tp is set
+    // The tension bars and the exposure, for the stresses and cracks.
+    double fis = 20;            // mm, diameter of the tension bars, > 0
+    double c = 3;               // cm, concrete cover to the tension bars, > 0 and c + fis/20 < h
+    double s = 5;               // cm, spacing of the tension bars, > 0
+    int Izlozenost = 1;         // exposure class, index 0..14 into ExposureClasses (1 = XC1)
 };
 
 // Creep and shrinkage per EN 1992-1-1, 3.1.4 and Annex B, every intermediate kept.
@@ -168,6 +173,13 @@ inline constexpr std::array<TConcreteClass, 11> ConcreteClasses{{
 
 // Named only; the modulus comes from TUlaz::Es.
 inline constexpr std::array<const char*, 4> SteelGrades{"B500A", "B500B", "B500C", "B450C"};
+
+// EN 206 exposure classes; the letter after X sets the crack width limit and the stress
+// limit under the characteristic combination.
+inline constexpr std::array<const char*, 15> ExposureClasses{
+    "X0",  "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3",
+    "XS1", "XS2", "XS3", "XF1", "XF2", "XF3", "XF4",
+};
 
 inline constexpr std::array<const char*, 3> CementClasses{"S (spori)", "N (normalni)", "R (brzi)"};
 

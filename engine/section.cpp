@@ -23,46 +23,78 @@ TSectionRectangles SectionRectangles(const TUlaz& U) {
     return {U.beff, U.hf, U.bw};
 }
 
-void AnalyseSection(const TUlaz& U, TRezultat& R) {
+namespace {
+
+// First moment (cm3) of the plain section about its compression edge.
+double PlainFirstMoment(const TUlaz& U) {
     const auto [F, E, B] = SectionRectangles(U);
     const double hw = U.h - E;
-    const double n = R.alfae;
+    return F * Square(E) / 2 + B * hw * (E + hw / 2);
+}
+
+}  // namespace
+
+TUncrackedSection UncrackedSection(const TUlaz& U, const TRezultat& R, double n) {
+    const double S0 = PlainFirstMoment(U);
     const double d = R.d;
-
-    const double S0 = F * Square(E) / 2 + B * hw * (E + hw / 2);
-    R.y0g = S0 / R.Ac;
-    R.y0d = U.h - R.y0g;
-    R.I0 = F * Cube(E) / 12 + F * E * Square(R.y0g - E / 2) + B * Cube(hw) / 12 +
-           B * hw * Square(E + hw / 2 - R.y0g);
-
+    TUncrackedSection s;
     // The bars are added with n - 1: the concrete area is not reduced for them.
-    R.AI = R.Ac + (n - 1) * (U.As1 + U.As2);
-    R.y1g = (S0 + (n - 1) * (U.As1 * d + U.As2 * U.d2)) / R.AI;
-    R.II = R.I0 + R.Ac * Square(R.y1g - R.y0g) +
-           (n - 1) * (U.As1 * Square(d - R.y1g) + U.As2 * Square(R.y1g - U.d2));
-    R.SI = U.As1 * (d - R.y1g) - U.As2 * (R.y1g - U.d2);
+    s.AI = R.Ac + (n - 1) * (U.As1 + U.As2);
+    s.y = (S0 + (n - 1) * (U.As1 * d + U.As2 * U.d2)) / s.AI;
+    s.I = R.I0 + R.Ac * Square(s.y - R.y0g) +
+          (n - 1) * (U.As1 * Square(d - s.y) + U.As2 * Square(s.y - U.d2));
+    s.S = U.As1 * (d - s.y) - U.As2 * (s.y - U.d2);
+    return s;
+}
 
+TCrackedSection CrackedSection(const TUlaz& U, double d, double n) {
+    const auto [F, E, B] = SectionRectangles(U);
     // Cracked: tension bars with n, compression bars with n - 1 (they displace concrete).
     const double P = n * U.As1 + (n - 1) * U.As2;
     const double W = n * U.As1 * d + (n - 1) * U.As2 * U.d2;
     double x = NeutralAxisDepth(F, P, W);
     double Ic;
+    TCrackedSection s;
     if (U.Presjek && x > E) {
         // The compression zone reaches the second rectangle; in a cantilever it is
         // wider than the first (the overhang is negative).
-        R.UPloci = false;
+        s.OneRectangle = false;
         const double overhang = (F - B) * E;
         x = NeutralAxisDepth(B, P + overhang, W + overhang * E / 2);
         Ic = F * Cube(E) / 12 + F * E * Square(x - E / 2) + B * Cube(x - E) / 3;
     } else {
-        R.UPloci = true;
+        s.OneRectangle = true;
         Ic = F * Cube(x) / 3;
     }
-    R.y2g = x;
-    R.III = Ic + n * U.As1 * Square(d - x) + (n - 1) * U.As2 * Square(x - U.d2);
-    R.SII = U.As1 * (d - x) - U.As2 * (x - U.d2);
+    s.x = x;
+    s.I = Ic + n * U.As1 * Square(d - x) + (n - 1) * U.As2 * Square(x - U.d2);
+    s.S = U.As1 * (d - x) - U.As2 * (x - U.d2);
+    return s;
+}
 
-    if (U.As2 > 0 && x < U.d2)
+void AnalyseSection(const TUlaz& U, TRezultat& R) {
+    const auto [F, E, B] = SectionRectangles(U);
+    const double hw = U.h - E;
+    const double n = R.alfae;
+
+    R.y0g = PlainFirstMoment(U) / R.Ac;
+    R.y0d = U.h - R.y0g;
+    R.I0 = F * Cube(E) / 12 + F * E * Square(R.y0g - E / 2) + B * Cube(hw) / 12 +
+           B * hw * Square(E + hw / 2 - R.y0g);
+
+    const TUncrackedSection I = UncrackedSection(U, R, n);
+    R.AI = I.AI;
+    R.y1g = I.y;
+    R.II = I.I;
+    R.SI = I.S;
+
+    const TCrackedSection II = CrackedSection(U, R.d, n);
+    R.y2g = II.x;
+    R.III = II.I;
+    R.SII = II.S;
+    R.UPloci = II.OneRectangle;
+
+    if (U.As2 > 0 && II.x < U.d2)
         AddNote(R.Napomene, "Neutralna os u stanju II je iznad tlacne armature (x < d2).");
 }
 

@@ -20,6 +20,8 @@ TEST(SetDefaults, OverwritesEveryFieldWithTheDefaultCase) {
     U.Sustav = 11;
     U.L = U.G = U.Q = U.a = U.MAg = U.MAq = U.MBg = U.MBq = U.psi2 = U.beta = U.granica = 1;
     U.tp = U.granica2 = 1;
+    U.fis = U.c = U.s = 1;
+    U.Izlozenost = 14;
     SetDefaults(U);
 
     EXPECT_EQ(U.Naslov, "Greda POZ 101");
@@ -58,6 +60,10 @@ TEST(SetDefaults, OverwritesEveryFieldWithTheDefaultCase) {
     EXPECT_EQ(U.granica, 250);
     EXPECT_EQ(U.tp, 0);
     EXPECT_EQ(U.granica2, 500);
+    EXPECT_EQ(U.fis, 20);
+    EXPECT_EQ(U.c, 3);
+    EXPECT_EQ(U.s, 5);
+    EXPECT_STREQ(ExposureClasses[U.Izlozenost], "XC1");
 }
 
 TEST(SectionAreaPerimeter, TSectionAndRectangle) {
@@ -87,6 +93,10 @@ TEST(Catalogues, OrderAndContents) {
     EXPECT_STREQ(CementClasses[0], "S (spori)");
     EXPECT_STREQ(CementClasses[1], "N (normalni)");
     EXPECT_STREQ(CementClasses[2], "R (brzi)");
+    const char* exposure[] = {"X0",  "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3",
+                              "XS1", "XS2", "XS3", "XF1", "XF2", "XF3", "XF4"};
+    ASSERT_EQ(ExposureClasses.size(), 15u);
+    for (std::size_t i = 0; i < ExposureClasses.size(); ++i) EXPECT_STREQ(ExposureClasses[i], exposure[i]);
 
     // Load kind 0/1/2, uses a, uses support moments, per system 1..11.
     const int kind[] = {0, 1, 0, 1, 2, 2, 2, 1, 2, 1, 2};

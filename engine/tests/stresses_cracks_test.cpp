@@ -1,0 +1,340 @@
+// Stresses and cracks against cases worked by hand, and the section stresses against
+// the section summed over thin horizontal strips.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/checks.h"
+#include "engine/proracun.h"
+#include "engine/stresses_cracks.h"
+#include "engine/tests/digits.h"
+
+namespace tesvan {
+namespace {
+
+// Hand-worked cases use a given creep coefficient, so that they need no Annex B.
+void GivenCreep(TUlaz& U) {
+    U.PuzanjeEN = false;
+    U.fi = 2.5;
+}
+
+template <typename Catalogue>
+int IndexOf(const Catalogue& names, std::string_view name) {
+    return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
+}
+int Exposure(std::string_view name) { return IndexOf(ExposureClasses, name); }
+int Grade(std::string_view name) { return IndexOf(SteelGrades, name); }
+
+struct TByHand {
+    double MkKNm;
+    bool crackedQp, crackedK;
+    double sigmaCqp, sigmaSqp, sigmaCk, sigmaSk;  // MPa
+    double hcEff, AcEff, rhoPEff;                 // cm, cm2, -
+    bool closeBars;                               // (7.11), else (7.14)
+    double srMax, epsRazlika, wk;                 // mm, -, mm
+    double k, kc, AsMin;                          // -, -, cm2
+    const char* verdicts;                         // sigma_c_qp, sigma_c_k, sigma_s_k, wk, As_min
+};
+
+struct THandCase {
+    const char* name;
+    std::function<void(TUlaz&)> change;  // applied to the default case
+    TByHand e;
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const THandCase& c, std::ostream* os) { *os << c.name; }
+
+// Worked independently of the program: section values from the rectangles' own moments, the
+// cracked axis by bisection, Fcr by summing strips; the default case takes phi from
+// Annex B as Calculate gives it (2.76446).
+const THandCase HandCases[] = {
+    {"DefaultSpanT", [](TUlaz&) {},
+     {250.0000, true, true, 3.4354, 275.6301, 6.8492, 313.2160, 12.50000, 375.0000, 0.04189333, true, 183.1585, 0.001223102, 0.22402, 0.790000, 0.40000, 1.92162, "11111"}},
+    {"RectangleWideSpacing", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.h = 45; U.G = 5; U.Q = 5; U.s = 25; U.Izlozenost = Exposure("XC3"); },
+     {80.0000, true, true, 6.9203, 138.9141, 11.2570, 154.3490, 7.99210, 239.7631, 0.06552301, false, 311.6920, 0.000583682, 0.18193, 0.895000, 0.40000, 1.04857, "11111"}},
+    {"RectangleUncracked", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.h = 28; U.G = 0.8; U.Q = 0.4; U.Izlozenost = Exposure("X0"); },
+     {9.6000, false, false, 1.9989, 17.2927, 2.3294, 18.5279, 4.57856, 137.3567, 0.11437371, true, 131.7271, 0.000000000, 0.00000, 1.000000, 0.40000, 0.70432, "11111"}},
+    {"SpanTCrackedOnlyUnderMk", [](TUlaz& U) { GivenCreep(U); U.G = 4; U.Q = 12; U.psi2 = 0.3; U.Izlozenost = Exposure("XC2"); },
+     {128.0000, false, true, 0.7936, 30.2447, 3.5068, 159.9878, 12.50000, 375.0000, 0.04189333, true, 183.1585, 0.000000000, 0.00000, 0.790000, 0.40000, 1.93224, "11111"}},
+    {"CantileverTCracked", [](TUlaz& U) { GivenCreep(U); U.Sustav = 9; U.L = 3; U.G = 26; U.a = 3; U.Izlozenost = Exposure("XD1"); },
+     {201.3750, true, true, 10.2126, 253.4571, 16.8083, 276.6392, 11.33569, 2267.1387, 0.00692944, true, 592.6602, 0.000760371, 0.45064, 0.790000, 0.51460, 5.21290, "10101"}},
+    {"CantileverTUncracked", [](TUlaz& U) { GivenCreep(U); U.Sustav = 9; U.L = 3; U.a = 3; U.Izlozenost = Exposure("XS2"); },
+     {140.6250, false, false, 4.6597, 26.7087, 5.3640, 30.3508, 11.33569, 2267.1387, 0.00692944, true, 592.6602, 0.000000000, 0.00000, 0.790000, 0.51460, 5.21290, "11111"}},
+    {"CantileverCompressionInFlange", [](TUlaz& U) { GivenCreep(U); U.bw = 25; U.beff = 120; U.hf = 40; U.As1 = 40; U.Sustav = 8; U.L = 2.5; U.G = 70; U.a = 2.5; U.Izlozenost = Exposure("XF3"); },
+     {221.8750, true, true, 8.5966, 134.4801, 14.6910, 140.4131, 9.23730, 1108.4763, 0.03608557, true, 196.2205, 0.000497645, 0.09765, 0.790000, 0.50000, 4.95239, "11111"}},
+    {"RectangleCantileverCompressionSteel", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.As2 = 6; U.d2 = 4; U.Sustav = 9; U.L = 3; U.G = 30; U.a = 3; U.Izlozenost = Exposure("XC4"); },
+     {219.3750, true, true, 9.1438, 268.5651, 17.1837, 290.9455, 12.10007, 363.0022, 0.04327798, true, 180.5619, 0.001191695, 0.21517, 0.790000, 0.40000, 1.35080, "11111"}},
+    {"ConcreteQpFailsAlone", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.As1 = 40; U.d1 = 6; U.G = 45; U.Q = 10; U.fis = 32; U.c = 4; U.s = 6; },
+     {440.0000, true, true, 19.3867, 248.8964, 27.5852, 258.2887, 8.58801, 257.6403, 0.15525523, true, 171.0391, 0.001178844, 0.20163, 0.790000, 0.40000, 1.08471, "01111"}},
+    {"ConcreteKFailsAlone", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.h = 85; U.As1 = 40; U.d1 = 6; U.G = 30; U.Q = 90; U.psi2 = 0.3; U.fis = 32; U.c = 4; U.s = 6; U.Izlozenost = Exposure("XD1"); },
+     {960.0000, true, true, 10.5660, 178.0713, 31.7523, 374.8870, 13.35262, 400.5787, 0.09985554, true, 190.4787, 0.000806387, 0.15360, 0.650000, 0.40000, 1.33559, "10111"}},
+    {"SteelKFailsAlone", [](TUlaz& U) { GivenCreep(U); U.As1 = 10; U.G = 8; U.Q = 16; U.psi2 = 0.3; U.fis = 16; U.s = 6; U.Armatura = Grade("B450C"); },
+     {192.0000, true, true, 1.9813, 198.1980, 6.4500, 371.6212, 12.50000, 375.0000, 0.02666667, true, 204.0000, 0.000766022, 0.15627, 0.790000, 0.40000, 2.20310, "11011"}},
+    {"CrackWidthFailsAlone", [](TUlaz& U) { GivenCreep(U); U.d1 = 8; U.Q = 14; U.fis = 32; U.c = 6; U.s = 40; U.Izlozenost = Exposure("XC3"); },
+     {212.0000, true, true, 3.3313, 251.1612, 6.3374, 280.8342, 16.05180, 481.5539, 0.03262355, false, 626.0201, 0.001065964, 0.66731, 0.790000, 0.40000, 1.94390, "11101"}},
+    {"MinimumReinforcementFailsAlone", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.As1 = 1.2; U.G = 4; U.Q = 1; U.fis = 12; U.s = 10; },
+     {40.0000, false, false, 2.0972, 37.8826, 2.2124, 39.4611, 12.50000, 375.0000, 0.00320000, true, 739.5000, 0.000000000, 0.00000, 0.790000, 0.40000, 1.44198, "11110"}},
+};
+
+// Case, its result and its stresses and cracks; the case must calculate.
+struct TComputed {
+    TUlaz U;
+    TRezultat R;
+    TNaprezanjaPukotine N;
+};
+
+TComputed Compute(const std::function<void(TUlaz&)>& change) {
+    TComputed c;
+    if (change) change(c.U);
+    Calculate(c.U, c.R);
+    EXPECT_TRUE(c.R.Ok) << c.R.Greska;
+    EXPECT_EQ(CheckCrackInputs(c.U), nullptr);
+    if (c.R.Ok) c.N = StressesCracks(c.U, c.R);
+    return c;
+}
+
+std::string Verdicts(const TNaprezanjaPukotine& N) {
+    const auto& z = N.Zadovoljava;
+    std::string s;
+    for (bool ok : {z.sigmaCqp, z.sigmaCk, z.sigmaSk, z.wk, z.AsMin}) s += ok ? '1' : '0';
+    return s;
+}
+
+class StressesCracksByHand : public ::testing::TestWithParam<THandCase> {};
+
+TEST_P(StressesCracksByHand, MatchTheHandWorking) {
+    const TByHand& e = GetParam().e;
+    const auto [U, R, N] = Compute(GetParam().change);
+    ASSERT_TRUE(R.Ok);
+    EXPECT_NEAR(N.Mk / 100, e.MkKNm, 1e-4);
+    EXPECT_EQ(N.RaspucanoQp, e.crackedQp);
+    EXPECT_EQ(N.RaspucanoK, e.crackedK);
+    EXPECT_NEAR(N.sigmaCqp, e.sigmaCqp, 1e-3);
+    EXPECT_NEAR(N.sigmaSqp, e.sigmaSqp, 1e-3);
+    EXPECT_NEAR(N.sigmaCk, e.sigmaCk, 1e-3);
+    EXPECT_NEAR(N.sigmaSk, e.sigmaSk, 1e-3);
+    EXPECT_NEAR(N.hcEff, e.hcEff, 1e-4);
+    EXPECT_NEAR(N.AcEff, e.AcEff, 1e-3);
+    EXPECT_NEAR(N.rhoPEff, e.rhoPEff, 1e-7);
+    EXPECT_EQ(N.BlizuSipke, e.closeBars);
+    EXPECT_NEAR(N.srMax, e.srMax, 1e-3);
+    EXPECT_NEAR(N.epsRazlika, e.epsRazlika, 1e-8);
+    EXPECT_NEAR(N.wk, e.wk, 1e-4);
+    EXPECT_NEAR(N.k, e.k, 1e-6);
+    EXPECT_NEAR(N.kc, e.kc, 1e-4);
+    EXPECT_NEAR(N.AsMin, e.AsMin, 1e-4);
+    EXPECT_EQ(Verdicts(N), e.verdicts);
+    EXPECT_EQ(N.Sve, std::string(e.verdicts) == "11111");
+    // An uncracked section has no crack width at all, not a small one.
+    if (!e.crackedQp) {
+        EXPECT_EQ(N.wk, 0);
+    }
+    // Under the quasi-permanent load the steel stress is the deflection check's own.
+    if (e.crackedQp) {
+        EXPECT_EQ(N.sigmaSqp, 10 * R.sigmas);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StressesCracksByHand, ::testing::ValuesIn(HandCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The section stresses summed over strips ----
+
+constexpr int StripsPerPiece = 2000;
+
+struct TResultant {
+    double N = 0;  // kN, compression positive
+    double M = 0;  // kNcm, about the compression edge, compression on that edge positive
+};
+
+// The stresses given at the compression edge (concrete) and in As1 (steel, tension
+// positive), in MPa, as a plane section with the ratio n: the concrete stress varies
+// linearly and the bars take n times it. Concrete in tension counts only uncracked;
+// bars are added with n - 1 where concrete is counted at their depth.
+TResultant ByStrips(const TUlaz& U, double sigmaC, double sigmaS, double n, bool cracked) {
+    const double h = U.h, d = h - U.d1;
+    const bool cantilever = U.Sustav == 8 || U.Sustav == 9;
+    const double slope = (-sigmaS / n - sigmaC) / d;  // MPa per cm of depth
+    auto stress = [&](double z) { return sigmaC + slope * z; };
+    auto width = [&](double z) {
+        if (!U.Presjek) return U.bw;
+        return (cantilever ? h - z : z) < U.hf ? U.beff : U.bw;
+    };
+    std::vector<double> bounds{0, h, -sigmaC / slope};
+    if (U.Presjek) bounds.push_back(cantilever ? h - U.hf : U.hf);
+    std::sort(bounds.begin(), bounds.end());
+    double F = 0, Fz = 0;  // MPa cm2, MPa cm3
+    for (std::size_t p = 0; p + 1 < bounds.size(); ++p) {
+        const double lo = std::max(bounds[p], 0.0), hi = std::min(bounds[p + 1], h);
+        if (!(hi > lo)) continue;
+        const double dz = (hi - lo) / StripsPerPiece;
+        for (int i = 0; i < StripsPerPiece; ++i) {
+            const double z = lo + (i + 0.5) * dz, s = stress(z), b = width(z);
+            if (cracked && s < 0) continue;
+            F += s * b * dz;
+            Fz += s * b * dz * z + slope * b * dz * dz * dz / 12;  // linear stress: exact
+        }
+    }
+    const double steel = cracked ? -sigmaS : -(n - 1) / n * sigmaS;
+    F += steel * U.As1 + (n - 1) * stress(U.d2) * U.As2;
+    Fz += steel * U.As1 * d + (n - 1) * stress(U.d2) * U.As2 * U.d2;
+    // kN/cm2 is 10 MPa.
+    return {F / 10, -Fz / 10};
+}
+
+TEST_P(StressesCracksByHand, StressesBalanceTheMomentOverStrips) {
+    const auto [U, R, N] = Compute(GetParam().change);
+    ASSERT_TRUE(R.Ok);
+    struct TLoad {
+        const char* name;
+        double M, sigmaC, sigmaS, n;
+        bool cracked;
+    };
+    const TLoad loads[] = {
+        {"quasi-permanent", R.MEd, N.sigmaCqp, N.sigmaSqp, R.alfae, N.RaspucanoQp},
+        {"characteristic", N.Mk, N.sigmaCk, N.sigmaSk0, R.alfae0, N.RaspucanoK},
+    };
+    for (const TLoad& load : loads) {
+        const TResultant r = ByStrips(U, load.sigmaC, load.sigmaS, load.n, load.cracked);
+        // The compression force alone is M over a lever arm of at most h.
+        EXPECT_NEAR(r.N, 0, 1e-9 * load.M / U.h) << load.name;
+        EXPECT_NEAR(r.M, load.M, 1e-9 * load.M) << load.name;
+    }
+    // With the effective ratio, the characteristic steel stress scales with the moment
+    // while both loads leave the section in one state.
+    if (N.RaspucanoQp == N.RaspucanoK) {
+        EXPECT_NEAR(N.sigmaSkE, N.sigmaSqp * N.Mk / R.MEd, 1e-9 * N.sigmaSkE);
+    }
+    EXPECT_EQ(N.sigmaSk, std::max(N.sigmaSk0, N.sigmaSkE));
+}
+
+// ---- The default case, each value with its limit ----
+
+TEST(StressesCracks, DefaultCase) {
+    const auto [U, R, N] = Compute({});
+    ASSERT_TRUE(R.Ok);
+    EXPECT_TRUE(RoundsTo(N.Mk / 100, "250.00"));
+    EXPECT_TRUE(RoundsTo(N.sigmaCqp, "3.44"));
+    EXPECT_TRUE(RoundsTo(N.limSigmaCqp, "11.25"));
+    EXPECT_TRUE(RoundsTo(N.sigmaSqp, "275.63"));
+    EXPECT_TRUE(RoundsTo(N.sigmaCk, "6.85"));
+    EXPECT_FALSE(N.limSigmaCk.has_value());  // XC1
+    EXPECT_TRUE(RoundsTo(N.sigmaSk0, "302.01"));
+    EXPECT_TRUE(RoundsTo(N.sigmaSkE, "313.22"));
+    EXPECT_EQ(N.fyk, 500);
+    EXPECT_TRUE(RoundsTo(N.limSigmaSk, "400"));
+    EXPECT_TRUE(RoundsTo(N.hcEff, "12.50"));
+    EXPECT_TRUE(RoundsTo(N.AcEff, "375.0"));
+    EXPECT_TRUE(RoundsTo(N.rhoPEff, "0.04189"));
+    EXPECT_TRUE(RoundsTo(N.srMax, "183.16"));
+    EXPECT_TRUE(RoundsTo(N.epsRazlika, "0.0012231"));
+    EXPECT_TRUE(RoundsTo(N.wk, "0.224"));
+    EXPECT_EQ(N.wmax, 0.4);
+    EXPECT_TRUE(RoundsTo(N.ActHrbat, "1185.41"));
+    EXPECT_EQ(N.ActPojas, 0);
+    EXPECT_TRUE(RoundsTo(N.AsMin, "1.922"));
+    EXPECT_TRUE(N.Sve);
+}
+
+// A limit under the characteristic load in XD1, the lower yield strength of B450C.
+TEST(StressesCracks, LimitsFollowExposureAndGrade) {
+    const auto [U, R, N] = Compute([](TUlaz& U) {
+        U.Izlozenost = Exposure("XD1");
+        U.Armatura = Grade("B450C");
+    });
+    ASSERT_TRUE(N.limSigmaCk.has_value());
+    EXPECT_EQ(*N.limSigmaCk, 0.6 * 25);
+    EXPECT_EQ(N.limSigmaSk, 0.8 * 450);
+}
+
+// ---- Exposure classes: Table 7.1N and 7.2(2) ----
+
+TEST(StressesCracks, ExposureClassesSetTheLimits) {
+    struct TRow {
+        const char* name;
+        double wmax;
+        bool limitsSigmaCk;
+    };
+    const TRow rows[] = {
+        {"X0", 0.4, false},  {"XC1", 0.4, false}, {"XC2", 0.3, false}, {"XC3", 0.3, false}, {"XC4", 0.3, false},
+        {"XD1", 0.3, true},  {"XD2", 0.3, true},  {"XD3", 0.3, true},  {"XS1", 0.3, true},  {"XS2", 0.3, true},
+        {"XS3", 0.3, true},  {"XF1", 0.3, true},  {"XF2", 0.3, true},  {"XF3", 0.3, true},  {"XF4", 0.3, true},
+    };
+    for (const TRow& row : rows) {
+        EXPECT_EQ(CrackWidthLimit(Exposure(row.name)), row.wmax) << row.name;
+        EXPECT_EQ(LimitsCharacteristicConcreteStress(Exposure(row.name)), row.limitsSigmaCk) << row.name;
+    }
+}
+
+// ---- Extreme inputs ----
+
+// A thin cover layer and a huge flange keep finite numbers; a vanishing As1 gives a crack
+// width beyond any double, and the check says so as it does for the deflection.
+TEST(StressesCracks, ExtremeInputs) {
+    const std::pair<const char*, std::function<void(TUlaz&)>> finite[] = {
+        {"d1", [](TUlaz& U) { U.d1 = 1e-300; }},
+        {"beff", [](TUlaz& U) { U.beff = 1e300; }},
+    };
+    for (const auto& [name, change] : finite) {
+        const auto [U, R, N] = Compute(change);
+        EXPECT_EQ(CheckStressesCracksFinite(N), nullptr) << name;
+    }
+    const auto [U, R, N] = Compute([](TUlaz& U) { U.As1 = 1e-300; });
+    EXPECT_STREQ(CheckStressesCracksFinite(N), "Rezultat nije konacan broj. Provjerite ulazne podatke.");
+}
+
+// ---- Input checks ----
+
+struct TCrackCheck {
+    const char* name;
+    std::function<void(TUlaz&)> change;
+    const char* message;  // nullptr: passes
+};
+
+const TCrackCheck CrackChecks[] = {
+    {"Default", [](TUlaz&) {}, nullptr},
+    {"ExposureBelow", [](TUlaz& U) { U.Izlozenost = -1; }, "Nije odabran razred izlozenosti."},
+    {"ExposureAbove", [](TUlaz& U) { U.Izlozenost = 15; }, "Nije odabran razred izlozenosti."},
+    {"DiameterZero", [](TUlaz& U) { U.fis = 0; }, "Promjer sipki fis mora biti veci od nule."},
+    {"DiameterNaN", [](TUlaz& U) { U.fis = std::nan(""); }, "Promjer sipki fis mora biti veci od nule."},
+    {"CoverZero", [](TUlaz& U) { U.c = 0; }, "Zastitni sloj c mora biti 0 < c < h - fis/2."},
+    // 59 cm + 20 mm/2 reaches h = 60 cm; 1 mm less stays inside.
+    {"BarsReachTheFarEdge", [](TUlaz& U) { U.c = 59; }, "Zastitni sloj c mora biti 0 < c < h - fis/2."},
+    {"BarsJustInside", [](TUlaz& U) { U.c = 58.9; }, nullptr},
+    {"SpacingZero", [](TUlaz& U) { U.s = 0; }, "Razmak sipki s mora biti veci od nule."},
+};
+
+TEST(CheckCrackInputs, Messages) {
+    for (const TCrackCheck& check : CrackChecks) {
+        TUlaz U;
+        check.change(U);
+        const char* message = CheckCrackInputs(U);
+        if (check.message)
+            EXPECT_STREQ(message, check.message) << check.name;
+        else
+            EXPECT_EQ(message, nullptr) << check.name;
+    }
+}
+
+// The deflection check neither checks nor uses the new inputs.
+TEST(CheckCrackInputs, IgnoredByCalculate) {
+    TUlaz U;
+    U.fis = U.c = U.s = 0;
+    U.Izlozenost = -1;
+    TRezultat R, D;
+    Calculate(U, R);
+    Calculate(TUlaz{}, D);
+    ASSERT_TRUE(R.Ok) << R.Greska;
+    EXPECT_EQ(R.vtot, D.vtot);
+}
+
+}  // namespace
+}  // namespace tesvan
