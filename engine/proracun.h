@@ -57,6 +57,9 @@ struct TUlaz {
                                 // check after finishes; else t0 <= tp < t (computed creep)
     double granica2 = 500;      // the x of the limit L/x of the deflection increment after tp,
                                 // > 0 when tp is set
+    double As3 = 0;             // cm2, top reinforcement over the supports of systems 7 and 10, in
+                                // tension where the moment is hogging, at d2 from the top; >= 0;
+                                // 0 means as As2. Only the deflection along the member uses it
 };
 
 // Creep and shrinkage per EN 1992-1-1, 3.1.4 and Annex B, every intermediate kept.
