@@ -51,6 +51,8 @@ struct TSide {
 class TMember {
 public:
     TMember(const TUlaz& U, const TRezultat& R) : U_(U), R_(R), L_(100 * U.L) {
+        // The main check bends systems 7 and 10 by kcs = k, their ends held against turning;
+        // the integral over simple supports, times 8k, gives the same for a uniform curvature.
         shrinkageFactor_ = HasSupportMoments(U.Sustav) ? 8 * R.k : 1;
         top_ = U.As3 > 0 ? U.As3 : U.As2;
         if (HasSupportMoments(U.Sustav)) {
@@ -74,8 +76,8 @@ public:
 
     double HogCrackingMoment() const { return HasSupportMoments(U_.Sustav) ? hog_.Mcr : 0; }
     bool HogStaysUncracked() const { return HasSupportMoments(U_.Sustav) && !(top_ > 0); }
-    double Length() const { return L_; }
-    double ShrinkageFactor() const { return shrinkageFactor_; }
+    // The cracked neutral axis over the supports below the bottom bars (x < d1).
+    bool HogAxisBelowBars() const { return HasSupportMoments(U_.Sustav) && hog_.y2g < U_.d1; }
 
     double Moment(double x) const {
         const TRezultat& R = R_;
@@ -210,7 +212,9 @@ public:
         TCvor n;
         n.x = x;
         n.M = Moment(x);
-        const TZakrivljenost c = SectionCurvature(U_.beta, *side.S, std::fabs(n.M), p.cracked);
+        // A cracked piece ends where |M| = Mcr; rounding may put its end node a hair below.
+        const double m = p.cracked ? std::max(std::fabs(n.M), side.S->Mcr) : std::fabs(n.M);
+        const TZakrivljenost c = SectionCurvature(U_.beta, *side.S, m, p.cracked);
         n.zeta = c.zeta;
         n.zakm = side.sign * c.zakm;
         n.zakcs = side.sign * c.zakcs;
@@ -409,6 +413,11 @@ TPoDuljini MemberDeflection(const TUlaz& U, const TRezultat& R) {
     bool converged = false;
     for (int panels = 2 * FirstPanels; panels <= LastPanels && !converged; panels *= 2) {
         TPass finer = member.Integrate(pieces, panels);
+        const bool finite = std::isfinite(finer.vm + finer.vcs + finer.vmax);
+        if (!finite) {
+            pass = std::move(finer);
+            break;
+        }
         const double change =
             std::fabs(finer.vm - pass.vm) + std::fabs(finer.vcs - pass.vcs) + std::fabs(finer.vmax - pass.vmax);
         const double scale = std::fabs(finer.vm) + std::fabs(finer.vcs) + std::fabs(finer.vmax);
@@ -446,7 +455,12 @@ TPoDuljini MemberDeflection(const TUlaz& U, const TRezultat& R) {
             "jednolika zakrivljenost daje kcs = k kao glavni proracun.");
     if (member.HogStaysUncracked() &&
         std::any_of(pieces.begin(), pieces.end(), [](const TPiece& p) { return p.hogging; }))
-        P.Napomene.push_back("Nad lezajima nema gornje armature: zona negativnog momenta racuna se u stanju I.");
+        P.Napomene.push_back(
+            "Nad lezajima nema gornje armature: zona negativnog momenta racuna se u stanju I.");
+    const bool hogCracked =
+        std::any_of(pieces.begin(), pieces.end(), [](const TPiece& p) { return p.hogging && p.cracked; });
+    if (hogCracked && member.HogAxisBelowBars())
+        P.Napomene.push_back("Nad lezajima je neutralna os u stanju II ispod donje armature (x < d1).");
     if (!converged) P.Napomene.push_back("Integracija zakrivljenosti nije dosegla trazenu tocnost.");
     return P;
 }

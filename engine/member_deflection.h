@@ -28,7 +28,8 @@ struct TCvor {
     double zeta = 0;   // distribution coefficient (7.19); 0 where uncracked
     double zakm = 0;   // 1/cm, mean curvature from load and creep (7.18), sagging positive
     double zakcs = 0;  // 1/cm, mean shrinkage curvature (7.21), sagging positive
-    double v = 0;      // cm, total deflection, downwards positive (vm + vcs)
+    double v = 0;      // cm, total deflection, downwards positive; systems 7, 10: the
+                       // shrinkage part times 8k as vcs
 };
 
 // The deflection along the member. Deflections downwards positive.
@@ -52,7 +53,8 @@ struct TPoDuljini {
 
 // The deflection along the member for the case U and its successful result R (R.Ok; else
 // nothing is computed and Greska is R's). Systems 7 and 10 refuse As3 < 0 and, with top
-// reinforcement, a d2 outside 0 < d2 < h - d1.
+// reinforcement, a d2 outside 0 < d2 < h - d1; a result that is not finite is refused.
+// The relative accuracy of vm, vcs and vmax is far better than 1e-4.
 TPoDuljini MemberDeflection(const TUlaz& U, const TRezultat& R);
 
 // kNcm, the quasi-permanent moment M(x) of the system of U with the loads of its result R,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -365,8 +366,9 @@ TEST_P(HoggingZones, EndWhereMIsMcrOfTheirSection) {
     }
     // fctm*I0/y0g: the span's plain section turned over.
     EXPECT_DOUBLE_EQ(P.McrLezaj, R.fctm / 10 * R.I0 / R.y0g);
-    const bool note = std::any_of(P.Napomene.begin(), P.Napomene.end(),
-                                  [](const std::string& s) { return s.find("nema gornje armature") != s.npos; });
+    const bool note = std::any_of(P.Napomene.begin(), P.Napomene.end(), [](const std::string& s) {
+        return s.find("nema gornje armature") != s.npos;
+    });
     EXPECT_EQ(note, GetParam().noTopNote);
 }
 
@@ -387,6 +389,38 @@ TEST(MemberDeflection, RefusesNegativeAs3AndTopBarsWithoutRoom) {
         const TPoDuljini P = MemberDeflection(U, CalculateOk(U));
         EXPECT_FALSE(P.Ok);
         EXPECT_FALSE(P.Greska.empty());
+    }
+}
+
+// Whatever a case that calculates holds, the member gives finite numbers or a message.
+TEST(MemberDeflection, ExtremeValueInAnyFieldOfAnySystem) {
+    double TUlaz::*const fields[] = {
+        &TUlaz::bw,  &TUlaz::h,   &TUlaz::beff, &TUlaz::hf,  &TUlaz::As1,  &TUlaz::d1,   &TUlaz::As2,
+        &TUlaz::d2,  &TUlaz::fi,  &TUlaz::epscs, &TUlaz::L,  &TUlaz::G,    &TUlaz::Q,    &TUlaz::a,
+        &TUlaz::MAg, &TUlaz::MBq, &TUlaz::beta, &TUlaz::As3,
+    };
+    const double extremes[] = {0, -1, 1e-300, 1e-9, 1e9, 1e300, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    for (int sustav = 1; sustav <= 11; ++sustav) {
+        for (double TUlaz::*field : fields) {
+            for (double value : extremes) {
+                TUlaz U;
+                U.Sustav = sustav;
+                U.a = 2;
+                U.PuzanjeEN = false;
+                U.*field = value;
+                TRezultat R;
+                Calculate(U, R);
+                if (!R.Ok) continue;
+                const TPoDuljini P = MemberDeflection(U, R);
+                if (!P.Ok) {
+                    EXPECT_FALSE(P.Greska.empty());
+                    continue;
+                }
+                for (double v : {P.xTocka, P.vm, P.vcs, P.vtot, P.vmax, P.xmax}) EXPECT_TRUE(std::isfinite(v));
+                for (const TCvor& n : P.Dijagram) EXPECT_TRUE(std::isfinite(n.v) && std::isfinite(n.zakm));
+            }
+        }
     }
 }
 
