@@ -103,6 +103,8 @@ std::vector<TInputField> MakeFields() {
         {"c", Number, &U::c, "", "cm", "", Always, {}, false},
         {"s", Number, &U::s, "", "cm", "", Always, {}, false},
         {"Izlozenost", Choice, &U::Izlozenost, "", "", "", Always, {}, false, ExposureChoices},
+        // The top steel over the supports, for the deflection along the member.
+        {"As3", Number, &U::As3, "", "cm2", "", SupportMoments, {}, false},
     };
     const auto range = [&f](std::string_view key, TFieldRange r) {
         std::find_if(f.begin(), f.end(), [key](const TInputField& field) { return field.Key == key; })->Range = r;

@@ -64,6 +64,9 @@ struct TUlaz {
     double c = 3;               // cm, concrete cover to the tension bars, > 0 and c + fis/20 < h
     double s = 5;               // cm, spacing of the tension bars, > 0
     int Izlozenost = 1;         // exposure class, index 0..14 into ExposureClasses (1 = XC1)
+    double As3 = 0;             // cm2, top reinforcement over the supports of systems 7 and 10, in
+                                // tension where the moment is hogging, at d2 from the top; >= 0;
+                                // 0 means as As2. Only the deflection along the member uses it
 };
 
 // Creep and shrinkage per EN 1992-1-1, 3.1.4 and Annex B, every intermediate kept.

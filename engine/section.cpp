@@ -98,28 +98,47 @@ void AnalyseSection(const TUlaz& U, TRezultat& R) {
         AddNote(R.Napomene, "Neutralna os u stanju II je iznad tlacne armature (x < d2).");
 }
 
-void CheckDeflection(const TUlaz& U, TRezultat& R) {
+double CrackingMoment(const TRezultat& R) {
+    // Moduli and fctm are in MPa; a tenth of them is kN/cm2.
+    return R.fctm / 10 * R.I0 / R.y0d;
+}
+
+TZakrivljenost SectionCurvature(double beta, const TRezultat& R, double M, bool cracked) {
     const double n = R.alfae;
     const double x = R.y2g;
     const double d = R.d;
-    const double L = 100 * U.L;  // cm
-    // Moduli and fctm are in MPa; a tenth of them is kN/cm2.
-    R.Mcr = R.fctm / 10 * R.I0 / R.y0d;
+    TZakrivljenost c;
+    c.sigmas = n * M * (d - x) / R.III;
+    c.sigmasr = n * R.Mcr * (d - x) / R.III;
+    c.sigmac = M * x / R.III;
+    c.epss = c.sigmas / (R.Es / 10);
+    c.zeta = cracked ? 1 - beta * Square(c.sigmasr / c.sigmas) : 0;
+    c.zakI = M / (R.Eceff / 10 * R.II);
+    c.zakII = c.epss / (d - x);
+    c.zakm = c.zeta * c.zakII + (1 - c.zeta) * c.zakI;
+    c.zakcsI = R.epscs * n * R.SI / R.II;
+    c.zakcsII = R.epscs * n * R.SII / R.III;
+    c.zakcs = c.zeta * c.zakcsII + (1 - c.zeta) * c.zakcsI;
+    return c;
+}
 
-    R.sigmas = n * R.MEd * (d - x) / R.III;
-    R.sigmasr = n * R.Mcr * (d - x) / R.III;
-    R.sigmac = R.MEd * x / R.III;
-    R.epss = R.sigmas / (R.Es / 10);
+void CheckDeflection(const TUlaz& U, TRezultat& R) {
+    const double L = 100 * U.L;  // cm
+    R.Mcr = CrackingMoment(R);
 
     // MEd equal to Mcr still counts as uncracked.
-    R.zeta = R.MEd > R.Mcr ? 1 - U.beta * Square(R.sigmasr / R.sigmas) : 0;
-
-    R.zakI = R.MEd / (R.Eceff / 10 * R.II);
-    R.zakII = R.epss / (d - x);
-    R.zakm = R.zeta * R.zakII + (1 - R.zeta) * R.zakI;
-    R.zakcsI = R.epscs * n * R.SI / R.II;
-    R.zakcsII = R.epscs * n * R.SII / R.III;
-    R.zakcs = R.zeta * R.zakcsII + (1 - R.zeta) * R.zakcsI;
+    const TZakrivljenost c = SectionCurvature(U.beta, R, R.MEd, R.MEd > R.Mcr);
+    R.sigmas = c.sigmas;
+    R.sigmasr = c.sigmasr;
+    R.sigmac = c.sigmac;
+    R.epss = c.epss;
+    R.zeta = c.zeta;
+    R.zakI = c.zakI;
+    R.zakII = c.zakII;
+    R.zakm = c.zakm;
+    R.zakcsI = c.zakcsI;
+    R.zakcsII = c.zakcsII;
+    R.zakcs = c.zakcs;
     R.zaktot = R.zakm + R.zakcs;
 
     R.vm = R.k * L * L * R.zakm;

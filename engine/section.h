@@ -32,6 +32,30 @@ TCrackedSection CrackedSection(const TUlaz& U, double d, double n);
 // input checks.
 void AnalyseSection(const TUlaz& U, TRezultat& R);
 
+// kNcm, cracking moment fctm*I0/y0d of the plain section of R (y0d from its tension edge).
+double CrackingMoment(const TRezultat& R);
+
+// A section's stresses and curvatures under one moment (EN 1992-1-1, 7.4.3).
+struct TZakrivljenost {
+    double sigmas = 0;   // kN/cm2, tension steel stress, cracked section, under M
+    double sigmasr = 0;  // kN/cm2, the same under Mcr
+    double sigmac = 0;   // kN/cm2, concrete stress at the compression edge, cracked section
+    double epss = 0;     // strain of the tension steel, cracked section
+    double zeta = 0;     // distribution coefficient (7.19); 0 when not cracked
+    double zakI = 0;     // 1/cm, curvature from load and creep, state I
+    double zakII = 0;    // 1/cm, the same, state II
+    double zakm = 0;     // 1/cm, mean curvature from load and creep (7.18)
+    double zakcsI = 0;   // 1/cm, shrinkage curvature, state I (7.21)
+    double zakcsII = 0;  // 1/cm, the same, state II
+    double zakcs = 0;    // 1/cm, mean shrinkage curvature
+};
+
+// The section of R under the moment M >= 0 (kNcm); cracked: zeta of (7.19) applies, else
+// the section is in state I. The caller decides cracking, so that a member can take a
+// section at |M| = Mcr from either side. Needs the section values, the materials, epscs
+// and Mcr. The main check's curvatures are these at MEd.
+TZakrivljenost SectionCurvature(double beta, const TRezultat& R, double M, bool cracked);
+
 // Mcr, stresses, zeta, curvatures, deflections, verdict and the concrete-stress note.
 // Needs the section values, the materials, epscs, MEd > 0, k > 0 and kcs.
 void CheckDeflection(const TUlaz& U, TRezultat& R);
