@@ -38,6 +38,7 @@ enum class TFormGroup { None, Title, Materials, Section, Creep, System };
 struct TFormPlace {
     TFormGroup Group = TFormGroup::None;
     int Line = 0;
+    int Chars = 8;  // how many characters a number's field shows
 };
 
 // A range that the value alone must keep, checked by Calculate under the code.

@@ -52,9 +52,10 @@ std::string FromBytes(const val& array) {
 
 TFormValues Values(const val& object) {
     TFormValues values;
-    for (const TFormField& field : FormFields()) {
-        const val text = object[std::string(field.Key)];
-        values[std::string(field.Key)] = text.isString() ? text.as<std::string>() : std::string();
+    for (const TInputField* field : FormFields()) {
+        const std::string key(field->Key);
+        const val text = object[key];
+        values[key] = text.isString() ? text.as<std::string>() : std::string();
     }
     return values;
 }
@@ -80,16 +81,21 @@ val Verdict(const TShownVerdict& verdict) {
     return object;
 }
 
-// [{ key, kind, caption, unit, choices: [{ value, caption }] }] in the window's tab order.
+// [{ key, kind, caption, unit, name, place, choices: [{ value, caption }] }] in the form's
+// tab order; place is the group and line the page puts the field in, e.g. "Section1".
 val FieldsOfForm() {
     static const char* const kinds[] = {"text", "choice", "radio", "number"};
+    static const char* const groups[] = {"", "Title", "Materials", "Section", "Creep", "System"};
     val fields = val::array();
-    for (const TFormField& field : FormFields()) {
+    for (const TInputField* input : FormFields()) {
+        const TInputField& field = *input;
         val object = val::object();
         object.set("key", std::string(field.Key));
         object.set("kind", kinds[static_cast<int>(field.Kind)]);
         object.set("caption", std::string(field.Caption));
         object.set("unit", std::string(field.Unit));
+        object.set("name", std::string(field.Name.empty() ? field.Caption : field.Name));
+        object.set("place", groups[static_cast<int>(field.Place.Group)] + std::to_string(field.Place.Line));
         val choices = val::array();
         for (const TChoice& choice : FieldChoices(field.Key)) {
             val entry = val::object();

@@ -46,7 +46,7 @@ private slots:
         QFETCH(QString, limit);
         TWindow w;
         SetText(w, "edTp", QStringLiteral("60"));
-        SetText(w, "edGran2", limit);
+        SetText(w, "edGranica2", limit);
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
         QCOMPARE(w.Form.Case().tp, 60.0);
@@ -80,7 +80,7 @@ private slots:
         QFETCH(QString, line1);
         TWindow w;
         if (given)
-            w.Child<QRadioButton>("rbPuzZad")->click();
+            w.Child<QRadioButton>("rbPuzanjeEN0")->click();
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
         QCOMPARE(w.Child<QLabel>("lblPrirast1")->text(), line1);
@@ -96,7 +96,7 @@ private slots:
         SetText(w, "edTp", QStringLiteral("60"));
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
-        SetText(w, "edGran2", QStringLiteral("400"));
+        SetText(w, "edGranica2", QStringLiteral("400"));
         QVERIFY(!w.Form.HasResult());
         QVERIFY(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty());
         for (const char* label : {"lblPrirast1", "lblPrirast2", "lblAs1Potr"})

@@ -40,18 +40,18 @@ private slots:
         w.Child<QPushButton>("btnPuz")->click();
         const TPuzanjeSkupljanje P = DefaultCreep(2 * 3840.0 / 520 * 10);
         QCOMPARE(Text(w, "edFi"), QString::fromLatin1(NumberToText(std::nearbyint(P.fi * 1e3) / 1e3)));
-        QCOMPARE(Text(w, "edEps"), QString::fromLatin1(NumberToText(std::nearbyint(P.epsCs * 1e7) / 1e7)));
+        QCOMPARE(Text(w, "edEpscs"), QString::fromLatin1(NumberToText(std::nearbyint(P.epsCs * 1e7) / 1e7)));
         QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = 147.7 mm"));
         QVERIFY(w.Log.Warnings.isEmpty());
         QVERIFY(!w.Form.HasResult());
         QCOMPARE(w.Form.Result().fi, 0.0);  // the window's result is not touched
 
         const QString fi = Text(w, "edFi");
-        const QString eps = Text(w, "edEps");
+        const QString eps = Text(w, "edEpscs");
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
         QCOMPARE(Text(w, "edFi"), fi);
-        QCOMPARE(Text(w, "edEps"), eps);
+        QCOMPARE(Text(w, "edEpscs"), eps);
     }
 
     void ThePreviewUsesAGivenPerimeter() {
@@ -133,7 +133,7 @@ private slots:
 
     void AFailingVerdictIsRed() {
         TWindow w;
-        SetText(w, "edGran", "2000");
+        SetText(w, "edGranica", "2000");
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
         QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QStringLiteral("Proracun progiba ne zadovoljava!"));
@@ -142,7 +142,7 @@ private slots:
         for (const char* label : {"lblRez1", "lblRez2"})
             QCOMPARE(w.Child<QLabel>(label)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         // The prompt after a change is in the normal colour again.
-        SetText(w, "edGran", "250");
+        SetText(w, "edGranica", "250");
         QCOMPARE(w.Child<QLabel>("lblRez1")->palette().color(QPalette::WindowText),
                  w.Form.palette().color(QPalette::WindowText));
     }
@@ -161,13 +161,13 @@ private slots:
 
     void GivenCreepValuesStayAsTyped() {
         TWindow w;
-        w.Child<QRadioButton>("rbPuzZad")->click();
+        w.Child<QRadioButton>("rbPuzanjeEN0")->click();
         SetText(w, "edFi", "2,8");
-        SetText(w, "edEps", " 0,0005 ");
+        SetText(w, "edEpscs", " 0,0005 ");
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
         QCOMPARE(Text(w, "edFi"), QStringLiteral("2,8"));
-        QCOMPARE(Text(w, "edEps"), QStringLiteral(" 0,0005 "));
+        QCOMPARE(Text(w, "edEpscs"), QStringLiteral(" 0,0005 "));
         QCOMPARE(w.Form.Result().fi, 2.8);
         QVERIFY(w.Child<QLabel>("lblH0")->text().startsWith(QStringLiteral("h0 = ")));
         QVERIFY(w.Child<QLabel>("lblH0")->text().endsWith(QStringLiteral(" mm")));
@@ -179,8 +179,42 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("section") << "edH" << "0" << "Dimenzije presjeka moraju biti vece od nule.";
         // A limit L/x with a subnormal x is infinite: the result is not a finite number.
-        QTest::newRow("not finite") << "edGran" << "4.9e-324"
+        QTest::newRow("not finite") << "edGranica" << "4.9e-324"
                                     << "Rezultat nije konacan broj. Provjerite ulazne podatke.";
+    }
+
+    // A refused calculation leaves the focus in the field at fault.
+    void ARefusedCalculationFocusesItsField_data() {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bw") << "edBw" << "0" << "Dimenzije presjeka moraju biti vece od nule.";
+        QTest::newRow("hf") << "edHf" << "60" << "Debljina ploce hf mora biti 0 < hf < h.";
+        QTest::newRow("As1") << "edAs1" << "0" << "Vlacna armatura As1 mora biti veca od nule.";
+        QTest::newRow("d1") << "edD1" << "60" << "Udaljenost d1 mora biti 0 < d1 < h.";
+        QTest::newRow("As2") << "edAs2" << "-1" << "Provjerite tlacnu armaturu As2 i udaljenost d2.";
+        QTest::newRow("L") << "edL" << "0" << "Raspon L mora biti veci od nule.";
+        QTest::newRow("psi2") << "edPsi2" << "1.5" << "Koeficijent psi2 mora biti izmedju 0 i 1.";
+        QTest::newRow("granica") << "edGranica" << "0" << "Granicni progib L/x: x mora biti veci od nule.";
+        QTest::newRow("beta") << "edBeta" << "2" << "Koeficijent beta mora biti izmedju 0 i 1.";
+        QTest::newRow("RH") << "edRH" << "10" << "Relativna vlaznost RH mora biti 20-100 %.";
+        QTest::newRow("t") << "edT" << "5" << "Provjerite starosti betona t0, ts i t (t > t0, t > ts).";
+        QTest::newRow("tp") << "edTp" << "5" << "Ugradnja pregrada: mora biti t0 <= tp < t.";
+    }
+
+    void ARefusedCalculationFocusesItsField() {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        TWindow w;
+        w.Form.show();
+        w.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.Form));
+        SetText(w, qPrintable(edit), text);
+        w.Child<QPushButton>("btnProracun")->setFocus();
+        w.Child<QPushButton>("btnProracun")->click();
+        QCOMPARE(w.Log.Warnings, QStringList{message});
+        QCOMPARE(w.Form.focusWidget(), w.Child<QLineEdit>(qPrintable(edit)));
     }
 
     void AnEngineCheckThatFails() {
@@ -222,7 +256,7 @@ private slots:
         QVERIFY(w.Child<QLabel>("lblRez1")->text().contains(QLatin1Char(',')));
         QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = 147,7 mm"));
         QVERIFY(Text(w, "edFi").contains(QLatin1Char('.')));
-        QVERIFY(Text(w, "edEps").contains(QLatin1Char('.')));
+        QVERIFY(Text(w, "edEpscs").contains(QLatin1Char('.')));
         QVERIFY(!Text(w, "edFi").contains(QLatin1Char(',')));
     }
 

@@ -87,17 +87,17 @@ private slots:
         QFETCH(bool, creepEN);
         TWindow w;
         w.Child<QComboBox>("cbSustav")->setCurrentIndex(system - 1);
-        w.Child<QRadioButton>(tSection ? "rbT" : "rbPrav")->click();
-        w.Child<QRadioButton>(creepEN ? "rbPuzEN" : "rbPuzZad")->click();
+        w.Child<QRadioButton>(tSection ? "rbPresjekT" : "rbPresjekP")->click();
+        w.Child<QRadioButton>(creepEN ? "rbPuzanjeEN1" : "rbPuzanjeEN0")->click();
 
         QCOMPARE(w.Child<TSvgPicture>("imgSustav")->PictureName(), QStringLiteral("WSTAT%1").arg(system));
         QVERIFY(!w.Child<TSvgPicture>("imgSustav")->IsEmpty());
-        QCOMPARE(w.Child<QLabel>("lblOpt")->text(), loadCaption);
+        QCOMPARE(w.Child<QLabel>("lblG")->text(), loadCaption);
         QVERIFY(Shown(w, "edG") && Shown(w, "edQ"));
         QCOMPARE(Shown(w, "lblA"), aRow);
         QCOMPARE(Shown(w, "edA"), aRow);
         QCOMPARE(w.Child<QLabel>("lblA")->text(), aCaption);
-        for (const char* name : {"lblMa", "edMaG", "edMaQ", "lblMb", "edMbG", "edMbQ"})
+        for (const char* name : {"lblMAg", "edMAg", "edMAq", "lblMBg", "edMBg", "edMBq"})
             QCOMPARE(Shown(w, name), momentRows);
 
         for (const char* name : {"lblBeff", "edBeff", "lblHf", "edHf"})
@@ -115,9 +115,9 @@ private slots:
                  QStringLiteral("Udaljenost tezista As2 od %1 ruba").arg(cantilever ? "donjeg" : "gornjeg"));
 
         for (const char* name : {"edRH", "lblRH", "cbCement", "lblCement", "edT0", "lblT0", "edTs",
-                                 "lblTs", "edT", "lblT", "edTp", "lblTp", "edGran2", "lblGran2", "btnPuz"})
+                                 "lblTs", "edT", "lblT", "edTp", "lblTp", "edGranica2", "lblGranica2", "btnPuz"})
             QCOMPARE(w.Child<QWidget>(name)->isEnabled(), creepEN);
-        for (const char* name : {"edFi", "edEps"}) {
+        for (const char* name : {"edFi", "edEpscs"}) {
             auto* edit = w.Child<QLineEdit>(name);
             QVERIFY(edit->isEnabled());
             QCOMPARE(edit->isReadOnly(), creepEN);
@@ -132,9 +132,9 @@ private slots:
     void FlangeControlsKeepTheirTextWhileHidden() {
         TWindow w;
         w.Child<QLineEdit>("edBeff")->setText(QStringLiteral("150"));
-        w.Child<QRadioButton>("rbPrav")->click();
+        w.Child<QRadioButton>("rbPresjekP")->click();
         QVERIFY(!Shown(w, "edBeff"));
-        w.Child<QRadioButton>("rbT")->click();
+        w.Child<QRadioButton>("rbPresjekT")->click();
         QVERIFY(Shown(w, "edBeff"));
         QCOMPARE(w.Child<QLineEdit>("edBeff")->text(), QStringLiteral("150"));
         QCOMPARE(w.Child<QLineEdit>("edHf")->text(), QStringLiteral("12"));
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(!w.Child<TSvgPicture>("imgSustav")->IsEmpty());
         w.Child<QComboBox>("cbSustav")->setCurrentIndex(6);
         QVERIFY(w.Child<TSvgPicture>("imgSustav")->IsEmpty());
-        w.Child<QRadioButton>("rbPrav")->click();
+        w.Child<QRadioButton>("rbPresjekP")->click();
         QVERIFY(w.Child<TSvgPicture>("imgPresjek")->IsEmpty());
         w.Child<QComboBox>("cbSustav")->setCurrentIndex(7);
         QCOMPARE(w.Child<TSvgPicture>("imgSustav")->PictureName(), QStringLiteral("WSTAT8"));
@@ -167,7 +167,7 @@ private slots:
         QTest::addColumn<QString>("edit");
         for (const char* name :
              {"edNaslov", "edBw", "edH", "edBeff", "edHf", "edAs1", "edD1", "edAs2", "edD2", "edU",
-              "edL", "edG", "edQ", "edPsi2", "edBeta", "edGran"})
+              "edL", "edG", "edQ", "edPsi2", "edBeta", "edGranica"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -185,7 +185,7 @@ private slots:
         w.Child<QComboBox>("cbSustav")->setCurrentIndex(6);  // moments shown
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
-        QTest::keyClick(w.Child<QLineEdit>("edMbQ"), Qt::Key_1);
+        QTest::keyClick(w.Child<QLineEdit>("edMBq"), Qt::Key_1);
         CheckWithoutResult(w);
         w.Child<QComboBox>("cbSustav")->setCurrentIndex(1);  // a shown
         w.Child<QLineEdit>("edA")->setText(QStringLiteral("3"));
@@ -212,7 +212,7 @@ private slots:
 
     void SwitchingARadioButtonClearsTheResult_data() {
         QTest::addColumn<QString>("radio");
-        for (const char* name : {"rbPrav", "rbPuzZad"})
+        for (const char* name : {"rbPresjekP", "rbPuzanjeEN0"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

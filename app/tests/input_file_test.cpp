@@ -164,18 +164,18 @@ private slots:
         SetText(w, "edNaslov", QStringLiteral("  Plo\u010da \u017e \u0416 POZ 7  "));
         w.Child<QComboBox>("cbBeton")->setCurrentIndex(6);
         w.Child<QComboBox>("cbArmatura")->setCurrentIndex(2);
-        w.Child<QRadioButton>("rbPrav")->click();
+        w.Child<QRadioButton>("rbPresjekP")->click();
         SetText(w, "edBw", QStringLiteral("25,5"));
         SetText(w, "edBeff", QStringLiteral("abc"));
         SetText(w, "edHf", QStringLiteral("14"));
         SetText(w, "edAs2", QStringLiteral("3.08"));
-        w.Child<QRadioButton>("rbPuzZad")->click();
+        w.Child<QRadioButton>("rbPuzanjeEN0")->click();
         SetText(w, "edFi", QStringLiteral("2,25"));
-        SetText(w, "edEps", QStringLiteral("0.00031"));
+        SetText(w, "edEpscs", QStringLiteral("0.00031"));
         SetText(w, "edRH", QStringLiteral("80"));  // not read with given values
         w.Child<QComboBox>("cbSustav")->setCurrentIndex(8);
         SetText(w, "edA", QStringLiteral("2.75"));
-        SetText(w, "edMaG", QStringLiteral("99"));  // system 9 has no end moments
+        SetText(w, "edMAg", QStringLiteral("99"));  // system 9 has no end moments
         SetText(w, "edPsi2", QStringLiteral("0.3"));
         SetText(w, "edTp", QStringLiteral("90"));  // not read with given values
         w.Log.SaveAnswers << file;
@@ -201,21 +201,21 @@ private slots:
         QCOMPARE(Text(other, "edNaslov"), QStringLiteral("Plo\u010da \u017e ? POZ 7"));
         QCOMPARE(other.Child<QComboBox>("cbBeton")->currentText(), QStringLiteral("C40/50"));
         QCOMPARE(other.Child<QComboBox>("cbArmatura")->currentText(), QStringLiteral("B500C"));
-        QVERIFY(other.Child<QRadioButton>("rbPrav")->isChecked());
+        QVERIFY(other.Child<QRadioButton>("rbPresjekP")->isChecked());
         QCOMPARE(other.Child<QLabel>("lblBw")->text(), QStringLiteral("b (cm):"));
         QCOMPARE(Text(other, "edBw"), QStringLiteral("25.5"));
         QCOMPARE(Text(other, "edBeff"), QStringLiteral("200"));
         QCOMPARE(Text(other, "edHf"), QStringLiteral("14"));
         QCOMPARE(Text(other, "edAs2"), QStringLiteral("3.08"));
-        QVERIFY(other.Child<QRadioButton>("rbPuzZad")->isChecked());
+        QVERIFY(other.Child<QRadioButton>("rbPuzanjeEN0")->isChecked());
         QVERIFY(!other.Child<QLineEdit>("edFi")->isReadOnly());
         QCOMPARE(Text(other, "edFi"), QStringLiteral("2.25"));
-        QCOMPARE(Text(other, "edEps"), QStringLiteral("0.00031"));
+        QCOMPARE(Text(other, "edEpscs"), QStringLiteral("0.00031"));
         QCOMPARE(Text(other, "edRH"), QStringLiteral("50"));
         QCOMPARE(other.Child<QComboBox>("cbSustav")->currentIndex(), 8);
         QCOMPARE(other.Child<QLabel>("lblA")->text(), QStringLiteral("Duljina opter. a (m):"));
         QCOMPARE(Text(other, "edA"), QStringLiteral("2.75"));
-        QCOMPARE(Text(other, "edMaG"), QStringLiteral("0"));
+        QCOMPARE(Text(other, "edMAg"), QStringLiteral("0"));
         QCOMPARE(Text(other, "edPsi2"), QStringLiteral("0.3"));
     }
 
@@ -224,7 +224,7 @@ private slots:
         const QString file = dir.filePath(QStringLiteral("finishes.tvn"));
         TWindow w;
         SetText(w, "edTp", QStringLiteral("60,5"));
-        SetText(w, "edGran2", QStringLiteral("350"));
+        SetText(w, "edGranica2", QStringLiteral("350"));
         w.Log.SaveAnswers << file;
         w.Child<QPushButton>("btnSpremi")->click();
         QVERIFY(ReadAll(file).endsWith("\r\ngranica=250\r\ntp=60.5\r\ngranica2=350\r\n"));
@@ -233,7 +233,7 @@ private slots:
         other.Log.OpenAnswers << file;
         other.Child<QPushButton>("btnUcitaj")->click();
         QCOMPARE(Text(other, "edTp"), QStringLiteral("60.5"));
-        QCOMPARE(Text(other, "edGran2"), QStringLiteral("350"));
+        QCOMPARE(Text(other, "edGranica2"), QStringLiteral("350"));
 
         // A file of the 33 first keys loads them as their defaults.
         const QString old = dir.filePath(QStringLiteral("old.tvn"));
@@ -243,7 +243,7 @@ private slots:
         other.Log.OpenAnswers << old;
         other.Child<QPushButton>("btnUcitaj")->click();
         QCOMPARE(Text(other, "edTp"), QStringLiteral("0"));
-        QCOMPARE(Text(other, "edGran2"), QStringLiteral("500"));
+        QCOMPARE(Text(other, "edGranica2"), QStringLiteral("500"));
         QVERIFY(other.Log.Warnings.isEmpty() && other.Log.Errors.isEmpty());
     }
 

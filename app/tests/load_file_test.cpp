@@ -47,12 +47,12 @@ private slots:
         QTest::newRow("blanks") << QByteArray("  h  =  55  ") << "edH" << "55" << false;
         QTest::newRow("not a number") << QByteArray("h=5x") << "edH" << "60" << true;
         QTest::newRow("empty") << QByteArray("L=") << "edL" << "8" << true;
-        QTest::newRow("rectangle p") << QByteArray("Presjek=p") << "rbPrav" << "checked" << false;
-        QTest::newRow("T for X") << QByteArray("Presjek=X") << "rbT" << "checked" << true;
-        QTest::newRow("given creep") << QByteArray("PuzanjeEN=0") << "rbPuzZad" << "checked" << false;
-        QTest::newRow("creep not integer") << QByteArray("PuzanjeEN=no") << "rbPuzEN" << "checked" << true;
+        QTest::newRow("rectangle p") << QByteArray("Presjek=p") << "rbPresjekP" << "checked" << false;
+        QTest::newRow("T for X") << QByteArray("Presjek=X") << "rbPresjekT" << "checked" << true;
+        QTest::newRow("given creep") << QByteArray("PuzanjeEN=0") << "rbPuzanjeEN0" << "checked" << false;
+        QTest::newRow("creep not integer") << QByteArray("PuzanjeEN=no") << "rbPuzanjeEN1" << "checked" << true;
         QTest::newRow("empty title") << QByteArray("Naslov=") << "edNaslov" << "" << false;
-        QTest::newRow("key case") << QByteArray("GRANICA=300") << "edGran" << "300" << false;
+        QTest::newRow("key case") << QByteArray("GRANICA=300") << "edGranica" << "300" << false;
     }
 
     void LoadingFallbacks() {

@@ -25,9 +25,9 @@ private slots:
             {"edBw", "31"}, {"edH", "61"}, {"edBeff", "201"}, {"edHf", "13"}, {"edAs1", "16.5"},
             {"edD1", "4.5"}, {"edAs2", "2.26"}, {"edD2", "4"}, {"edRH", "70"}, {"edT0", "14"},
             {"edTs", "3"}, {"edT", "10000"}, {"edU", "300"}, {"edL", "7.5"}, {"edG", "10"},
-            {"edQ", "5"}, {"edMaG", "11"}, {"edMaQ", "12"}, {"edMbG", "13"}, {"edMbQ", "14"},
-            {"edPsi2", "0.3"}, {"edBeta", "1"}, {"edGran", "500"}, {"edFi", "9"}, {"edEps", "9"},
-            {"edTp", "60,5"}, {"edGran2", "350"}};
+            {"edQ", "5"}, {"edMAg", "11"}, {"edMAq", "12"}, {"edMBg", "13"}, {"edMBq", "14"},
+            {"edPsi2", "0.3"}, {"edBeta", "1"}, {"edGranica", "500"}, {"edFi", "9"}, {"edEpscs", "9"},
+            {"edTp", "60,5"}, {"edGranica2", "350"}};
         for (const auto& [edit, text] : texts)
             SetText(w, edit, text);
         TUlaz U;
@@ -53,14 +53,14 @@ private slots:
 
     void FieldsOfOtherModesKeepTheirDefaults() {
         TWindow w;
-        w.Child<QRadioButton>("rbPrav")->click();
-        w.Child<QRadioButton>("rbPuzZad")->click();
-        for (const char* edit : {"edBeff", "edHf", "edRH", "edT0", "edTs", "edT", "edTp", "edGran2",
-                                 "edA", "edMaG", "edMaQ", "edMbG", "edMbQ"})
+        w.Child<QRadioButton>("rbPresjekP")->click();
+        w.Child<QRadioButton>("rbPuzanjeEN0")->click();
+        for (const char* edit : {"edBeff", "edHf", "edRH", "edT0", "edTs", "edT", "edTp", "edGranica2",
+                                 "edA", "edMAg", "edMAq", "edMBg", "edMBq"})
             SetText(w, edit, "abc");
         SetText(w, "edBw", "25");
         SetText(w, "edFi", "  2,8 ");
-        SetText(w, "edEps", "4e-4");
+        SetText(w, "edEpscs", "4e-4");
         w.Child<QComboBox>("cbCement")->setCurrentIndex(0);
         TUlaz U;
         QVERIFY(w.Form.ReadCase(U));
@@ -164,21 +164,21 @@ private slots:
         row("edTs", 5, false, false, "ts");
         row("edT", 5, false, false, "t");
         row("edTp", 5, false, false, "tp");
-        row("edGran2", 5, false, false, "granicni prirast");
+        row("edGranica2", 5, false, false, "granicni prirast");
         row("edFi", 5, false, true, "koeficijent puzanja");
-        row("edEps", 5, false, true, "skupljanje");
+        row("edEpscs", 5, false, true, "skupljanje");
         row("edU", 5, false, false, "opseg u");
         row("edL", 5, false, false, "raspon L");
         row("edG", 5, false, false, "stalno opterecenje");
         row("edQ", 5, false, false, "korisno opterecenje");
         row("edA", 9, false, false, "a");
-        row("edMaG", 7, false, false, "Ma - stalno");
-        row("edMaQ", 10, false, false, "Ma - korisno");
-        row("edMbG", 7, false, false, "Mb - stalno");
-        row("edMbQ", 10, false, false, "Mb - korisno");
+        row("edMAg", 7, false, false, "Ma - stalno");
+        row("edMAq", 10, false, false, "Ma - korisno");
+        row("edMBg", 7, false, false, "Mb - stalno");
+        row("edMBq", 10, false, false, "Mb - korisno");
         row("edPsi2", 5, false, false, "psi2");
         row("edBeta", 5, false, false, "beta");
-        row("edGran", 5, false, false, "granicni progib");
+        row("edGranica", 5, false, false, "granicni progib");
     }
 
     void TheFirstBadFieldIsReported() {
@@ -192,9 +192,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
         w.Child<QComboBox>("cbSustav")->setCurrentIndex(system - 1);
         if (rectangle)
-            w.Child<QRadioButton>("rbPrav")->click();
+            w.Child<QRadioButton>("rbPresjekP")->click();
         if (given)
-            w.Child<QRadioButton>("rbPuzZad")->click();
+            w.Child<QRadioButton>("rbPuzanjeEN0")->click();
         w.Child<QLineEdit>("edNaslov")->setFocus();
         w.Child<QLineEdit>(qPrintable(edit))->setText(QStringLiteral("1,2,3"));
         w.Child<QPushButton>("btnProracun")->click();

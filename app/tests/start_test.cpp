@@ -37,18 +37,18 @@ private slots:
             {"edNaslov", "Greda POZ 101"}, {"edBw", "30"}, {"edH", "60"}, {"edBeff", "200"},
             {"edHf", "12"}, {"edAs1", "15.71"}, {"edD1", "5"}, {"edAs2", "0"}, {"edD2", "5"},
             {"edRH", "50"}, {"edT0", "28"}, {"edTs", "7"}, {"edT", "25550"}, {"edTp", "0"},
-            {"edGran2", "500"}, {"edU", "0"},
-            {"edFi", "2.8"}, {"edEps", "0.000494"}, {"edL", "8"}, {"edG", "12.5"},
-            {"edQ", "18.75"}, {"edA", "0"}, {"edMaG", "0"}, {"edMaQ", "0"}, {"edMbG", "0"},
-            {"edMbQ", "0"}, {"edPsi2", "0.8"}, {"edBeta", "0.5"}, {"edGran", "250"}};
+            {"edGranica2", "500"}, {"edU", "0"},
+            {"edFi", "2.8"}, {"edEpscs", "0.000494"}, {"edL", "8"}, {"edG", "12.5"},
+            {"edQ", "18.75"}, {"edA", "0"}, {"edMAg", "0"}, {"edMAq", "0"}, {"edMBg", "0"},
+            {"edMBq", "0"}, {"edPsi2", "0.8"}, {"edBeta", "0.5"}, {"edGranica", "250"}};
         for (const auto& [name, text] : texts)
             QCOMPARE(w.Child<QLineEdit>(name)->text(), QString::fromLatin1(text));
         QCOMPARE(w.Child<QComboBox>("cbBeton")->currentText(), QStringLiteral("C25/30"));
         QCOMPARE(w.Child<QComboBox>("cbArmatura")->currentText(), QStringLiteral("B500B"));
         QCOMPARE(w.Child<QComboBox>("cbCement")->currentText(), QStringLiteral("N (normalni)"));
         QCOMPARE(w.Child<QComboBox>("cbSustav")->currentIndex(), 4);
-        QVERIFY(w.Child<QRadioButton>("rbT")->isChecked());
-        QVERIFY(w.Child<QRadioButton>("rbPuzEN")->isChecked());
+        QVERIFY(w.Child<QRadioButton>("rbPresjekT")->isChecked());
+        QVERIFY(w.Child<QRadioButton>("rbPuzanjeEN1")->isChecked());
     }
 
     void StartsWithoutAResult() {
@@ -67,10 +67,10 @@ private slots:
         TWindow w;
         for (const char* name : {"lblBeff", "edBeff", "lblHf", "edHf"})
             QVERIFY2(w.Child<QWidget>(name)->isVisibleTo(&w.Form), name);
-        for (const char* name : {"lblA", "edA", "lblMa", "edMaG", "edMaQ", "lblMb", "edMbG", "edMbQ"})
+        for (const char* name : {"lblA", "edA", "lblMAg", "edMAg", "edMAq", "lblMBg", "edMBg", "edMBq"})
             QVERIFY2(!w.Child<QWidget>(name)->isVisibleTo(&w.Form), name);
         QCOMPARE(w.Child<QLabel>("lblBw")->text(), QStringLiteral("bw (cm):"));
-        QCOMPARE(w.Child<QLabel>("lblOpt")->text(), QStringLiteral("Kont. opter. g,q (kN/m):"));
+        QCOMPARE(w.Child<QLabel>("lblG")->text(), QStringLiteral("Kont. opter. g,q (kN/m):"));
         QCOMPARE(w.Child<TSvgPicture>("imgPresjek")->PictureName(), QStringLiteral("WPRES2"));
         QCOMPARE(w.Child<TSvgPicture>("imgSustav")->PictureName(), QStringLiteral("WSTAT5"));
         QVERIFY(w.Child<QLineEdit>("edFi")->isReadOnly());
@@ -113,7 +113,7 @@ private slots:
             {"btnPuz", "Izracunaj fi i eps"}};
         for (const auto& [name, caption] : buttons)
             QCOMPARE(w.Child<QPushButton>(name)->text(), QString::fromLatin1(caption));
-        QCOMPARE(w.Child<QRadioButton>("rbPuzEN")->text(),
+        QCOMPARE(w.Child<QRadioButton>("rbPuzanjeEN1")->text(),
                  QStringLiteral("Proracun prema EN 1992-1-1 (3.1.4 i Dodatak B)"));
         QVERIFY(w.Child<QLabel>("lblInfo")->text().startsWith(
             QStringLiteral("t0 - starost betona u trenutku opterecenja, ts - starost")));
@@ -129,7 +129,7 @@ private slots:
         auto* sustav = w.Child<QComboBox>("cbSustav");
         for (int system = 0; system < sustav->count(); ++system) {
             sustav->setCurrentIndex(system);
-            for (const char* section : {"rbPrav", "rbT"}) {
+            for (const char* section : {"rbPresjekP", "rbPresjekT"}) {
                 w.Child<QRadioButton>(section)->setChecked(true);
                 CheckLayout(w.Form, sustav->currentText());
             }
@@ -138,15 +138,15 @@ private slots:
         sustav->setCurrentIndex(4);
         SetText(w, "edTp", QStringLiteral("60"));
         for (const char* limit : {"500", "2000"}) {
-            SetText(w, "edGran2", QString::fromLatin1(limit));
+            SetText(w, "edGranica2", QString::fromLatin1(limit));
             w.Child<QPushButton>("btnProracun")->click();
             QVERIFY(w.Form.HasResult());
             CheckLayout(w.Form, QStringLiteral("result, L/") + QString::fromLatin1(limit));
         }
-        w.Child<QRadioButton>("rbPuzZad")->setChecked(true);
+        w.Child<QRadioButton>("rbPuzanjeEN0")->setChecked(true);
         w.Child<QPushButton>("btnProracun")->click();
         CheckLayout(w.Form, QStringLiteral("result, given creep"));
-        w.Child<QRadioButton>("rbPuzEN")->setChecked(true);
+        w.Child<QRadioButton>("rbPuzanjeEN1")->setChecked(true);
         SetText(w, "edTp", QStringLiteral("0"));
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
@@ -156,11 +156,11 @@ private slots:
     void TabOrderFollowsTheRows() {
         TWindow w;
         const QStringList expected = {
-            "edNaslov", "cbBeton", "cbArmatura", "rbPrav", "rbT", "edBw", "edH", "edBeff",
-            "edHf", "edAs1", "edD1", "edAs2", "edD2", "rbPuzEN", "rbPuzZad", "edRH", "cbCement",
-            "edT0", "edTs", "edT", "edU", "edTp", "edGran2", "btnPuz", "edFi", "edEps", "cbSustav",
-            "edL", "edG", "edQ", "edMaG", "edMaQ", "edMbG", "edMbQ", "edA", "edPsi2", "edBeta",
-            "edGran", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "mmRez", "mmDodatno",
+            "edNaslov", "cbBeton", "cbArmatura", "rbPresjekP", "rbPresjekT", "edBw", "edH", "edBeff",
+            "edHf", "edAs1", "edD1", "edAs2", "edD2", "rbPuzanjeEN1", "rbPuzanjeEN0", "edRH", "cbCement",
+            "edT0", "edTs", "edT", "edU", "edTp", "edGranica2", "btnPuz", "edFi", "edEpscs", "cbSustav",
+            "edL", "edG", "edQ", "edMAg", "edMAq", "edMBg", "edMBq", "edA", "edPsi2", "edBeta",
+            "edGranica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "mmRez", "mmDodatno",
             "btnZatvori"};
         QStringList chain;
         QWidget* widget = w.Child<QWidget>("edNaslov");

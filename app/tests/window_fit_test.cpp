@@ -123,7 +123,7 @@ private slots:
         QVERIFY(available.contains(QRect(viewport->mapToGlobal(QPoint()), viewport->size())));
     }
 
-    // The program puts the focus in a bad field, which may lie scrolled away.
+    // The program puts the focus in the field at fault, which may lie scrolled away.
     void AFieldGivenTheFocusComesIntoView() {
         TWindow w;
         w.Form.show();
@@ -131,14 +131,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w.Form));
         QScrollArea* area = Area(w);
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        auto* span = w.Child<QLineEdit>("edL");
-        QVERIFY(span->visibleRegion().isEmpty());
-        SetText(w, "edL", QStringLiteral("x"));
+        auto* concrete = w.Child<QComboBox>("cbBeton");
+        QVERIFY(concrete->visibleRegion().isEmpty());
+        concrete->setCurrentIndex(-1);
         w.Child<QPushButton>("btnZatvori")->setFocus();
         w.Child<QPushButton>("btnProracun")->click();
-        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: raspon L")});
-        QCOMPARE(w.Form.focusWidget(), span);
-        QCOMPARE(span->visibleRegion().boundingRect(), span->rect());
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Nije odabran razred betona.")});
+        QCOMPARE(w.Form.focusWidget(), concrete);
+        QCOMPARE(concrete->visibleRegion().boundingRect(), concrete->rect());
     }
 
     void WhileTheWindowScrollsTheWheelNeverChangesAList() {

@@ -2,6 +2,7 @@
 // (form/form_commands.h) give them.
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -48,13 +49,13 @@ QString Lines(const std::vector<std::string>& lines) {
 
 void TFormGlavna::WriteCreepEdits(const std::string& fi, const std::string& epscs) {
     TUpdating updating(FUpdating);
-    edFi->setText(Utf8(fi));
-    edEps->setText(Utf8(epscs));
+    Edit("fi")->setText(Utf8(fi));
+    Edit("epscs")->setText(Utf8(epscs));
 }
 
 void TFormGlavna::ShowH0(const std::string& text) {
     lblH0->setText(Utf8(text));
-    lblH0->adjustSize();
+    if (QLayout* layout = lblH0->parentWidget()->layout()) layout->activate();
 }
 
 void TFormGlavna::btnPuzClick() {

@@ -8,21 +8,8 @@
 
 namespace tesvan {
 
-void TFormGlavna::MapFields() {
-    FFields = {{"Naslov", edNaslov}, {"Beton", cbBeton}, {"Armatura", cbArmatura}, {"bw", edBw},
-               {"h", edH}, {"beff", edBeff}, {"hf", edHf}, {"As1", edAs1}, {"d1", edD1}, {"As2", edAs2},
-               {"d2", edD2}, {"RH", edRH}, {"Cement", cbCement}, {"t0", edT0}, {"ts", edTs}, {"t", edT},
-               {"u", edU}, {"tp", edTp}, {"granica2", edGran2}, {"fi", edFi}, {"epscs", edEps},
-               {"Sustav", cbSustav}, {"L", edL}, {"G", edG}, {"Q", edQ}, {"MAg", edMaG}, {"MAq", edMaQ},
-               {"MBg", edMbG}, {"MBq", edMbQ}, {"a", edA}, {"psi2", edPsi2}, {"beta", edBeta},
-               {"granica", edGran}};
-    FLabels = {{"Naslov", lblNaslov}, {"Beton", lblBeton}, {"Armatura", lblArmatura}, {"bw", lblBw},
-               {"h", lblH}, {"beff", lblBeff}, {"hf", lblHf}, {"As1", lblAs1}, {"d1", lblD1},
-               {"As2", lblAs2}, {"d2", lblD2}, {"RH", lblRH}, {"Cement", lblCement}, {"t0", lblT0},
-               {"ts", lblTs}, {"t", lblT}, {"u", lblU}, {"tp", lblTp}, {"granica2", lblGran2},
-               {"fi", lblFi}, {"epscs", lblEps}, {"Sustav", lblSustav}, {"L", lblL}, {"G", lblOpt},
-               {"MAg", lblMa}, {"MBg", lblMb}, {"a", lblA}, {"psi2", lblPsi}, {"beta", lblBeta},
-               {"granica", lblGran}};
+QLineEdit* TFormGlavna::Edit(std::string_view key) const {
+    return qobject_cast<QLineEdit*>(FFields.find(key)->second);
 }
 
 TFormValues TFormGlavna::Values() const {
@@ -37,8 +24,11 @@ TFormValues TFormGlavna::Values() const {
                                                                     : std::string();
         }
     }
-    values["Presjek"] = rbT->isChecked() ? "T" : "P";
-    values["PuzanjeEN"] = rbPuzEN->isChecked() ? "1" : "0";
+    for (const auto& [key, radios] : FRadios) {
+        const std::vector<TChoice> choices = FieldChoices(key);
+        for (std::size_t i = 0; i < radios.size(); ++i)
+            if (radios[i]->isChecked()) values[key] = choices[i].Value;
+    }
     return values;
 }
 
@@ -55,8 +45,11 @@ void TFormGlavna::ShowValues(const TFormValues& values) {
                 combo->setCurrentIndex(ChoiceIndex(key, text));
             }
         }
-        (values.at("Presjek") == "P" ? rbPrav : rbT)->setChecked(true);
-        (values.at("PuzanjeEN") == "0" ? rbPuzZad : rbPuzEN)->setChecked(true);
+        for (const auto& [key, radios] : FRadios) {
+            const auto value = values.find(key);
+            const int index = value == values.end() ? -1 : ChoiceIndex(key, value->second);
+            if (index >= 0) radios[std::size_t(index)]->setChecked(true);
+        }
     }
     UpdateDependentControls();
 }

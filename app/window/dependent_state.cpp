@@ -2,6 +2,7 @@
 // shared rules (form/form_state.h) say.
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,17 +33,7 @@ void TFormGlavna::LoadPicture(TSvgPicture* image, const std::string& name) {
         image->SetPicture(QString::fromStdString(name), bytes);
 }
 
-void TFormGlavna::rbPravClick() {
-    UpdateDependentControls();
-    InputChanged();
-}
-
-void TFormGlavna::rbPuzENClick() {
-    UpdateDependentControls();
-    InputChanged();
-}
-
-void TFormGlavna::cbSustavChange() {
+void TFormGlavna::ModeChange() {
     UpdateDependentControls();
     InputChanged();
 }
@@ -63,7 +54,8 @@ void TFormGlavna::UpdateDependentControls() {
         if (const auto caption = state.Captions.find(key); caption != state.Captions.end() &&
                                                           label->text() != Utf8(caption->second)) {
             label->setText(Utf8(caption->second));
-            label->adjustSize();
+            // At once, so that the row is laid out for the new caption before anyone looks.
+            if (QLayout* layout = label->parentWidget()->layout()) layout->activate();
         }
         if (const auto hint = state.Hints.find(key); hint != state.Hints.end())
             label->setToolTip(Utf8(hint->second));

@@ -83,12 +83,12 @@ void TFormGlavna::ConnectEvents() {
                 Guarded([&] { (this->*handler)(); });
         });
     };
-    onChecked(rbPrav, &TFormGlavna::rbPravClick);
-    onChecked(rbT, &TFormGlavna::rbPravClick);
-    onChecked(rbPuzEN, &TFormGlavna::rbPuzENClick);
-    onChecked(rbPuzZad, &TFormGlavna::rbPuzENClick);
-    connect(cbSustav, &QComboBox::currentIndexChanged, this,
-            [this] { Guarded([&] { cbSustavChange(); }); });
+    // The radio groups and the lists decide what the form shows.
+    for (const auto& [key, radios] : FRadios)
+        for (QRadioButton* radio : radios) onChecked(radio, &TFormGlavna::ModeChange);
+    for (const auto& [key, control] : FFields)
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            connect(combo, &QComboBox::currentIndexChanged, this, [this] { Guarded([&] { ModeChange(); }); });
 
     auto onClick = [this](QPushButton* button, void (TFormGlavna::*handler)()) {
         connect(button, &QPushButton::clicked, this,
@@ -115,8 +115,6 @@ void TFormGlavna::FormCreate() {
 
         for (QLineEdit* edit : findChildren<QLineEdit*>())
             connect(edit, &QLineEdit::textChanged, this, [this] { InputChanged(); });
-        for (QComboBox* combo : {cbBeton, cbArmatura, cbCement})
-            connect(combo, &QComboBox::currentIndexChanged, this, [this] { InputChanged(); });
 
         SetDefaults(defaults);
         ShowCase(defaults);

@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <QDialog>
 #include <QString>
@@ -15,7 +17,9 @@
 #include "form/form_commands.h"
 #include "report/report.h"
 
+class QBoxLayout;
 class QButtonGroup;
+class QGridLayout;
 class QComboBox;
 class QFrame;
 class QGroupBox;
@@ -65,9 +69,8 @@ public:
     // the file's folder is where the next file dialog starts.
     bool LoadInputFile(const QString& fileName);
 
-    void rbPravClick();
-    void rbPuzENClick();
-    void cbSustavChange();
+    // A radio button or list changed: what the form shows follows, the result goes.
+    void ModeChange();
     void btnPuzClick();
     void btnProracunClick();
     void btnWordClick();
@@ -104,7 +107,10 @@ private:
     void ConnectEvents();
     template <class F> void Guarded(F&& command);
 
-    void MapFields();
+    void CreateFields();
+    void AddLine(QBoxLayout* into, TFormGroup group, int line);
+    void AddGridLines(QGridLayout* grid, TFormGroup group, int firstLine, int lastLine, int row);
+    QLineEdit* Edit(std::string_view key) const;
     void LoadPicture(TSvgPicture* image, const std::string& name);
     // The controls' texts under their .tvn keys, and the other way round.
     TFormValues Values() const;
@@ -120,9 +126,10 @@ private:
     std::unique_ptr<TSeams> FSeams;
     PictureSource FPictures;
 
-    // Each field's control and label under its .tvn key (a row's label under its first key).
+    // Each field's control and label under its key; a radio group's buttons in list order.
     std::map<std::string, QWidget*, std::less<>> FFields;
     std::map<std::string, QLabel*, std::less<>> FLabels;
+    std::map<std::string, std::vector<QRadioButton*>, std::less<>> FRadios;
 
     TUlaz FCase;
     TRezultat FResult;
@@ -134,89 +141,18 @@ private:
     QScrollArea* sbxGlavna = nullptr;
     QWidget* pnlGlavna = nullptr;
 
-    QLabel* lblNaslov = nullptr;
-    QLineEdit* edNaslov = nullptr;
-
     QGroupBox* gbGradiva = nullptr;
-    QLabel* lblBeton = nullptr;
-    QComboBox* cbBeton = nullptr;
-    QLabel* lblArmatura = nullptr;
-    QComboBox* cbArmatura = nullptr;
-
     QGroupBox* gbPresjek = nullptr;
-    QRadioButton* rbPrav = nullptr;
-    QRadioButton* rbT = nullptr;
-    QLabel* lblBw = nullptr;
-    QLineEdit* edBw = nullptr;
-    QLabel* lblH = nullptr;
-    QLineEdit* edH = nullptr;
-    QLabel* lblBeff = nullptr;
-    QLineEdit* edBeff = nullptr;
-    QLabel* lblHf = nullptr;
-    QLineEdit* edHf = nullptr;
     QFrame* pnlPresjek = nullptr;
     TSvgPicture* imgPresjek = nullptr;
-    QLabel* lblAs1 = nullptr;
-    QLineEdit* edAs1 = nullptr;
-    QLabel* lblD1 = nullptr;
-    QLineEdit* edD1 = nullptr;
-    QLabel* lblAs2 = nullptr;
-    QLineEdit* edAs2 = nullptr;
-    QLabel* lblD2 = nullptr;
-    QLineEdit* edD2 = nullptr;
-
     QGroupBox* gbPuzanje = nullptr;
-    QRadioButton* rbPuzEN = nullptr;
-    QRadioButton* rbPuzZad = nullptr;
-    QLabel* lblRH = nullptr;
-    QLineEdit* edRH = nullptr;
-    QLabel* lblCement = nullptr;
-    QComboBox* cbCement = nullptr;
-    QLabel* lblT0 = nullptr;
-    QLineEdit* edT0 = nullptr;
-    QLabel* lblTs = nullptr;
-    QLineEdit* edTs = nullptr;
-    QLabel* lblT = nullptr;
-    QLineEdit* edT = nullptr;
-    QLabel* lblTp = nullptr;
-    QLineEdit* edTp = nullptr;
-    QLabel* lblGran2 = nullptr;
-    QLineEdit* edGran2 = nullptr;
-    QLabel* lblU = nullptr;
-    QLineEdit* edU = nullptr;
     QLabel* lblH0 = nullptr;
     QPushButton* btnPuz = nullptr;
-    QLabel* lblFi = nullptr;
-    QLineEdit* edFi = nullptr;
-    QLabel* lblEps = nullptr;
-    QLineEdit* edEps = nullptr;
-
     QGroupBox* gbSustav = nullptr;
-    QLabel* lblSustav = nullptr;
-    QComboBox* cbSustav = nullptr;
     QFrame* pnlSustav = nullptr;
     TSvgPicture* imgSustav = nullptr;
-    QLabel* lblL = nullptr;
-    QLineEdit* edL = nullptr;
     QLabel* lblHdrG = nullptr;
     QLabel* lblHdrQ = nullptr;
-    QLabel* lblOpt = nullptr;
-    QLineEdit* edG = nullptr;
-    QLineEdit* edQ = nullptr;
-    QLabel* lblMa = nullptr;
-    QLineEdit* edMaG = nullptr;
-    QLineEdit* edMaQ = nullptr;
-    QLabel* lblMb = nullptr;
-    QLineEdit* edMbG = nullptr;
-    QLineEdit* edMbQ = nullptr;
-    QLabel* lblA = nullptr;
-    QLineEdit* edA = nullptr;
-    QLabel* lblPsi = nullptr;
-    QLineEdit* edPsi2 = nullptr;
-    QLabel* lblBeta = nullptr;
-    QLineEdit* edBeta = nullptr;
-    QLabel* lblGran = nullptr;
-    QLineEdit* edGran = nullptr;
 
     QPushButton* btnProracun = nullptr;
     QPushButton* btnWord = nullptr;

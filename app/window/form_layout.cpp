@@ -10,10 +10,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QBoxLayout>
+#include <QGridLayout>
+
+#include <cctype>
 
 #include "app/window/form_glavna.h"
 #include "app/window/svg_picture.h"
 #include "app/window/window_fit.h"
+#include "engine/statical_systems.h"
 #include "form/form_fields.h"
 
 namespace tesvan {
@@ -33,37 +38,15 @@ void MakeBold(QWidget* widget, int pixelSize = 0) {
     widget->setFont(font);
 }
 
-// A field's caption as the shared field list gives it.
-const char* Caption(std::string_view key) { return InputField(key).Caption.data(); }
-
-// A radio button's caption: the entry of its group.
-std::string Choice(std::string_view key, std::size_t index) { return FieldChoices(key).at(index).Caption; }
-
-// Labels size themselves to their text, as the classic auto-size labels do.
-QLabel* Label(QWidget* parent, const char* name, const char* caption, int x, int y,
-              bool bold = false) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
-    if (bold)
-        MakeBold(label);
-    Place(label, name, x, y, 0, 13);
-    label->adjustSize();
-    label->resize(label->width(), 13);
-    return label;
+// The key with its first letter in capitals, as the controls' names take it.
+std::string ObjectName(std::string key) {
+    key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+    return key;
 }
 
-QLineEdit* Edit(QWidget* parent, const char* name, int x, int y, int w) {
-    return Place(new QLineEdit(parent), name, x, y, w, 21);
-}
-
-QComboBox* Combo(QWidget* parent, const char* name, int x, int y, int w) {
-    auto* combo = Place(new QComboBox(parent), name, x, y, w, 21);
-    combo->setEditable(false);
-    return combo;
-}
-
-QRadioButton* Radio(QWidget* parent, const char* name, const std::string& caption, int x, int y,
-                    int w) {
-    return Place(new QRadioButton(QString::fromStdString(caption), parent), name, x, y, w, 17);
+// Room for the characters a number's field shows, and the edit's frame.
+int EditWidth(const QWidget& edit, const TInputField& field) {
+    return field.Place.Chars * edit.fontMetrics().averageCharWidth() + 14;
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y,
@@ -74,6 +57,13 @@ QPushButton* Button(QWidget* parent, const char* name, const char* caption, int 
 QGroupBox* Group(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
                  int h) {
     return Place(new QGroupBox(QString::fromLatin1(caption), parent), name, x, y, w, h);
+}
+
+// The groups' layouts sit tight inside their frames, as the classic fixed layout did.
+template <class L> L* Compact(L* layout) {
+    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(4);
+    return layout;
 }
 
 QFrame* PicturePanel(QWidget* parent, const char* name, int x, int y, int w, int h) {
@@ -113,113 +103,167 @@ QPlainTextEdit* ResultMemo(QWidget* parent, const char* name, int x, int y, int 
 void TFormGlavna::CreateControls() {
     sbxGlavna = ScrolledContent(*this, QSize(960, 928));
     pnlGlavna = sbxGlavna->widget();
-    lblNaslov = Label(pnlGlavna, "lblNaslov", Caption("Naslov"), 8, 13, true);
-    edNaslov = Edit(pnlGlavna, "edNaslov", 60, 9, 892);
-    MakeBold(edNaslov);
+    CreateFields();
+    auto* title = new QHBoxLayout;
+    AddLine(title, TFormGroup::Title, 0);
+    auto* titleBox = Place(new QWidget(pnlGlavna), "pnlNaslov", 8, 8, 944, 24);
+    title->setContentsMargins(0, 0, 0, 0);
+    titleBox->setLayout(title);
+    MakeBold(FLabels.at("Naslov"));
+    MakeBold(FFields.at("Naslov"));
     CreateGradiva();
     CreatePresjek();
     CreatePuzanje();
     CreateSustav();
     CreateCommands();
     CreateDodatno();
-    MapFields();
     SetTabOrder();
+}
+
+// Every field of the form, its label and, for a radio group, its buttons, named after the
+// key: "edL", "cbSustav", "lblL", "rbPresjekT".
+void TFormGlavna::CreateFields() {
+    for (const TInputField* field : FormFields()) {
+        const std::string key(field->Key);
+        const QString name = QString::fromStdString(ObjectName(key));
+        if (field->Kind == TFieldKind::Radio) {
+            const std::vector<TChoice> choices = FieldChoices(key);
+            for (const TChoice& choice : choices) {
+                auto* radio = new QRadioButton(QString::fromStdString(choice.Caption), pnlGlavna);
+                radio->setObjectName(QStringLiteral("rb") + name + QString::fromStdString(choice.Value));
+                FRadios[key].push_back(radio);
+            }
+            continue;
+        }
+        QWidget* control = nullptr;
+        if (field->Kind == TFieldKind::Choice) {
+            auto* combo = new QComboBox(pnlGlavna);
+            combo->setObjectName(QStringLiteral("cb") + name);
+            control = combo;
+        } else {
+            auto* edit = new QLineEdit(pnlGlavna);
+            edit->setObjectName(QStringLiteral("ed") + name);
+            if (field->Kind == TFieldKind::Number) edit->setFixedWidth(EditWidth(*edit, *field));
+            control = edit;
+        }
+        FFields[key] = control;
+        if (!field->Caption.empty()) {
+            auto* label = new QLabel(QString::fromLatin1(field->Caption.data(), qsizetype(field->Caption.size())), pnlGlavna);
+            label->setObjectName(QStringLiteral("lbl") + name);
+            label->setBuddy(control);
+            FLabels[key] = label;
+        } else {
+            control->setAccessibleName(QString::fromLatin1(field->Name.data(), qsizetype(field->Name.size())));
+        }
+    }
+}
+
+// The fields of one line of a group, each after its label, then the rest of the row empty.
+void TFormGlavna::AddLine(QBoxLayout* into, TFormGroup group, int line) {
+    for (const TInputField* field : FormFields()) {
+        if (field->Place.Group != group || field->Place.Line != line) continue;
+        const std::string key(field->Key);
+        if (const auto radios = FRadios.find(key); radios != FRadios.end()) {
+            for (QRadioButton* radio : radios->second) into->addWidget(radio);
+            continue;
+        }
+        if (const auto label = FLabels.find(key); label != FLabels.end()) into->addWidget(label->second);
+        // A text takes the rest of the row; numbers and lists keep their size.
+        if (field->Kind == TFieldKind::Text) {
+            into->addWidget(FFields.at(key), 1);
+            return;
+        }
+        into->addWidget(FFields.at(key));
+    }
+    into->addStretch(1);
+}
+
+// Lines of a group as rows of a grid from `row` on: the label in column 0, the fields of the
+// line in the next columns.
+void TFormGlavna::AddGridLines(QGridLayout* grid, TFormGroup group, int firstLine, int lastLine, int row) {
+    for (int line = firstLine; line <= lastLine; ++line, ++row) {
+        int column = 1;
+        for (const TInputField* field : FormFields()) {
+            if (field->Place.Group != group || field->Place.Line != line) continue;
+            const std::string key(field->Key);
+            if (const auto label = FLabels.find(key); label != FLabels.end()) grid->addWidget(label->second, row, 0);
+            grid->addWidget(FFields.at(key), row, column++, Qt::AlignLeft);
+        }
+    }
 }
 
 void TFormGlavna::CreateGradiva() {
     gbGradiva = Group(pnlGlavna, "gbGradiva", " Gradiva ", 8, 38, 470, 52);
-    lblBeton = Label(gbGradiva, "lblBeton", Caption("Beton"), 12, 24);
-    cbBeton = Combo(gbGradiva, "cbBeton", 56, 20, 100);
-    lblArmatura = Label(gbGradiva, "lblArmatura", Caption("Armatura"), 184, 24);
-    cbArmatura = Combo(gbGradiva, "cbArmatura", 246, 20, 100);
+    auto* line = Compact(new QHBoxLayout(gbGradiva));
+    AddLine(line, TFormGroup::Materials, 0);
 }
 
 void TFormGlavna::CreatePresjek() {
     gbPresjek = Group(pnlGlavna, "gbPresjek", " Poprecni presjek ", 8, 96, 470, 236);
-    rbPrav = Radio(gbPresjek, "rbPrav", Choice("Presjek", 0), 12, 20, 110);
-    rbT = Radio(gbPresjek, "rbT", Choice("Presjek", 1), 12, 40, 110);
-    rbT->setChecked(true);
-    lblBw = Label(gbPresjek, "lblBw", Caption("bw"), 12, 76);
-    edBw = Edit(gbPresjek, "edBw", 84, 72, 70);
-    lblH = Label(gbPresjek, "lblH", Caption("h"), 12, 104);
-    edH = Edit(gbPresjek, "edH", 84, 100, 70);
-    lblBeff = Label(gbPresjek, "lblBeff", Caption("beff"), 12, 132);
-    edBeff = Edit(gbPresjek, "edBeff", 84, 128, 70);
-    lblHf = Label(gbPresjek, "lblHf", Caption("hf"), 12, 160);
-    edHf = Edit(gbPresjek, "edHf", 84, 156, 70);
-    pnlPresjek = PicturePanel(gbPresjek, "pnlPresjek", 176, 16, 282, 166);
+    auto* layout = Compact(new QGridLayout(gbPresjek));
+    auto* radios = new QVBoxLayout;
+    AddLine(radios, TFormGroup::Section, 0);
+    layout->addLayout(radios, 0, 0, 1, 3);
+    AddGridLines(layout, TFormGroup::Section, 1, 4, 1);
+    pnlPresjek = PicturePanel(gbPresjek, "pnlPresjek", 0, 0, 282, 166);
     imgPresjek = Picture(pnlPresjek, "imgPresjek");
-    lblAs1 = Label(gbPresjek, "lblAs1", Caption("As1"), 12, 204);
-    edAs1 = Edit(gbPresjek, "edAs1", 76, 200, 52);
-    lblD1 = Label(gbPresjek, "lblD1", Caption("d1"), 136, 204);
-    edD1 = Edit(gbPresjek, "edD1", 186, 200, 44);
-    lblAs2 = Label(gbPresjek, "lblAs2", Caption("As2"), 240, 204);
-    edAs2 = Edit(gbPresjek, "edAs2", 304, 200, 52);
-    lblD2 = Label(gbPresjek, "lblD2", Caption("d2"), 364, 204);
-    edD2 = Edit(gbPresjek, "edD2", 414, 200, 44);
+    pnlPresjek->setFixedSize(282, 166);
+    layout->addWidget(pnlPresjek, 0, 3, 5, 1, Qt::AlignRight | Qt::AlignTop);
+    auto* bars = new QHBoxLayout;
+    AddLine(bars, TFormGroup::Section, 5);
+    layout->addLayout(bars, 5, 0, 1, 4);
+    layout->setColumnStretch(2, 1);
 }
 
 void TFormGlavna::CreatePuzanje() {
     gbPuzanje = Group(pnlGlavna, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 338, 470, 204);
-    rbPuzEN = Radio(gbPuzanje, "rbPuzEN", Choice("PuzanjeEN", 0), 12,
-                    20, 292);
-    rbPuzEN->setChecked(true);
-    rbPuzZad = Radio(gbPuzanje, "rbPuzZad", Choice("PuzanjeEN", 1), 310, 20, 148);
-    lblRH = Label(gbPuzanje, "lblRH", Caption("RH"), 12, 52);
-    edRH = Edit(gbPuzanje, "edRH", 70, 48, 40);
-    lblCement = Label(gbPuzanje, "lblCement", Caption("Cement"), 130, 52);
-    cbCement = Combo(gbPuzanje, "cbCement", 182, 48, 110);
-    lblT0 = Label(gbPuzanje, "lblT0", Caption("t0"), 12, 80);
-    edT0 = Edit(gbPuzanje, "edT0", 70, 76, 40);
-    lblTs = Label(gbPuzanje, "lblTs", Caption("ts"), 130, 80);
-    edTs = Edit(gbPuzanje, "edTs", 188, 76, 40);
-    lblT = Label(gbPuzanje, "lblT", Caption("t"), 248, 80);
-    edT = Edit(gbPuzanje, "edT", 300, 76, 58);
-    lblU = Label(gbPuzanje, "lblU", Caption("u"), 12, 108);
-    edU = Edit(gbPuzanje, "edU", 194, 104, 40);
-    lblH0 = Label(gbPuzanje, "lblH0", "h0 = ", 250, 108);
-    // The check after finishes belongs to the ages and, like them, to computed creep.
-    lblTp = Label(gbPuzanje, "lblTp", Caption("tp"), 12, 138);
-    edTp = Edit(gbPuzanje, "edTp", 176, 134, 50);
-    lblGran2 = Label(gbPuzanje, "lblGran2", Caption("granica2"), 250, 138);
-    edGran2 = Edit(gbPuzanje, "edGran2", 358, 134, 50);
-    btnPuz = Button(gbPuzanje, "btnPuz", "Izracunaj fi i eps", 12, 166, 120, 25);
-    lblFi = Label(gbPuzanje, "lblFi", Caption("fi"), 146, 172);
-    edFi = Edit(gbPuzanje, "edFi", 214, 168, 60);
-    lblEps = Label(gbPuzanje, "lblEps", Caption("epscs"), 286, 172);
-    edEps = Edit(gbPuzanje, "edEps", 374, 168, 80);
+    auto* layout = Compact(new QVBoxLayout(gbPuzanje));
+    for (int line = 0; line <= 5; ++line) {
+        auto* row = new QHBoxLayout;
+        if (line == 5) {
+            btnPuz = Button(gbPuzanje, "btnPuz", "Izracunaj fi i eps", 0, 0, 120, 25);
+            row->addWidget(btnPuz);
+        }
+        AddLine(row, TFormGroup::Creep, line);
+        if (line == 3) {
+            lblH0 = new QLabel(QStringLiteral("h0 = "), gbPuzanje);
+            lblH0->setObjectName(QStringLiteral("lblH0"));
+            row->insertWidget(row->count() - 1, lblH0);
+        }
+        layout->addLayout(row);
+    }
 }
 
 void TFormGlavna::CreateSustav() {
     gbSustav = Group(pnlGlavna, "gbSustav", " Staticki sustav i opterecenja ", 488, 38, 464, 330);
-    // The longest system caption needs the whole row, so the list sits beside its label
-    // and the picture below it, as large as in the classic layout.
-    lblSustav = Label(gbSustav, "lblSustav", Caption("Sustav"), 12, 24);
-    cbSustav = Combo(gbSustav, "cbSustav", 100, 20, 352);
-    cbSustav->setMaxVisibleItems(11);
-    pnlSustav = PicturePanel(gbSustav, "pnlSustav", 176, 48, 276, 104);
+    auto* layout = Compact(new QVBoxLayout(gbSustav));
+    auto* system = new QHBoxLayout;
+    AddLine(system, TFormGroup::System, 0);
+    layout->addLayout(system);
+    static_cast<QComboBox*>(FFields.at("Sustav"))->setMaxVisibleItems(int(StaticalSystems.size()));
+    pnlSustav = PicturePanel(gbSustav, "pnlSustav", 0, 0, 276, 104);
+    pnlSustav->setFixedSize(276, 104);
     imgSustav = Picture(pnlSustav, "imgSustav");
-    lblL = Label(gbSustav, "lblL", Caption("L"), 12, 78);
-    edL = Edit(gbSustav, "edL", 96, 74, 60);
-    lblHdrG = Label(gbSustav, "lblHdrG", "G - stalno", 150, 160, true);
-    lblHdrQ = Label(gbSustav, "lblHdrQ", "Q - korisno", 240, 160, true);
-    lblOpt = Label(gbSustav, "lblOpt", Caption("G"), 12, 184);
-    edG = Edit(gbSustav, "edG", 150, 180, 70);
-    edQ = Edit(gbSustav, "edQ", 240, 180, 70);
-    lblMa = Label(gbSustav, "lblMa", Caption("MAg"), 12, 212);
-    edMaG = Edit(gbSustav, "edMaG", 150, 208, 70);
-    edMaQ = Edit(gbSustav, "edMaQ", 240, 208, 70);
-    lblMb = Label(gbSustav, "lblMb", Caption("MBg"), 12, 240);
-    edMbG = Edit(gbSustav, "edMbG", 150, 236, 70);
-    edMbQ = Edit(gbSustav, "edMbQ", 240, 236, 70);
-    lblA = Label(gbSustav, "lblA", Caption("a"), 12, 268);
-    edA = Edit(gbSustav, "edA", 150, 264, 70);
-    lblPsi = Label(gbSustav, "lblPsi", Caption("psi2"), 12, 300);
-    edPsi2 = Edit(gbSustav, "edPsi2", 74, 296, 44);
-    lblBeta = Label(gbSustav, "lblBeta", Caption("beta"), 130, 300);
-    edBeta = Edit(gbSustav, "edBeta", 164, 296, 40);
-    lblGran = Label(gbSustav, "lblGran", Caption("granica"), 218, 300);
-    edGran = Edit(gbSustav, "edGran", 326, 296, 50);
+    layout->addWidget(pnlSustav, 0, Qt::AlignRight);
+    auto* span = new QHBoxLayout;
+    AddLine(span, TFormGroup::System, 1);
+    layout->addLayout(span);
+    auto* actions = new QGridLayout;
+    lblHdrG = new QLabel(QStringLiteral("G - stalno"), gbSustav);
+    lblHdrG->setObjectName(QStringLiteral("lblHdrG"));
+    MakeBold(lblHdrG);
+    lblHdrQ = new QLabel(QStringLiteral("Q - korisno"), gbSustav);
+    lblHdrQ->setObjectName(QStringLiteral("lblHdrQ"));
+    MakeBold(lblHdrQ);
+    actions->addWidget(lblHdrG, 0, 1);
+    actions->addWidget(lblHdrQ, 0, 2);
+    AddGridLines(actions, TFormGroup::System, 2, 5, 1);
+    actions->setColumnStretch(3, 1);
+    layout->addLayout(actions);
+    auto* factors = new QHBoxLayout;
+    AddLine(factors, TFormGroup::System, 6);
+    layout->addLayout(factors);
+    layout->addStretch(1);
 }
 
 void TFormGlavna::CreateCommands() {
@@ -263,13 +307,17 @@ void TFormGlavna::CreateDodatno() {
 }
 
 void TFormGlavna::SetTabOrder() {
-    QWidget* const order[] = {
-        edNaslov, cbBeton, cbArmatura,
-        rbPrav, rbT, edBw, edH, edBeff, edHf, edAs1, edD1, edAs2, edD2,
-        rbPuzEN, rbPuzZad, edRH, cbCement, edT0, edTs, edT, edU, edTp, edGran2, btnPuz, edFi, edEps,
-        cbSustav, edL, edG, edQ, edMaG, edMaQ, edMbG, edMbQ, edA, edPsi2, edBeta, edGran,
-        btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, mmDodatno, btnZatvori};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    std::vector<QWidget*> order;
+    for (const TInputField* field : FormFields()) {
+        const std::string key(field->Key);
+        if (const auto radios = FRadios.find(key); radios != FRadios.end())
+            order.insert(order.end(), radios->second.begin(), radios->second.end());
+        else
+            order.push_back(FFields.at(key));
+        if (key == "granica2") order.push_back(btnPuz);  // the button stands before fi and epscs
+    }
+    order.insert(order.end(), {btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, mmDodatno, btnZatvori});
+    for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
 

@@ -126,6 +126,27 @@ test("a case the calculation refuses shows tesvan-cli's message and no results",
   assert.ok(await page.isDisabled("#btnWord"));
 });
 
+// One input of the default case changed so that the calculation refuses it.
+const refusals = [["bw", "0"], ["hf", "60"], ["As1", "0"], ["d1", "60"], ["As2", "-1"], ["L", "0"],
+  ["psi2", "1.5"], ["granica", "0"], ["beta", "2"], ["RH", "10"], ["t0", "0"], ["t", "5"], ["tp", "5"]];
+
+test("a refused calculation puts the focus in the field tesvan-cli names", async () => {
+  const defaults = join(scratch, "refusals.tvn");
+  execFileSync(cli, ["--write-default", defaults]);
+  const { page, errors } = await freshPage();
+  for (const [key, value] of refusals) {
+    const file = join(scratch, `refused-${key}.tvn`);
+    writeFileSync(file, readFileSync(defaults, "latin1").replace(new RegExp(`^${key}=.*$`, "m"), `${key}=${value}`), "latin1");
+    const json = JSON.parse(runCli(["--json", file]).stdout);
+    assert.equal(json.rezultat.greska_polje, key, key);
+    await loadFile(page, file);
+    await page.click("#btnProracun");
+    assert.equal(await takeMessage(page), json.rezultat.Greska, key);
+    assert.equal(await page.evaluate(() => document.activeElement.id), key);
+  }
+  assert.deepEqual(errors, []);
+});
+
 test("dependent state per system, section and creep mode", async () => {
   const { page } = await freshPage();
   const line = "Kont. opter. g,q (kN/m):", force = "Sila F (kN):", moment = "Moment M (kNm):";
