@@ -16,11 +16,12 @@ namespace {
 void WriteReportOf(benchmark::State& state, const TUlaz& U) {
     TRezultat R;
     Calculate(U, R);
+    const TDodatno D = CalculateAdditional(U, R);
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("tesvan-report-bench-" + std::to_string(getpid()) + ".docx");
     for (auto _ : state) {
         std::filesystem::remove(file);
-        WriteReport(U, R, file.string(), LoadResourceBytes);
+        WriteReport(U, R, D, file.string(), LoadResourceBytes);
     }
     std::filesystem::remove(file);
 }

@@ -61,7 +61,7 @@ nlohmann::ordered_json RezultatJson(const TRezultat& R) {
     j["Greska"] = Cp1250ToUtf8(R.Greska);
     j["greska_kod"] = static_cast<int>(R.GreskaKod);
     j["greska_polje"] = R.GreskaPolje.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(R.GreskaPolje);
-    j["Napomene"] = Cp1250ToUtf8(R.Napomene);
+    j["Napomene"] = Cp1250ToUtf8(NotesText(R.Napomene));
     j["fck"] = R.fck;
     j["fcm"] = R.fcm;
     j["fctm"] = R.fctm;

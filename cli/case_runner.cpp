@@ -77,15 +77,15 @@ TExitStatus TCaseRunner::Calculate(const std::optional<std::string>& file, const
     }
     if (!json_) PrintList(name, U, R, *D);
     const TExitStatus verdict = Passes(R, D->Prirast) ? TExitStatus::Satisfies : TExitStatus::NotSatisfied;
-    return std::max(verdict, WriteReportOf(U, R));
+    return std::max(verdict, WriteReportOf(U, R, *D));
 }
 
-TExitStatus TCaseRunner::WriteReportOf(const TUlaz& U, const TRezultat& R) {
+TExitStatus TCaseRunner::WriteReportOf(const TUlaz& U, const TRezultat& R, const TDodatno& D) {
     const std::optional<std::string> path = reports_.NextPath(U);
     if (!path) return TExitStatus::Satisfies;
     try {
         CheckTarget(*path);
-        WriteReport(U, R, *path, LoadResourceBytes);
+        WriteReport(U, R, D, *path, LoadResourceBytes);
         return TExitStatus::Satisfies;
     } catch (const std::exception& error) {
         err_ << Program << error.what() << '\n';

@@ -41,7 +41,7 @@ private:
                           const std::vector<TFallback>& fallbacks);
     void PrintList(const std::string& name, const TUlaz& U, const TRezultat& R, const TDodatno& D);
 
-    TExitStatus WriteReportOf(const TUlaz& U, const TRezultat& R);
+    TExitStatus WriteReportOf(const TUlaz& U, const TRezultat& R, const TDodatno& D);
     // Throws when `path` is one of the files this run reads.
     void CheckTarget(const std::string& path) const;
 

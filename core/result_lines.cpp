@@ -34,16 +34,6 @@ void AddLine(std::vector<std::string>& lines, std::string_view label, std::strin
     lines.push_back(std::move(line));
 }
 
-void AddNoteLines(std::vector<std::string>& lines, std::string_view notes) {
-    while (!notes.empty()) {
-        const std::size_t end = notes.find_first_of("\r\n");
-        lines.emplace_back(notes.substr(0, end));
-        if (end == std::string_view::npos) break;
-        const bool crlf = notes.compare(end, 2, "\r\n") == 0;
-        notes.remove_prefix(end + (crlf ? 2 : 1));
-    }
-}
-
 }  // namespace
 
 void AddResultLine(std::vector<std::string>& lines, std::string_view label, int decimals,
@@ -82,7 +72,7 @@ std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,
     if (!R.Napomene.empty()) {
         lines.emplace_back();
         lines.emplace_back("Napomene:");
-        AddNoteLines(lines, R.Napomene);
+        for (const TNote& note : R.Napomene) lines.push_back(note.Text);
     }
     return lines;
 }

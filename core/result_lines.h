@@ -25,7 +25,7 @@ void AddResultTextLine(std::vector<std::string>& lines, std::string_view label, 
 
 // The 17 lines of the list (creep coefficient to elastic deflection, in the window's
 // units: per mille, N/mm2, kNm); when R.Napomene is not empty, then an empty line,
-// "Napomene:" and one line per line of the notes. U is the case R was computed from.
+// "Napomene:" and one line per note. U is the case R was computed from.
 std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,
                                      std::string_view separator);
 

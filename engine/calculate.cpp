@@ -35,13 +35,13 @@ TCheck SetCreepShrinkage(const TUlaz& U, TRezultat& R) {
         CreepShrinkage(U.Cement, R.Puz, R.fck, R.h0, U.RH, U.t0, U.ts, U.t);
         R.fi = R.Puz.fi;
         R.epscs = R.Puz.epsCs;
-        if (U.RH < 40 || U.RH > 100) AddNote(R.Napomene, "Dodatak B vrijedi za RH 40-100 %.");
+        if (U.RH < 40 || U.RH > 100) AddNote(R.Napomene, TNoteCode::HumidityOutsideAnnexB);
     } else {
         R.fi = U.fi;
         R.epscs = std::fabs(U.epscs);
         // Given values have no time function, so there is no increment after tp.
         if (FinishesAgeSet(U))
-            AddNote(R.Napomene, "Prirast progiba nakon ugradnje pregrada racuna se samo uz puzanje prema Dodatku B.");
+            AddNote(R.Napomene, TNoteCode::FinishesNeedComputedCreep);
     }
     return CheckCreepCoefficient(R.fi, !U.PuzanjeEN);
 }

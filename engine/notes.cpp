@@ -1,10 +1,28 @@
-#include "engine/proracun.h"
+#include "engine/notes.h"
 
 namespace tesvan {
 
-void AddNote(std::string& notes, std::string_view line) {
-    if (!notes.empty()) notes += "\r\n";
-    notes += line;
+std::string_view NoteText(TNoteCode code) {
+    switch (code) {
+        case TNoteCode::HumidityOutsideAnnexB: return "Dodatak B vrijedi za RH 40-100 %.";
+        case TNoteCode::FinishesNeedComputedCreep:
+            return "Prirast progiba nakon ugradnje pregrada racuna se samo uz puzanje prema Dodatku B.";
+        case TNoteCode::AxisAboveCompressionSteel: return "Neutralna os u stanju II je iznad tlacne armature (x < d2).";
+        case TNoteCode::NonlinearCreep:
+            return "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.";
+    }
+    return {};
+}
+
+void AddNote(TNotes& notes, TNoteCode code) { notes.push_back({code, std::string(NoteText(code))}); }
+
+std::string NotesText(const TNotes& notes) {
+    std::string text;
+    for (const TNote& note : notes) {
+        if (!text.empty()) text += "\r\n";
+        text += note.Text;
+    }
+    return text;
 }
 
 }  // namespace tesvan

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "engine/errors.h"
+#include "engine/notes.h"
 
 namespace tesvan {
 
@@ -105,7 +106,7 @@ struct TRezultat {
     std::string Greska;         // the error message when the calculation stopped
     TErrorCode GreskaKod = TErrorCode::None;  // its code
     std::string GreskaPolje;    // the key of the input field at fault; empty: several fields
-    std::string Napomene;       // notes, lines joined by CR LF; may be set when Ok
+    TNotes Napomene;            // notes, in the order the calculation met them; only when Ok
     double fck = 0;             // MPa, characteristic strength of the class
     double fcm = 0;             // MPa, mean compressive strength
     double fctm = 0;            // MPa, mean tensile strength
@@ -229,9 +230,6 @@ double KhFactor(double h0);
 // fck MPa, h0 mm, RH %, ages t0, ts, t in days. Checks nothing; callers validate.
 void CreepShrinkage(int cement, TPuzanjeSkupljanje& P, double fck, double h0, double RH,
                     double t0, double ts, double t);
-
-// Appends a line to the notes, CR LF first when they are not empty.
-void AddNote(std::string& notes, std::string_view line);
 
 // The whole deflection check. Never throws: either R.Ok is true and every field is
 // filled with a finite number, or R.Ok is false and R.Greska holds the one message of

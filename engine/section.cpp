@@ -95,7 +95,7 @@ void AnalyseSection(const TUlaz& U, TRezultat& R) {
     R.UPloci = II.OneRectangle;
 
     if (U.As2 > 0 && II.x < U.d2)
-        AddNote(R.Napomene, "Neutralna os u stanju II je iznad tlacne armature (x < d2).");
+        AddNote(R.Napomene, TNoteCode::AxisAboveCompressionSteel);
 }
 
 double CrackingMoment(const TRezultat& R) {
@@ -150,7 +150,7 @@ void CheckDeflection(const TUlaz& U, TRezultat& R) {
     R.Zadovoljava = std::fabs(R.vtot) <= R.vlim;
 
     if (10 * R.sigmac > 0.45 * R.fck)
-        AddNote(R.Napomene, "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.");
+        AddNote(R.Napomene, TNoteCode::NonlinearCreep);
 }
 
 }  // namespace tesvan

@@ -29,7 +29,7 @@ struct TStaticalSystem {
     bool UsesA;               // distance a is an input, 0 < a <= L
     bool AUpToHalfSpan;       // and a <= L/2
     bool Cantilever;          // the moment is hogging, so the top of the section is in tension
-    bool UsesSupportMoments;  // MAg, MAq, MBg, MBq are inputs; MEd and k belong to midspan
+    bool UsesSupportMoments;  // the moments over the supports are inputs; MEd and k belong to midspan
     const char* ACaption;     // the form's caption of a; nullptr where a is not used
     // Sets MEd (kNcm), k, kcs, and alfa and betaM where the system has them; may mirror R.a.
     void (*SpanActions)(const TSpan& span, TRezultat& R);

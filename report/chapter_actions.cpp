@@ -5,27 +5,13 @@
 #include <string>
 
 #include "docx/docx.h"
+#include "engine/statical_systems.h"
 #include "report/chapters.h"
 #include "report/report_format.h"
 
 namespace tesvan {
 
 namespace {
-
-// The caption under the system's picture, indexed by TUlaz::Sustav - 1.
-constexpr std::array<const char*, 11> SystemDescriptions{
-    "prosta greda, momenti M na oba kraja (konstantan moment)",
-    "prosta greda, koncentrirana sila F na udaljenosti a",
-    "prosta greda, moment M na jednom kraju",
-    "prosta greda, dvije sile F na udaljenosti a od ležajeva",
-    "prosta greda, jednoliko kontinuirano opterećenje",
-    "prosta greda, trokutno opterećenje",
-    "greda s momentima nad ležajima MA, MB i jednolikim opterećenjem",
-    "konzola, koncentrirana sila F na udaljenosti a od upetog kraja",
-    "konzola, jednoliko opterećenje na duljini a od upetog kraja",
-    "greda s momentima nad ležajima MA, MB i silom F u sredini raspona",
-    "prosta greda, trapezno opterećenje",
-};
 
 std::string Psi2() { return Sym("\\psi", "2"); }
 
@@ -189,7 +175,7 @@ void AddActionsChapter(TReportContext& c) {
     c.Doc.AddBody(ChapterHeading("5. Statički sustav i djelovanja"));
     AddPicture(c, "PNG_S" + number, 8.0);
     c.Doc.AddBody(ParagraphCentered(
-        RunItalic(Markup("Sustav " + number + ": " + SystemDescriptions[U.Sustav - 1]))));
+        RunItalic(Markup("Sustav " + number + ": " + system.Description))));
     c.Doc.AddBody(DataLine("Raspon: ", MathEquality({Var("L"), MathQuantity(c.SpanM, 2, "m")})));
     c.Doc.AddBody(DataLine("Stalno djelovanje: ", MathEquality({actions.Permanent, MathQuantity(U.G, 2, unit)})));
     c.Doc.AddBody(DataLine("Promjenjivo djelovanje: ", MathEquality({actions.Variable, MathQuantity(U.Q, 2, unit)})));

@@ -199,19 +199,10 @@ void AddDeflectionChapter(TReportContext& c) {
 }
 
 void AddNotesSection(TReportContext& c) {
-    const std::string& notes = c.R.Napomene;
-    if (notes.empty()) return;
+    if (c.R.Napomene.empty()) return;
     c.Doc.AddBody(SectionHeading("Napomene"));
     // The notes are the engine's own text (already markup): no conversion.
-    auto addNote = [&](std::string_view line) {
-        c.Doc.AddBody(Paragraph(Run("\\minus{} " + std::string(line))));
-    };
-    std::string_view rest = notes;
-    for (std::size_t end = rest.find("\r\n"); end != std::string_view::npos; end = rest.find("\r\n")) {
-        addNote(rest.substr(0, end));
-        rest.remove_prefix(end + 2);
-    }
-    if (!rest.empty()) addNote(rest);
+    for (const TNote& note : c.R.Napomene) c.Doc.AddBody(Paragraph(Run("\\minus{} " + note.Text)));
 }
 
 void AddSummarySection(TReportContext& c) {

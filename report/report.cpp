@@ -18,9 +18,8 @@ void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm
 
 namespace {
 
-void BuildReport(TDocx& doc, const TUlaz& U, const TRezultat& R, PictureSource pictures) {
+void BuildReport(TDocx& doc, const TUlaz& U, const TRezultat& R, const TDodatno& D, PictureSource pictures) {
     const double t0T = R.Puz.t0T;
-    const TDodatno D = CalculateAdditional(U, R);
     TReportContext c{U,
                      R,
                      D,
@@ -57,15 +56,16 @@ void BuildReport(TDocx& doc, const TUlaz& U, const TRezultat& R, PictureSource p
 
 }  // namespace
 
-void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName, PictureSource pictures) {
+void WriteReport(const TUlaz& U, const TRezultat& R, const TDodatno& D, const std::string& fileName,
+                 PictureSource pictures) {
     TDocx doc;
-    BuildReport(doc, U, R, pictures);
+    BuildReport(doc, U, R, D, pictures);
     doc.SaveToFile(fileName);
 }
 
-std::string ReportBytes(const TUlaz& U, const TRezultat& R, PictureSource pictures) {
+std::string ReportBytes(const TUlaz& U, const TRezultat& R, const TDodatno& D, PictureSource pictures) {
     TDocx doc;
-    BuildReport(doc, U, R, pictures);
+    BuildReport(doc, U, R, D, pictures);
     return doc.SaveToBytes();
 }
 

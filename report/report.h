@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/additional_results.h"
 #include "engine/proracun.h"
 
 namespace tesvan {
@@ -11,12 +12,13 @@ namespace tesvan {
 // Returns the bytes of a named embedded picture, empty when there is none.
 using PictureSource = std::string (*)(std::string_view name);
 
-// Writes the whole report. Call only with a result whose calculation succeeded.
+// Writes the whole report of U, its successful result R and its additional results D
+// (CalculateAdditional(U, R), which the caller has computed already).
 // Any failure (as a rule, writing the file) throws std::runtime_error unchanged.
-void WriteReport(const TUlaz& U, const TRezultat& R, const std::string& fileName,
+void WriteReport(const TUlaz& U, const TRezultat& R, const TDodatno& D, const std::string& fileName,
                  PictureSource pictures);
 
 // The bytes WriteReport writes, for a front end without files (the page).
-std::string ReportBytes(const TUlaz& U, const TRezultat& R, PictureSource pictures);
+std::string ReportBytes(const TUlaz& U, const TRezultat& R, const TDodatno& D, PictureSource pictures);
 
 }  // namespace tesvan

@@ -178,7 +178,7 @@ val Report() {
     if (!LastResult) return val::null();
     val object = val::object();
     object.set("name", ReportFileName(LastResult->Case));
-    object.set("bytes", Bytes(ReportBytes(LastResult->Case, LastResult->Result, &LoadResourceBytes)));
+    object.set("bytes", Bytes(ReportBytes(LastResult->Case, LastResult->Result, LastResult->Additional, &LoadResourceBytes)));
     return object;
 }
 

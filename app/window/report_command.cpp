@@ -56,7 +56,7 @@ void TFormGlavna::btnWordClick() {
     {
         TBusyCursor busy;
         try {
-            WriteReport(FCase, FResult, QFile::encodeName(fileName).toStdString(), FPictures);
+            WriteReport(FCase, FResult, FDodatno, QFile::encodeName(fileName).toStdString(), FPictures);
         } catch (const std::exception& error) {
             busy.Restore();
             FSeams->Error(this, QStringLiteral("Izvjestaj nije moguce spremiti:\n") + fileName +

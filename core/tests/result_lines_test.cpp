@@ -90,7 +90,8 @@ TEST(ResultLines, AddsTheNotesAfterAnEmptyLine) {
     TUlaz U;
     U.granica = 300.5;
     TRezultat R = SomeResult();
-    R.Napomene = "Prva napomena.\r\nDruga napomena.\r\n\r\nCetvrta.";
+    R.Napomene = {{TNoteCode::HumidityOutsideAnnexB, "Prva napomena."}, {TNoteCode::NonlinearCreep, "Druga napomena."},
+                  {TNoteCode::NonlinearCreep, ""}, {TNoteCode::NonlinearCreep, "Cetvrta."}};
     const std::vector<std::string> lines = ResultLines(U, R, ",");
     ASSERT_EQ(lines.size(), 17u + 6u);
     EXPECT_EQ(lines[0], "Koeficijent puzanja fi                    2,457 ");

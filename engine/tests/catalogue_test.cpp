@@ -124,13 +124,16 @@ TEST(Catalogues, OrderAndContents) {
     }
 }
 
-TEST(AddNote, JoinsLinesWithCrLf) {
-    std::string notes;
-    AddNote(notes, "prva");
-    EXPECT_EQ(notes, "prva");
-    AddNote(notes, "druga");
-    AddNote(notes, "treca");
-    EXPECT_EQ(notes, "prva\r\ndruga\r\ntreca");
+TEST(Notes, EachCodeHasItsTextAndTheTextsJoinWithCrLf) {
+    TNotes notes;
+    EXPECT_EQ(NotesText(notes), "");
+    AddNote(notes, TNoteCode::HumidityOutsideAnnexB);
+    EXPECT_EQ(NotesText(notes), "Dodatak B vrijedi za RH 40-100 %.");
+    AddNote(notes, TNoteCode::AxisAboveCompressionSteel);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[1].Code, TNoteCode::AxisAboveCompressionSteel);
+    EXPECT_EQ(NotesText(notes),
+              "Dodatak B vrijedi za RH 40-100 %.\r\nNeutralna os u stanju II je iznad tlacne armature (x < d2).");
 }
 
 }  // namespace

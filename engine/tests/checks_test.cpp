@@ -137,7 +137,7 @@ TEST_P(FailingCheck, StopsWithItsMessageAndOnlyEarlierValues) {
     Calculate(U, R);
     EXPECT_FALSE(R.Ok);
     EXPECT_EQ(R.Greska, GetParam().message);
-    EXPECT_EQ(R.Napomene, "");
+    EXPECT_EQ(NotesText(R.Napomene), "");
     const std::set<std::string>& written = WrittenBy(GetParam().stage);
     const bool creepWritten = U.PuzanjeEN && GetParam().stage >= Stage::Creep;
     for (const auto& [name, value] : NumbersOf(R)) {
@@ -211,11 +211,11 @@ TEST(Calculate, ResetsAPreviousResult) {
     U.Presjek = false;  // leaves a note
     Calculate(U, R);
     ASSERT_TRUE(R.Ok);
-    ASSERT_NE(R.Napomene, "");
+    ASSERT_NE(NotesText(R.Napomene), "");
     U.Beton = -1;
     Calculate(U, R);
     EXPECT_EQ(R.Greska, Msg1);
-    EXPECT_EQ(R.Napomene, "");
+    EXPECT_EQ(NotesText(R.Napomene), "");
     for (const auto& [name, value] : NumbersOf(R)) EXPECT_EQ(value, 0) << name;
 }
 

@@ -114,7 +114,7 @@ TEST(DefaultCase, CrackingCurvaturesAndDeflection) {
     EXPECT_TRUE(R.Zadovoljava);
     EXPECT_TRUE(R.Ok);
     EXPECT_EQ(R.Greska, "");
-    EXPECT_EQ(R.Napomene, "");
+    EXPECT_EQ(NotesText(R.Napomene), "");
 }
 
 TEST(Variants, RectangularSection) {
@@ -135,7 +135,7 @@ TEST(Variants, RectangularSection) {
     EXPECT_TRUE(RoundsTo(R.vtot, "4.3019"));
     EXPECT_FALSE(R.Zadovoljava);
     EXPECT_TRUE(RoundsTo(10 * R.sigmac, "12.05"));
-    EXPECT_EQ(R.Napomene, "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.");
+    EXPECT_EQ(NotesText(R.Napomene), "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.");
 }
 
 TEST(Variants, CompressionZoneInsideTheFlange) {
@@ -157,7 +157,7 @@ TEST(Variants, NeutralAxisAboveCompressionSteel) {
     EXPECT_TRUE(RoundsTo(R.y2g, "12.685"));
     EXPECT_NEAR(FirstMomentImbalance(U, R), 0, 1e-9);
     EXPECT_DOUBLE_EQ(R.SII, 15.71 * (55 - R.y2g) - 5 * (R.y2g - 14));
-    EXPECT_EQ(R.Napomene, "Neutralna os u stanju II je iznad tlacne armature (x < d2).");
+    EXPECT_EQ(NotesText(R.Napomene), "Neutralna os u stanju II je iznad tlacne armature (x < d2).");
     EXPECT_TRUE(R.Ok);
 }
 
@@ -268,14 +268,14 @@ TEST(Verdict, UpwardDeflectionIsMeasuredByItsMagnitude) {
 
 TEST(Notes, AnnexBHumidityNote) {
     const TRezultat low = CalculateCase([](TUlaz& U) { U.RH = 30; });
-    EXPECT_EQ(low.Napomene, "Dodatak B vrijedi za RH 40-100 %.");
+    EXPECT_EQ(NotesText(low.Napomene), "Dodatak B vrijedi za RH 40-100 %.");
     const TRezultat at40 = CalculateCase([](TUlaz& U) { U.RH = 40; });
-    EXPECT_EQ(at40.Napomene, "");
+    EXPECT_EQ(NotesText(at40.Napomene), "");
     const TRezultat given = CalculateCase([](TUlaz& U) {
         U.PuzanjeEN = false;
         U.RH = 30;
     });
-    EXPECT_EQ(given.Napomene, "");
+    EXPECT_EQ(NotesText(given.Napomene), "");
 }
 
 TEST(Notes, AllThreeInOrderJoinedByCrLf) {
@@ -286,7 +286,7 @@ TEST(Notes, AllThreeInOrderJoinedByCrLf) {
         U.d2 = 30;
     });
     ASSERT_LT(R.y2g, 30);
-    EXPECT_EQ(R.Napomene,
+    EXPECT_EQ(NotesText(R.Napomene),
               "Dodatak B vrijedi za RH 40-100 %.\r\n"
               "Neutralna os u stanju II je iznad tlacne armature (x < d2).\r\n"
               "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.");
@@ -294,7 +294,7 @@ TEST(Notes, AllThreeInOrderJoinedByCrLf) {
 
 TEST(Notes, NoCompressionSteelNoteWithoutCompressionSteel) {
     const TRezultat R = CalculateCase([](TUlaz& U) { U.d2 = 50; });  // As2 = 0
-    EXPECT_EQ(R.Napomene, "");
+    EXPECT_EQ(NotesText(R.Napomene), "");
 }
 
 }  // namespace

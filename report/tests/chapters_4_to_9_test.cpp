@@ -545,7 +545,7 @@ TEST(NotesSection, EngineNoteBeforeTheSummary) {
 
 struct TNotesCase {
     const char* Name;
-    std::string Notes;
+    std::vector<std::string> Notes;
     std::vector<std::string> Lines;
 };
 void PrintTo(const TNotesCase& p, std::ostream* os) { *os << p.Name; }
@@ -556,9 +556,10 @@ TEST_P(NotesLines, OneDashSentencePerLine) {
     const TNotesCase& p = GetParam();
     const TUlaz U;
     TRezultat R = CalculateOk(U);
-    R.Napomene = p.Notes;
+    R.Napomene.clear();
+    for (const std::string& text : p.Notes) R.Napomene.push_back({TNoteCode::NonlinearCreep, text});
     const std::string path = TempPath(std::string("notes-") + p.Name + ".docx");
-    WriteReport(U, R, path, NoPictures);
+    WriteReport(U, R, CalculateAdditional(U, R), path, NoPictures);
     const std::vector<TBlock> notes = ChapterBlocks(ReadReport(path), "Napomene");
     std::vector<TBlock> expected{{"Naslov3", "Napomene"}};
     for (const std::string& line : p.Lines) expected.push_back({"P", line});
@@ -566,11 +567,10 @@ TEST_P(NotesLines, OneDashSentencePerLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    CrLf, NotesLines,
-    ::testing::Values(TNotesCase{"TwoLines", "A\r\nB", {"− A", "− B"}},
-                      TNotesCase{"TrailingBreak", "A\r\n", {"− A"}},
-                      TNotesCase{"EmptyLineBetween", "A\r\n\r\nB", {"− A", "− ", "− B"}},
-                      TNotesCase{"Symbols", "x \\le{} d", {"− x ≤ d"}}),
+    Notes, NotesLines,
+    ::testing::Values(TNotesCase{"TwoLines", {"A", "B"}, {"− A", "− B"}},
+                      TNotesCase{"EmptyNoteBetween", {"A", "", "B"}, {"− A", "− ", "− B"}},
+                      TNotesCase{"Symbols", {"x \\le{} d"}, {"− x ≤ d"}}),
     [](const ::testing::TestParamInfo<TNotesCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace

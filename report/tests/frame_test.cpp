@@ -151,7 +151,7 @@ TEST(ReportFrame, ANullPictureSourceGivesNoPictures) {
     const TUlaz U;
     const TRezultat R = CalculateOk(U);
     const std::string path = TempPath("frame-null-source.docx");
-    WriteReport(U, R, path, nullptr);
+    WriteReport(U, R, CalculateAdditional(U, R), path, nullptr);
     const TReadReport r = ReadReport(path);
     EXPECT_EQ(r.Entries.size(), 9u);  // with the chart of chapter 10
     EXPECT_EQ(ChapterBlocks(r, "2. Poprečni presjek").at(1).Kind, "Table");
@@ -169,7 +169,7 @@ TEST(ReportFrame, SavingToAMissingFolderRaisesTheWritersMessage) {
     }
     ASSERT_FALSE(writerMessage.empty());
     try {
-        WriteReport(U, R, path, LoadResourceBytes);
+        WriteReport(U, R, CalculateAdditional(U, R), path, LoadResourceBytes);
         FAIL() << "no exception";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()), writerMessage);

@@ -225,7 +225,7 @@ TReadReport ReadReport(const std::string& path) {
 TReadReport WriteAndRead(const TUlaz& U, std::string_view stem, PictureSource pictures) {
     const TRezultat R = CalculateOk(U);
     const std::string path = TempPath(std::string(stem) + ".docx");
-    WriteReport(U, R, path, pictures != nullptr ? pictures : LoadResourceBytes);
+    WriteReport(U, R, CalculateAdditional(U, R), path, pictures != nullptr ? pictures : LoadResourceBytes);
     return ReadReport(path);
 }
 

@@ -1,0 +1,33 @@
+// Notes on a calculation that succeeded: what the engine wants the engineer to know about
+// its result. One code per note, one text table.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tesvan {
+
+enum class TNoteCode : int {
+    HumidityOutsideAnnexB = 1,      // RH below 40 %: Annex B holds for 40..100 %
+    FinishesNeedComputedCreep = 2,  // tp set with given creep: no increment after tp
+    AxisAboveCompressionSteel = 3,  // state II axis above As2 (x < d2)
+    NonlinearCreep = 4,             // concrete stress above 0.45 fck (3.1.4(4))
+};
+
+struct TNote {
+    TNoteCode Code;
+    std::string Text;  // Windows-1250, report markup allowed
+};
+using TNotes = std::vector<TNote>;
+
+// The text of a note (ASCII).
+std::string_view NoteText(TNoteCode code);
+
+// Appends the note of `code`.
+void AddNote(TNotes& notes, TNoteCode code);
+
+// The notes' texts, one line each, joined by CR LF (empty without notes).
+std::string NotesText(const TNotes& notes);
+
+}  // namespace tesvan
