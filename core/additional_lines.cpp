@@ -8,12 +8,17 @@ namespace tesvan {
 
 int DayDecimals(double days) { return days == std::round(days) ? 0 : 2; }
 
+std::string DaysText(double days, std::string_view separator) {
+    if (days >= 0.01 && days < 1e7) return FormatDecimals(days, DayDecimals(days), separator);
+    return SignificantText(days, separator);
+}
+
 std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D, std::string_view separator) {
     std::vector<std::string> lines;
     auto add = [&](const std::string& label, double value, std::string_view unit) {
         AddResultLine(lines, label, 2, value, unit, separator);
     };
-    for (const TRazvojRed& row : D.Razvoj) add("Progib v_tot, t = " + FormatDecimals(row.t, DayDecimals(row.t), separator) + " dana", row.vtot, "cm");
+    for (const TRazvojRed& row : D.Razvoj) add("Progib v_tot, t = " + DaysText(row.t, separator) + " dana", row.vtot, "cm");
     if (!D.RazvojUskracen.empty()) lines.push_back(D.RazvojUskracen);
     if (D.Prirast) {
         add("Progib pri ugradnji pregrada v_tp", D.Prirast->vtp, "cm");

@@ -17,6 +17,10 @@ namespace tesvan {
 // Decimals an age in days is shown with: 0 when it is whole, else 2.
 int DayDecimals(double days);
 
+// An age in days for a label: with DayDecimals from 0.01 to below 1e7 days, else with three
+// significant digits (SignificantText), so that no age runs to hundreds of digits or reads 0.
+std::string DaysText(double days, std::string_view separator);
+
 // v_tot at every age of the development table ("Progib v_tot, t = 28 dana"), or the line
 // saying why it is withheld; then, with the
 // check after finishes, v_tp, the increment and its limit L/granica2; then As1,min, As1,max

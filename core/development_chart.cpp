@@ -29,7 +29,7 @@ std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, c
         const TPrirast& p = *D.Prirast;
         const double top = std::max({R.vlim, p.vtp + p.dvlim, *std::max_element(chart.Series[0].Y.begin(),
                                                                                 chart.Series[0].Y.end())});
-        chart.Series.push_back({Utf8ToCp1250("Ugradnja pregrada tp = ") + FormatNumber(p.tp, DayDecimals(p.tp)) + " dana",
+        chart.Series.push_back({Utf8ToCp1250("Ugradnja pregrada tp = ") + DaysText(p.tp, ",") + " dana",
                                 {p.tp, p.tp}, {0, top}, "7F7F7F", true, false});
         chart.Series.push_back({Utf8ToCp1250("Granica prirasta v(tp) + L/") + LimitDivisorText(U.granica2, ","),
                                 {p.tp, last}, {p.vtp + p.dvlim, p.vtp + p.dvlim}, "E26B0A", true, false});

@@ -57,6 +57,11 @@ std::optional<double> TextToNumber(std::string_view text) {
 
 std::string LimitDivisorText(double x, std::string_view separator) {
     if (!std::isfinite(x) || (x >= 1 && x < 1e7)) return FormatDecimals(x, 0, separator);
+    return SignificantText(x, separator);
+}
+
+std::string SignificantText(double x, std::string_view separator) {
+    if (!std::isfinite(x)) return FormatDecimals(x, 0, separator);
     // Three significant digits, in the shortest form that reads back as them; near the top
     // of the range they round beyond it, and the digits are taken as they are.
     const std::string digits = ScientificDecimal(x, 2);

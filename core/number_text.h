@@ -21,6 +21,10 @@ std::string FormatDecimals(double x, int decimals, std::string_view separator);
 // label never reads "L/0" nor carries hundreds of digits. The separator as the caller gives it.
 std::string LimitDivisorText(double x, std::string_view separator);
 
+// x with three significant digits, as LimitDivisorText outside 1..1e7: "0.333", "1.8e+308",
+// "12300000". For a number of any size where a label has room for a few characters.
+std::string SignificantText(double x, std::string_view separator);
+
 // x with 8 decimals and a point, trailing zeros and then a trailing point removed:
 // 30 -> "30", 15.71 -> "15.71", 0.000494 -> "0.000494". Anything that rounds to zero at
 // 8 decimals, -0 included, gives "0". Non-finite values give FormatDecimals' texts, which

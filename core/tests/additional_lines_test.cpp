@@ -95,5 +95,15 @@ TEST(AdditionalResultLines, LimitLabelOfATinyGranica2) {
     EXPECT_EQ(lines[5].substr(0, 23), "Granicni prirast L/0.25");
 }
 
+// Ages the calculation accepts at both ends of the double range: a label of a few
+// characters that reads back within its third digit, never "0.00" nor hundreds of digits.
+TEST(DaysText, ShortAtAnySize) {
+    const std::pair<double, const char*> cases[] = {
+        {28, "28"}, {60.5, "60.50"}, {0.01, "0.01"}, {9999999, "9999999"},
+        {1e-320, "1e-320"}, {0.004, "0.004"}, {4.63e98, "4.63e+98"}, {1e308, "1e+308"},
+    };
+    for (const auto& [days, text] : cases) EXPECT_EQ(DaysText(days, "."), text) << days;
+}
+
 }  // namespace
 }  // namespace tesvan

@@ -27,9 +27,9 @@ struct TExtremeCase {
     bool prirastWithheld;
 };
 
-// Cases the calculation accepts whose additional numbers once came out as INF or NAN; the
-// expectations are taken from the formulas, not from a run: 100*L/granica2 overflows for a
-// granica2 below 100*L/DBL_MAX, and so on.
+// Cases the calculation accepts whose additional numbers once came out as INF or NAN. The
+// limit's from the formula: 100*L/granica2 with L = 8 overflows below granica2 = 800/DBL_MAX
+// (about 4.5e-306); As1 = 1e15 as the command line once printed it, NAN in every row.
 TEST(CalculateAdditional, EveryNumberIsFiniteOrItsPartIsWithheld) {
     const double tiny = std::numeric_limits<double>::denorm_min();
     const TExtremeCase cases[] = {
