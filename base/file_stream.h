@@ -1,14 +1,20 @@
 // Replacing a file so that a failure never costs the old one, and the replacement is
 // the same kind of file as before: the one implementation behind every save.
 //
-// The new content is written under a temporary name beside the target and takes the
-// target's name only in Commit, after every byte is on disk. A symbolic link is followed
-// and the file it leads to is replaced; an existing target keeps its permission bits; a
-// target that is no regular file (folder, FIFO, device, socket) or that may not be
-// written is refused before anything is created. Every failure throws std::runtime_error
-// with the message "Datoteku <name> nije moguce spremiti: <reason>", the reason being the
-// system's text ("No space left on device", ...) or a Croatian one; <name> is the name as
-// given. After a failure the old file is as it was and no temporary file is left.
+// The new content is written to a file without a name in the target's folder (O_TMPFILE;
+// where the file system has none, under a temporary name beside the target, removed on
+// SIGINT and SIGTERM too) and takes the target's name only in Commit, after every byte is
+// on disk; the folder is synced after the rename. A symbolic link is followed and the
+// file it leads to is replaced; an existing target keeps its permission bits, and its
+// owner and group where the process may give them (root); a target that is no regular
+// file (folder, FIFO, device, socket) or that may not be written is refused before
+// anything is created. SIGXFSZ is ignored, unless the program handles it, so that a file
+// size limit fails the write instead of ending the process. Every failure throws
+// std::runtime_error with the message "Datoteku <name> nije moguce spremiti: <reason>",
+// the reason being the system's text ("No space left on device", ...) or a Croatian one
+// ("u mapu M nije moguce pisati (Permission denied)"); <name> is the name as given, its
+// control bytes shown as \xNN. After a failure the old file is as it was and no temporary
+// file is left.
 #pragma once
 
 #include <string>
@@ -36,11 +42,17 @@ public:
 private:
     void Deliver(std::string_view bytes) override;
     [[noreturn]] void Fail(int error) const;
+    void CreateNamed();
+    void KeepOwnerAndMode(unsigned owner, unsigned group, unsigned mode);
+    void LinkUnnamed();
+    void SyncFolder() const;
+    void Release();
 
     std::string name_;       // as given, for messages
     std::string target_;     // the file the name leads to
-    std::string temporary_;
+    std::string temporary_;  // empty while the file has no name
     int fd_ = -1;
+    int slot_ = -1;          // where the signal handlers find temporary_
     bool committed_ = false;
 };
 

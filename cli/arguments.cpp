@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/shown_text.h"
 #include "core/ini_file.h"
 
 namespace tesvan {
@@ -52,7 +53,10 @@ TArguments ParseArguments(std::span<const char* const> args) {
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+        if (arg.empty()) {
+            // No file has an empty name; read, it would only fail as "no such file".
+            parsed.Errors.push_back("prazno ime ulazne datoteke");
+        } else if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             parsed.Inputs.push_back({TInputKind::File, std::string(arg)});
         } else if (arg == "--") {
             optionsEnded = true;
@@ -73,12 +77,16 @@ TArguments ParseArguments(std::span<const char* const> args) {
             } else if (arg == "--write-default") {
                 parsed.Inputs.push_back({TInputKind::WriteDefault, args[i]});
             } else if (arg == "--docx" && !HasDocxExtension(args[i])) {
-                parsed.Errors.push_back("--docx: ime izvjestaja mora zavrsavati na .docx: " + std::string(args[i]));
+                parsed.Errors.push_back("--docx: ime izvjestaja mora zavrsavati na .docx: " + ShownText(args[i]));
+            } else if (std::optional<std::string>& target = arg == "--docx" ? parsed.DocxFile : parsed.DocxFolder) {
+                // Which one was meant is not ours to guess.
+                parsed.Errors.push_back(std::string(arg) + " je zadan vise puta: " + ShownText(*target) + " i " +
+                                        ShownText(args[i]));
             } else {
-                (arg == "--docx" ? parsed.DocxFile : parsed.DocxFolder) = args[i];
+                target = args[i];
             }
         } else {
-            parsed.Errors.push_back("nepoznata opcija: " + std::string(arg) + " (vidi --help)");
+            parsed.Errors.push_back("nepoznata opcija: " + ShownText(arg) + " (vidi --help)");
         }
     }
     if (parsed.Inputs.empty() && parsed.Errors.empty() && !parsed.Help && !parsed.Version)

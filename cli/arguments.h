@@ -32,8 +32,9 @@ struct TArguments {
 // args: the arguments after the program name. Options may stand anywhere; after "--"
 // every argument is a file. No inputs at all is a usage error unless help or the version is
 // asked for; so are --docx with more than one case to calculate, --docx with --docx-dir, an
-// empty name after --docx, --docx-dir or --write-default, and a --docx name whose extension
-// is not .docx (in any case).
+// empty name after --docx, --docx-dir or --write-default or as an input file, --docx or
+// --docx-dir given twice, and a --docx name whose extension is not .docx (in any case).
+// Names in the messages show their control bytes as \xNN.
 TArguments ParseArguments(std::span<const char* const> args);
 
 // How many inputs are cases to calculate (not files to write).

@@ -7,6 +7,7 @@
 #include "core/case_file.h"
 #include "core/result_lines.h"
 #include "base/cp1250.h"
+#include "base/shown_text.h"
 #include "pictures/pictures.h"
 #include "cli/case_json.h"
 #include "report/report.h"
@@ -51,14 +52,14 @@ TExitStatus TCaseRunner::Run(const TInput& input) {
 TExitStatus TCaseRunner::CalculateFile(const std::string& file) {
     const TLoadedCase loaded = ReadInputFile(file);
     for (const TFallback& fallback : loaded.Fallbacks)
-        err_ << Program << file << ": upozorenje: " << Cp1250ToUtf8(FallbackText(fallback)) << '\n';
+        err_ << Program << ShownText(file) << ": upozorenje: " << Cp1250ToUtf8(FallbackText(fallback)) << '\n';
     const TExitStatus status = Calculate(file, loaded.Case, loaded.Fallbacks);
     return loaded.Fallbacks.empty() ? status : std::max(status, TExitStatus::Error);
 }
 
 void TCaseRunner::CheckTarget(const std::string& path) const {
     if (readFiles_.Contains(path))
-        throw std::runtime_error("Datoteku " + path +
+        throw std::runtime_error("Datoteku " + ShownText(path) +
                                  " nije moguce spremiti: to je jedna od ulaznih datoteka ovog poziva");
 }
 
@@ -67,7 +68,7 @@ TExitStatus TCaseRunner::Calculate(const std::optional<std::string>& file, const
     TRezultat R;
     tesvan::Calculate(U, R);
     const std::optional<TDodatno> D = R.Ok ? std::optional(CalculateAdditional(U, R)) : std::nullopt;
-    const std::string name = file.value_or(DefaultCaseName);
+    const std::string name = ShownText(file.value_or(DefaultCaseName));
     if (json_)
         out_ << CaseJson(file, U, R, D, fallbacks).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
              << '\n';
@@ -76,7 +77,7 @@ TExitStatus TCaseRunner::Calculate(const std::optional<std::string>& file, const
         return TExitStatus::Refused;
     }
     if (!json_) PrintList(name, U, R, *D);
-    const TExitStatus verdict = Passes(R, D->Prirast) ? TExitStatus::Satisfies : TExitStatus::NotSatisfied;
+    const TExitStatus verdict = CasePasses(R, *D) ? TExitStatus::Satisfies : TExitStatus::NotSatisfied;
     return std::max(verdict, WriteReportOf(U, R, *D));
 }
 

@@ -17,13 +17,19 @@ namespace tesvan {
 // Decimals an age in days is shown with: 0 when it is whole, else 2.
 int DayDecimals(double days);
 
-// v_tot at every age of the development table ("Progib v_tot, t = 28 dana"); then, with the
+// An age in days for a label: with DayDecimals from 0.01 to below 1e7 days, else with three
+// significant digits (SignificantText), so that no age runs to hundreds of digits or reads 0.
+std::string DaysText(double days, std::string_view separator);
+
+// v_tot at every age of the development table ("Progib v_tot, t = 28 dana"), or the line
+// saying why it is withheld; then, with the
 // check after finishes, v_tp, the increment and its limit L/granica2; then As1,min, As1,max
 // and As1,potr ("nedostizna" when no reinforcement up to As1,max reaches the limits).
 std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D, std::string_view separator);
 
 // "Prirast progiba nakon tp: 0.61 cm  <=  1.60 cm" (">" when it fails) and "Prirast progiba
-// nakon ugradnje pregrada zadovoljava." or "... ne zadovoljava!"; nothing without the check.
+// nakon ugradnje pregrada zadovoljava." or "... ne zadovoljava!"; for a withheld check why,
+// and "... nije moguce provjeriti!", as not satisfied; nothing without the check.
 std::optional<TVerdict> FinishesVerdictLines(const TDodatno& D, std::string_view separator);
 
 }  // namespace tesvan

@@ -17,6 +17,7 @@
 #include "core/trim.h"
 #include "base/cp1250.h"
 #include "base/file_stream.h"
+#include "base/shown_text.h"
 
 namespace tesvan {
 
@@ -46,7 +47,7 @@ TLoadedCase CaseFromIni(const TIniSectionReader& ini) {
 }
 
 std::runtime_error ReadError(const std::filesystem::path& file, const std::string& reason) {
-    return std::runtime_error("Datoteku " + file.string() + " nije moguce procitati: " + reason);
+    return std::runtime_error("Datoteku " + ShownText(file.string()) + " nije moguce procitati: " + reason);
 }
 
 std::runtime_error ReadError(const std::filesystem::path& file, int error) {
@@ -62,19 +63,18 @@ constexpr std::size_t ShownTextBytes = 60;
 
 // The text in double quotes, control bytes as \xNN so that no terminal acts on them.
 std::string Quoted(std::string_view text, bool cut) {
-    std::string out = "\"";
-    for (const char c : text.substr(0, ShownTextBytes)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            constexpr char hex[] = "0123456789ABCDEF";
-            out.append("\\x").push_back(hex[byte >> 4]);
-            out.push_back(hex[byte & 15]);
-        } else {
-            out.push_back(c);
-        }
-    }
-    if (cut || text.size() > ShownTextBytes) out += "...";
-    return out + "\"";
+    const bool shortened = cut || text.size() > ShownTextBytes;
+    return "\"" + ShownText(text.substr(0, ShownTextBytes)) + (shortened ? "..." : "") + "\"";
+}
+
+// Windows will not create a file of these names, with any extension.
+bool ReservedOnWindows(std::string_view name) {
+    name = name.substr(0, name.find('.'));
+    while (name.ends_with(' ')) name.remove_suffix(1);
+    for (std::string_view device : {"CON", "PRN", "AUX", "NUL"})
+        if (SameAsciiText(name, device)) return true;
+    return name.size() == 4 && (SameAsciiText(name.substr(0, 3), "COM") || SameAsciiText(name.substr(0, 3), "LPT")) &&
+           name[3] >= '1' && name[3] <= '9';
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ void WriteInputFile(const std::filesystem::path& file, const TUlaz& U, const TEd
 }
 
 std::string NoInputFileMessage(std::string_view fileName) {
-    return "Datoteka " + std::string(fileName) + " nije ulazna datoteka: nema odjeljka [" +
+    return "Datoteka " + ShownText(fileName) + " nije ulazna datoteka: nema odjeljka [" +
            std::string(InputSection) + "]";
 }
 
@@ -165,9 +165,12 @@ TLoadedCase ReadInputFile(const std::filesystem::path& file) {
 
 std::string SafeFileName(std::string_view title) {
     std::string name(Trim(title));
-    for (char& c : name)
-        if (std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos) c = '_';
-    return name.empty() ? "Tesvan" : name;
+    for (char& c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F || std::string_view("\"*/:<>?\\|").find(c) != std::string_view::npos) c = '_';
+    }
+    if (name.empty()) return "Tesvan";
+    return ReservedOnWindows(name) ? "_" + name : name;
 }
 
 std::string FileNameFromTitle(std::string_view title, std::string_view tail) {

@@ -79,8 +79,9 @@ std::optional<TLoadedCase> CaseFromInputText(std::string_view bytes);
 std::string NoInputFileMessage(std::string_view fileName);
 
 // A default file name (without extension) made from a title: bytes 0..32 at both ends
-// removed, each of " * / : < > ? \ | replaced by "_", "Tesvan" when nothing is left.
-// Windows-1250 in, Windows-1250 out.
+// removed, each control byte and each of " * / : < > ? \ | replaced by "_", "Tesvan" when
+// nothing is left, "_" put first where Windows reserves the name (CON, PRN, AUX, NUL,
+// COM1..9, LPT1..9 in any case, alone or before a point). Windows-1250 in and out.
 std::string SafeFileName(std::string_view title);
 
 // The longest file name the usual file systems take, in bytes.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/additional_lines.h"
+#include "core/number_text.h"
 #include "base/cp1250.h"
 #include "docx/numbers.h"
 
@@ -22,15 +23,15 @@ std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, c
     chart.YTitle = Utf8ToCp1250("Progib v (cm)");
     chart.LogX = true;
     chart.Series.push_back(std::move(deflection));
-    chart.Series.push_back({Utf8ToCp1250("Granični progib L/") + FormatNumber(U.granica, 0),
+    chart.Series.push_back({Utf8ToCp1250("Granični progib L/") + LimitDivisorText(U.granica, ","),
                             {first, last}, {R.vlim, R.vlim}, "C00000", true, false});
     if (D.Prirast) {
         const TPrirast& p = *D.Prirast;
         const double top = std::max({R.vlim, p.vtp + p.dvlim, *std::max_element(chart.Series[0].Y.begin(),
                                                                                 chart.Series[0].Y.end())});
-        chart.Series.push_back({Utf8ToCp1250("Ugradnja pregrada tp = ") + FormatNumber(p.tp, DayDecimals(p.tp)) + " dana",
+        chart.Series.push_back({Utf8ToCp1250("Ugradnja pregrada tp = ") + DaysText(p.tp, ",") + " dana",
                                 {p.tp, p.tp}, {0, top}, "7F7F7F", true, false});
-        chart.Series.push_back({Utf8ToCp1250("Granica prirasta v(tp) + L/") + FormatNumber(U.granica2, 0),
+        chart.Series.push_back({Utf8ToCp1250("Granica prirasta v(tp) + L/") + LimitDivisorText(U.granica2, ","),
                                 {p.tp, last}, {p.vtp + p.dvlim, p.vtp + p.dvlim}, "E26B0A", true, false});
     }
     return chart;

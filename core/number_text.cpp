@@ -55,4 +55,27 @@ std::optional<double> TextToNumber(std::string_view text) {
     return ParseDecimal(s);
 }
 
+std::string LimitDivisorText(double x, std::string_view separator) {
+    if (!std::isfinite(x) || (x >= 1 && x < 1e7)) return FormatDecimals(x, 0, separator);
+    return SignificantText(x, separator);
+}
+
+std::string SignificantText(double x, std::string_view separator) {
+    if (!std::isfinite(x)) return FormatDecimals(x, 0, separator);
+    // Three significant digits, in the shortest form that reads back as them; near the top
+    // of the range they round beyond it, and the digits are taken as they are.
+    const std::string digits = ScientificDecimal(x, 2);
+    std::string text;
+    if (const std::optional<double> rounded = ParseDecimal(digits)) {
+        text = ShortestDecimal(*rounded);
+    } else {
+        std::string mantissa = digits.substr(0, digits.find('e'));
+        while (mantissa.ends_with('0')) mantissa.pop_back();
+        if (mantissa.ends_with('.')) mantissa.pop_back();
+        text = mantissa + digits.substr(digits.find('e'));
+    }
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+    return text;
+}
+
 }  // namespace tesvan

@@ -15,6 +15,16 @@ namespace tesvan {
 // 2.67499999...) gives 2.67. NaN gives "NAN", infinities "INF" and "-INF".
 std::string FormatDecimals(double x, int decimals, std::string_view separator);
 
+// The x of a deflection limit L/x as a label shows it: from 1 to below 1e7 rounded to a
+// whole number (250.4 -> "250"), as ever; anything else with three significant digits in
+// the shorter of the fixed and the exponent form ("0.3", "5e-324", "1.8e+308"), so that a
+// label never reads "L/0" nor carries hundreds of digits. The separator as the caller gives it.
+std::string LimitDivisorText(double x, std::string_view separator);
+
+// x with three significant digits, as LimitDivisorText outside 1..1e7: "0.333", "1.8e+308",
+// "12300000". For a number of any size where a label has room for a few characters.
+std::string SignificantText(double x, std::string_view separator);
+
 // x with 8 decimals and a point, trailing zeros and then a trailing point removed:
 // 30 -> "30", 15.71 -> "15.71", 0.000494 -> "0.000494". Anything that rounds to zero at
 // 8 decimals, -0 included, gives "0". Non-finite values give FormatDecimals' texts, which

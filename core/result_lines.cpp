@@ -67,7 +67,7 @@ std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,
     add("Progib od opterecenja v_m", 2, R.vm, "cm");
     add("Progib od skupljanja v_cs", 2, R.vcs, "cm");
     add("Ukupni progib v_tot", 2, R.vtot, "cm");
-    add("Granicni progib L/" + FormatDecimals(U.granica, 0, separator), 2, R.vlim, "cm");
+    add("Granicni progib L/" + LimitDivisorText(U.granica, separator), 2, R.vlim, "cm");
     add("Elasticni progib v_el", 2, R.vel, "cm");
     if (!R.Napomene.empty()) {
         lines.emplace_back();

@@ -1,6 +1,17 @@
 #include "engine/additional_results.h"
 
+#include <cmath>
+
 namespace tesvan {
+
+namespace {
+
+bool Finite(const TRazvojRed& row) {
+    return std::isfinite(row.t) && std::isfinite(row.fi) && std::isfinite(row.epscs) && std::isfinite(row.vm) &&
+           std::isfinite(row.vcs) && std::isfinite(row.vtot);
+}
+
+}  // namespace
 
 TDodatno CalculateAdditional(const TUlaz& U, const TRezultat& R) {
     TDodatno D;
@@ -8,8 +19,30 @@ TDodatno CalculateAdditional(const TUlaz& U, const TRezultat& R) {
     D.Prirast = CheckAfterFinishes(U, R);
     D.As1min = MinimumReinforcement(U, R);
     D.As1max = MaximumReinforcement(R);
+    // With the check as computed: a limit that bounds nothing fails every step, which the
+    // search then proves quickly.
     D.As1potr = RequiredReinforcement(U, R, D.Prirast);
+
+    // The main result is refused when a number of it is not finite; these parts are
+    // withheld instead, so that the rest of the case still reaches the user.
+    for (const TRazvojRed& row : D.Razvoj) {
+        if (Finite(row)) continue;
+        D.Razvoj.clear();
+        D.RazvojUskracen = "Razvoj progiba u vremenu nije prikazan: progib u nekoj starosti betona nije konacan broj.";
+        break;
+    }
+    if (const std::optional<TPrirast>& p = D.Prirast; p && !std::isfinite(p->dvlim)) {
+        D.PrirastUskracen = "Prirast progiba nakon tp nije odreden: granicni prirast L/granica2 nije konacan broj.";
+        D.Prirast.reset();
+    } else if (p && !(std::isfinite(p->vtp) && std::isfinite(p->dv) && std::isfinite(p->tp))) {
+        D.PrirastUskracen = "Prirast progiba nakon tp nije odreden: progib pri ugradnji pregrada nije konacan broj.";
+        D.Prirast.reset();
+    }
     return D;
+}
+
+bool CasePasses(const TRezultat& R, const TDodatno& D) {
+    return Passes(R, D.Prirast) && D.PrirastUskracen.empty();
 }
 
 }  // namespace tesvan

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/development.h"
@@ -11,16 +12,28 @@
 
 namespace tesvan {
 
+// Every number here is finite: a part that would hold one that is not is left empty, and
+// its ...Uskracen says why.
 struct TDodatno {
-    std::vector<TRazvojRed> Razvoj;  // development table; empty for given creep
-    std::optional<TPrirast> Prirast;  // check after finishes; computed creep with tp set only
+    std::vector<TRazvojRed> Razvoj;  // development table; empty for given creep or withheld
+    std::optional<TPrirast> Prirast;  // check after finishes; computed creep with tp set only,
+                                      // nothing when withheld
     double As1min = 0;                // cm2, minimum tension reinforcement (9.2.1.1(1)), > 0
     double As1max = 0;                // cm2, largest reinforcement 0.04*Ac (9.2.1.1(3)), > 0
     std::optional<double> As1potr;    // cm2, reinforcement the limits need; nothing: not
                                       // reachable with reinforcement up to As1max
+    // Why the development table or the check after finishes is withheld, one sentence,
+    // Windows-1250 (ASCII); empty when it is not.
+    std::string RazvojUskracen;
+    std::string PrirastUskracen;
 };
 
 // The additional results of the case U and its successful result R (call only when R.Ok).
+// As1min and As1max are finite whenever R is (they are bounded by Ac).
 TDodatno CalculateAdditional(const TUlaz& U, const TRezultat& R);
+
+// The case's verdict with its additional results: Passes, and a withheld check after
+// finishes does not pass, as nothing shows that it would.
+bool CasePasses(const TRezultat& R, const TDodatno& D);
 
 }  // namespace tesvan

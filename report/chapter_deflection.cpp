@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/number_text.h"
 #include "docx/docx.h"
 #include "report/chapters.h"
 #include "report/report_format.h"
@@ -219,13 +220,15 @@ void AddSummarySection(TReportContext& c) {
         "Progib od opterećenja i puzanja v_{m}|" + FormatNumber(R.vm, 2) + " cm",
         "Progib od skupljanja v_{cs}|" + FormatNumber(R.vcs, 2) + " cm",
         "Ukupni progib v_{tot}|" + FormatNumber(R.vtot, 2) + " cm",
-        "Granični progib L/" + FormatNumber(U.granica, 0) + "|" + FormatNumber(R.vlim, 2) + " cm",
+        "Granični progib L/" + LimitDivisorText(U.granica, ",") + "|" + FormatNumber(R.vlim, 2) + " cm",
         R.Zadovoljava ? "Ocjena|zadovoljava" : "Ocjena|NE ZADOVOLJAVA",
     };
     if (const std::optional<TPrirast>& p = c.D.Prirast) {
         rows.push_back("Prirast progiba nakon ugradnje pregrada \\Delta{}v|" + FormatNumber(p->dv, 2) + " cm");
-        rows.push_back("Granični prirast L/" + FormatNumber(U.granica2, 0) + "|" + FormatNumber(p->dvlim, 2) + " cm");
+        rows.push_back("Granični prirast L/" + LimitDivisorText(U.granica2, ",") + "|" + FormatNumber(p->dvlim, 2) + " cm");
         rows.push_back(p->Zadovoljava ? "Ocjena prirasta|zadovoljava" : "Ocjena prirasta|NE ZADOVOLJAVA");
+    } else if (!c.D.PrirastUskracen.empty()) {
+        rows.push_back("Ocjena prirasta|nije određena");
     }
     rows.push_back("Potrebna armatura A_{s1,potr}|" +
                    (c.D.As1potr ? FormatNumber(*c.D.As1potr, 2) + " cm\\sup2" : std::string("nedostižna")));

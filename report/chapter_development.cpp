@@ -57,6 +57,11 @@ void AddFinishesCheck(TReportContext& c, const TPrirast& p) {
 void AddDevelopmentChapter(TReportContext& c) {
     c.Doc.AddBody(ChapterHeading("10. Razvoj progiba u vremenu"));
     const std::optional<TLineChart> chart = DevelopmentChart(c.U, c.R, c.D);
+    if (!chart && !c.D.RazvojUskracen.empty()) {
+        c.Doc.AddBody(Sentence("Razvoj progiba u vremenu nije prikazan: progib u nekoj starosti betona nije konačan "
+                               "broj, pa se ni prirast progiba nakon ugradnje pregrada ne prikazuje."));
+        return;
+    }
     if (!chart) {
         c.Doc.AddBody(Sentence(
             "Koeficijent puzanja i skupljanje zadani su bez vremenske funkcije, pa se razvoj progiba u "
@@ -76,6 +81,9 @@ void AddDevelopmentChapter(TReportContext& c) {
     c.Doc.AddBody(ReportTable(DevelopmentRows(c.D), {2.2, 2.3, 2.8, 2.9, 2.9, 2.9}));
     c.Doc.AddBody(ParagraphCentered(c.Doc.AddChart(*chart, ChartWidthCm, ChartHeightCm)));
     if (c.D.Prirast) AddFinishesCheck(c, *c.D.Prirast);
+    if (!c.D.PrirastUskracen.empty())
+        c.Doc.AddBody(Sentence("Prirast progiba nakon ugradnje pregrada nije određen: granični prirast ili progib pri "
+                               "ugradnji pregrada nije konačan broj, pa se prirast ne može provjeriti."));
 }
 
 }  // namespace tesvan

@@ -1,6 +1,7 @@
 // Chapter 11: the minimum, the largest and the required tension reinforcement.
 #include <string>
 
+#include "core/number_text.h"
 #include "docx/docx.h"
 #include "engine/reinforcement.h"
 #include "report/chapters.h"
@@ -22,8 +23,8 @@ std::string Larger(const std::string& a, const std::string& b) {
 // What the required reinforcement must meet, in the accusative: the limit and, when
 // on, the increment's.
 std::string Limits(const TReportContext& c) {
-    std::string limits = "granicu progiba L/" + FormatNumber(c.U.granica, 0);
-    if (c.D.Prirast) limits += " i granicu prirasta progiba nakon ugradnje pregrada L/" + FormatNumber(c.U.granica2, 0);
+    std::string limits = "granicu progiba L/" + LimitDivisorText(c.U.granica, ",");
+    if (c.D.Prirast) limits += " i granicu prirasta progiba nakon ugradnje pregrada L/" + LimitDivisorText(c.U.granica2, ",");
     return limits;
 }
 

@@ -46,3 +46,28 @@ build_page() {
 install_page_test_packages() {
   (cd web/tests && npm ci --prefer-offline --no-audit --no-fund --silent)
 }
+
+# The tests of the engine, the files (core), the form and the report once more, built with
+# AddressSanitizer and UBSan (the debug preset). The LibreOffice conversions are left to the
+# Release run: under the sanitizers they add minutes and test LibreOffice, not us.
+SANITIZED_TESTS=(engine/tests/tesvan_engine_tests core/tests/tesvan_core_tests form/tests/tesvan_form_tests
+                 report/tesvan_report_tests)
+run_sanitized_tests() {
+  cmake --preset debug >/dev/null
+  cmake --build --preset debug --target tesvan_engine_tests tesvan_core_tests tesvan_form_tests \
+    tesvan_report_tests tesvan_fuzz
+  local test
+  for test in "${SANITIZED_TESTS[@]}"; do
+    echo "Under ASan and UBSan: $test"
+    (cd build-debug && "./$test" --gtest_filter='-*LibreOffice*' --gtest_brief=1)
+  done
+}
+
+# The fuzz target under the sanitizers for TESVAN_FUZZ_SECONDS (default 40) from our fixtures
+# and every input that once failed (fuzz/failed, where a new failure is written: commit it).
+# The seed is the date unless TESVAN_FUZZ_SEED is set, so that a failure can be run again.
+run_fuzz() {
+  local seed="${TESVAN_FUZZ_SEED:-$(date +%Y%m%d)}"
+  build-debug/fuzz/tesvan_fuzz --seconds "${TESVAN_FUZZ_SECONDS:-40}" --seed "$seed" --failed fuzz/failed \
+    cli/tests/fixtures web/tests/fixtures
+}

@@ -42,6 +42,13 @@ TEST(ParseArguments, ReportsUsageErrors) {
         {{"--write-default", ""}, "--write-default: prazno ime datoteke"},
         {{"a.tvn", "--docx", "a.doc"}, "--docx: ime izvjestaja mora zavrsavati na .docx: a.doc"},
         {{"a.tvn", "--docx", "a.docx/b"}, "--docx: ime izvjestaja mora zavrsavati na .docx: a.docx/b"},
+        {{""}, "prazno ime ulazne datoteke"},
+        {{"a.tvn", "--", ""}, "prazno ime ulazne datoteke"},
+        {{"a.tvn", "--docx", "a.docx", "--docx", "b.docx"}, "--docx je zadan vise puta: a.docx i b.docx"},
+        {{"a.tvn", "--docx", "a.docx", "--docx", "a.docx"}, "--docx je zadan vise puta: a.docx i a.docx"},
+        {{"a.tvn", "--docx-dir", "m", "--docx-dir", "n"}, "--docx-dir je zadan vise puta: m i n"},
+        {{"a.tvn", "-\x1B[2J"}, "nepoznata opcija: -\\x1B[2J (vidi --help)"},
+        {{"a.tvn", "--docx", "a\r.doc"}, "--docx: ime izvjestaja mora zavrsavati na .docx: a\\x0D.doc"},
     };
     for (const auto& [args, error] : cases) {
         const TArguments parsed = Parse(args);

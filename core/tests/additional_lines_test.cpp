@@ -66,5 +66,44 @@ TEST(FinishesVerdictLines, SaysWhetherTheIncrementSatisfies) {
     EXPECT_FALSE(FinishesVerdictLines(D, ".").has_value());
 }
 
+// A withheld part is one sentence where its rows were; the withheld check is a verdict that
+// does not pass, never a row of INF or NAN.
+TEST(AdditionalResultLines, SaysWhyAPartIsWithheld) {
+    TDodatno D = SomeAdditional();
+    D.Razvoj.clear();
+    D.RazvojUskracen = "Razvoj progiba u vremenu nije prikazan: x.";
+    D.Prirast.reset();
+    D.PrirastUskracen = "Prirast progiba nakon tp nije odreden: y.";
+    const std::vector<std::string> expected{
+        "Razvoj progiba u vremenu nije prikazan: x.",
+        "Minimalna armatura As1,min                 2.20 cm2",
+        "Najveca armatura As1,max                 153.60 cm2",
+        "Potrebna armatura As1,potr                15.71 cm2",
+    };
+    EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
+    const std::optional<TVerdict> verdict = FinishesVerdictLines(D, ".");
+    ASSERT_TRUE(verdict.has_value());
+    EXPECT_EQ(verdict->Line1, "Prirast progiba nakon tp nije odreden: y.");
+    EXPECT_EQ(verdict->Line2, "Prirast progiba nakon ugradnje pregrada nije moguce provjeriti!");
+    EXPECT_FALSE(verdict->Satisfies);
+}
+
+TEST(AdditionalResultLines, LimitLabelOfATinyGranica2) {
+    TUlaz U;
+    U.granica2 = 0.25;
+    const std::vector<std::string> lines = AdditionalResultLines(U, SomeAdditional(), ".");
+    EXPECT_EQ(lines[5].substr(0, 23), "Granicni prirast L/0.25");
+}
+
+// Ages the calculation accepts at both ends of the double range: a label of a few
+// characters that reads back within its third digit, never "0.00" nor hundreds of digits.
+TEST(DaysText, ShortAtAnySize) {
+    const std::pair<double, const char*> cases[] = {
+        {28, "28"}, {60.5, "60.50"}, {0.01, "0.01"}, {9999999, "9999999"},
+        {1e-320, "1e-320"}, {0.004, "0.004"}, {4.63e98, "4.63e+98"}, {1e308, "1e+308"},
+    };
+    for (const auto& [days, text] : cases) EXPECT_EQ(DaysText(days, "."), text) << days;
+}
+
 }  // namespace
 }  // namespace tesvan

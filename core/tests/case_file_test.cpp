@@ -254,6 +254,15 @@ TEST(SafeFileName, MakesAFileNameOfATitle) {
         {"\"*/:<>?\\|", "_________"},
         {"  \tPlo\xE8" "a 1.2 \x01", "Plo\xE8" "a 1.2"},
         {"x y", "x y"},
+        // Control bytes inside would reach a terminal through every message naming the file.
+        {"a\x1B[2Jb\x7F" "c\td\re", "a_[2Jb_c_d_e"},
+        // Names Windows keeps for its devices, in any case and before any extension.
+        {"CON", "_CON"}, {"con", "_con"}, {"Prn", "_Prn"}, {"AUX", "_AUX"}, {"nul", "_nul"},
+        {"COM1", "_COM1"}, {"com9", "_com9"}, {"LPT1", "_LPT1"}, {"lpt9", "_lpt9"},
+        {"NUL.tvn", "_NUL.tvn"}, {"con.a.b", "_con.a.b"}, {"AUX  .x", "_AUX  .x"},
+        // Only those: the same letters within a longer name are free.
+        {"CONA", "CONA"}, {"COM0", "COM0"}, {"COM10", "COM10"}, {"LPT", "LPT"}, {"xNUL", "xNUL"},
+        {"CON 1", "CON 1"}, {"NUL_", "NUL_"}, {"a.CON", "a.CON"},
     };
     for (const auto& [title, name] : cases) EXPECT_EQ(SafeFileName(title), name) << title;
 }
@@ -272,6 +281,8 @@ TEST(FileNameFromTitle, FitsTheFileSystemAndHidesNothing) {
         {std::string(126, '\xE8'), [&] { std::string s; for (int i = 0; i < 125; ++i) s += c; return s + ".docx"; }()},
         {"x" + std::string(126, '\xE8'), [&] { std::string s = "x"; for (int i = 0; i < 124; ++i) s += c; return s + ".docx"; }()},
         {"." + std::string(300, 'y'), "_." + std::string(248, 'y') + ".docx"},
+        {"Lpt3", "_Lpt3.docx"},
+        {"x\x1B]0;y\x07z", "x_]0;y_z.docx"},
     };
     for (const auto& [title, name] : cases) {
         EXPECT_EQ(FileNameFromTitle(title, ".docx"), name) << title;

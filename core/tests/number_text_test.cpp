@@ -104,5 +104,33 @@ TEST(TextToNumber, CopesWithAMillionDigits) {
     EXPECT_EQ(TextToNumber(digits).value_or(0), 1.0);
 }
 
+// Checked against the value itself: the label reads back within half a unit of its third
+// significant digit, and stays short, where the old 0 decimals gave "0" or 309 digits.
+TEST(LimitDivisorText, NeverZeroNorHundredsOfDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {250, "250"},         {250.4, "250"},        {1, "1"},
+        {9999999.4, "9999999"}, {1e7, "1e+07"},      {12345678, "12300000"},
+        {0.3, "0.3"},         {0.4999, "0.5"},       {1.0 / 3, "0.333"},
+        {0.999, "0.999"},     {0.9999, "1"},         {1e-300, "1e-300"},
+        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+        {1.7e308, "1.7e+308"}, {std::numeric_limits<double>::max(), "1.8e+308"},
+    };
+    for (const auto& [x, text] : cases) {
+        const std::string label = LimitDivisorText(x, ".");
+        EXPECT_EQ(label, text) << x;
+        EXPECT_LE(label.size(), 9u) << x;
+        EXPECT_NE(label, "0") << x;
+        // Only rounding up past the largest double leaves a label that reads as no number.
+        const std::optional<double> read = TextToNumber(label);
+        if (!read) {
+            EXPECT_GT(x, 1.795e308) << x;
+        } else if (x < 1 || x >= 1e7) {
+            EXPECT_LE(std::fabs(*read - x), 0.005 * x) << x;
+        }
+    }
+    EXPECT_EQ(LimitDivisorText(0.25, ","), "0,25");
+    EXPECT_EQ(LimitDivisorText(2.5e-5, ","), "2,5e-05");
+}
+
 }  // namespace
 }  // namespace tesvan

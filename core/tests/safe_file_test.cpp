@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/file_stream.h"
+#include "tests/support/small_file_system.h"
 #include "tests/support/test_files.h"
 
 namespace tesvan {
@@ -122,9 +124,10 @@ TEST(WriteFileSafely, GivesTheRealReasonForFilesThatMayNotBeWritten) {
                              : CannotSave("/proc/version", "Permission denied"));
 }
 
-// Run in a child process: a file size limit makes the write fail half-way.
+// Run in a child process: a file size limit makes the write fail half-way. SIGXFSZ as a
+// program gets it by default: the save itself must keep it from ending the process.
 [[noreturn]] void WriteBeyondTheSizeLimit(const std::filesystem::path& file) {
-    signal(SIGXFSZ, SIG_IGN);
+    signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{100, 100};
     setrlimit(RLIMIT_FSIZE, &limit);
     const std::string error = ErrorOf(file, std::string(10'000, 'n'));
@@ -137,6 +140,70 @@ TEST(WriteFileSafely, KeepsTheOldFileWhenTheDiskFillsUp) {
     EXPECT_EXIT(WriteBeyondTheSizeLimit(dir / "a.tvn"), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(test::ReadFileBytes(dir / "a.tvn"), "stari sadrzaj");
     EXPECT_EQ(EntryCount(dir.Path()), 1u);
+}
+
+// While the content is written the folder shows nothing new: a process killed now, even by
+// SIGKILL, leaves no file. A small tmpfs where the tests may mount one, as tmpfs certainly
+// has O_TMPFILE; the test folder's own file system otherwise.
+TEST(TFileStream, WritesIntoAFileWithoutANameUntilCommit) {
+    test::TSmallFileSystem disk(1 << 20);
+    test::TTempDir plain;
+    const std::filesystem::path folder = disk.Mounted() ? disk.Path() : plain.Path();
+    test::WriteFileBytes(folder / "stari.tvn", "staro");
+    for (const char* name : {"novi.tvn", "stari.tvn"}) {
+        const std::size_t before = EntryCount(folder);
+        TFileStream stream((folder / name).string());
+        stream.WriteBytes(std::string(100'000, 'n'));
+        stream.Flush();
+        EXPECT_EQ(EntryCount(folder), before) << name;
+        stream.Commit();
+        EXPECT_EQ(test::ReadFileBytes(folder / name), std::string(100'000, 'n')) << name;
+    }
+    EXPECT_EQ(EntryCount(folder), 2u);
+}
+
+// As root the replaced file keeps its owner and group, as an editor saving a file in place
+// would; the set-group-ID bit survives the change of owner.
+TEST(WriteFileSafely, KeepsTheOwnerWhereTheProcessMay) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+    test::TTempDir dir;
+    const std::filesystem::path file = dir / "a.tvn";
+    for (const auto& [uid, gid] : {std::pair{65534u, 65534u}, std::pair{1u, 0u}, std::pair{0u, 0u}}) {
+        test::WriteFileBytes(file, "staro");
+        ASSERT_EQ(chown(file.c_str(), uid, gid), 0);
+        ASSERT_EQ(chmod(file.c_str(), 02664), 0);
+        WriteFileSafely(file, "novo");
+        struct stat status {};
+        ASSERT_EQ(stat(file.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, uid);
+        EXPECT_EQ(status.st_gid, gid);
+        EXPECT_EQ(status.st_mode & 07777, 02664u);
+        EXPECT_EQ(test::ReadFileBytes(file), "novo");
+    }
+}
+
+// As a user who may not create files in the folder: the message says it is the folder.
+[[noreturn]] void WriteIntoAFolderAsNobody(const std::filesystem::path& folder) {
+    if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
+    const std::filesystem::path file = folder / "a.tvn";
+    const std::string error = ErrorOf(file, "x");
+    std::exit(error == CannotSave(file, "u mapu " + folder.string() + " nije moguce pisati (Permission denied)") ? 0 : 1);
+}
+
+TEST(WriteFileSafely, SaysWhenTheFolderMayNotBeWritten) {
+    test::TTempDir dir;
+    std::filesystem::create_directory(dir / "zatvoreno");
+    std::filesystem::permissions(dir / "zatvoreno", std::filesystem::perms(0555));
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms(0755));
+    EXPECT_EXIT(WriteIntoAFolderAsNobody(dir / "zatvoreno"), ::testing::ExitedWithCode(0), "");
+}
+
+// Control bytes of a name reach no terminal through the message.
+TEST(WriteFileSafely, ShowsTheControlBytesOfANameEscaped) {
+    test::TTempDir dir;
+    const std::string name = (dir / "nema" / "a\x1B[2J\x07.tvn").string();
+    const std::string shown = (dir / "nema" / "a\\x1B[2J\\x07.tvn").string();
+    EXPECT_EQ(ErrorOf(name, "x"), CannotSave(shown, "No such file or directory"));
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "fuzz/fuzz_case.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/additional_lines.h"
+#include "core/case_file.h"
+#include "core/result_lines.h"
+#include "engine/additional_results.h"
+#include "engine/checks.h"
+#include "engine/member_deflection.h"
+#include "engine/stresses_cracks.h"
+#include "report/report.h"
+
+namespace tesvan::fuzz {
+
+namespace {
+
+[[noreturn]] void Broken(const std::string& rule) {
+    std::fprintf(stderr, "tesvan-fuzz: pravilo prekrseno: %s\n", rule.c_str());
+    std::abort();
+}
+
+void ExpectFinite(double x, const char* what) {
+    if (!std::isfinite(x)) Broken(std::string("dodatni broj nije konacan: ") + what);
+}
+
+std::size_t LongestDigitRun(std::string_view text) {
+    std::size_t longest = 0, run = 0;
+    for (const char c : text) {
+        run = c >= '0' && c <= '9' ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// What the user reads: no INF or NAN, and no label (the line's first 35 characters, where
+// the list aligns its values) that runs to hundreds of digits. A huge value itself is the
+// business of the input ranges, not of the labels.
+void ExpectReadable(const std::string& line) {
+    if (line.find("INF") != std::string::npos || line.find("NAN") != std::string::npos)
+        Broken("redak s INF ili NAN: " + line);
+    if (LongestDigitRun(std::string_view(line).substr(0, 35)) > 12) Broken("predugi broj u oznaci: " + line.substr(0, 80));
+}
+
+}  // namespace
+
+TOutcome RunCase(const std::uint8_t* data, std::size_t size) {
+    const std::optional<TLoadedCase> loaded =
+        CaseFromInputText(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!loaded) return TOutcome::NoInputFile;
+    const TUlaz& U = loaded->Case;
+    for (const TFallback& fallback : loaded->Fallbacks) (void)FallbackText(fallback);
+
+    TRezultat R;
+    Calculate(U, R);
+    if (!R.Ok) {
+        if (R.Greska.empty()) Broken("odbijen slucaj bez poruke");
+        return TOutcome::Refused;
+    }
+    if (CheckResultFinite(R)) Broken("prihvacen rezultat s brojem koji nije konacan");
+
+    const TDodatno D = CalculateAdditional(U, R);
+    for (const TRazvojRed& row : D.Razvoj) {
+        ExpectFinite(row.vm, "razvoj vm");
+        ExpectFinite(row.vcs, "razvoj vcs");
+        ExpectFinite(row.vtot, "razvoj vtot");
+        ExpectFinite(row.fi, "razvoj fi");
+        ExpectFinite(row.epscs, "razvoj epscs");
+    }
+    if (D.Prirast) {
+        ExpectFinite(D.Prirast->vtp, "vtp");
+        ExpectFinite(D.Prirast->dv, "dv");
+        ExpectFinite(D.Prirast->dvlim, "dvlim");
+    }
+    ExpectFinite(D.As1min, "As1min");
+    ExpectFinite(D.As1max, "As1max");
+    if (D.As1potr) ExpectFinite(*D.As1potr, "As1potr");
+
+    for (const std::string& line : ResultLines(U, R, ".")) ExpectReadable(line);
+    for (const std::string& line : AdditionalResultLines(U, D, ".")) ExpectReadable(line);
+    if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, ".")) ExpectReadable(finishes->Line1);
+
+    (void)StressesCracks(U, R);
+    (void)MemberDeflection(U, R);
+
+    // A report the writer refuses is a message to the user, not a fault of memory or of
+    // arithmetic; the sanitizers still see the whole way to it.
+    try {
+        const std::string docx = ReportBytes(U, R, nullptr);
+        if (!docx.starts_with("PK")) Broken("izvjestaj nije zip");
+    } catch (const std::runtime_error&) {
+        return TOutcome::ReportRefused;
+    } catch (const std::invalid_argument&) {
+        return TOutcome::ReportRefused;
+    }
+    return TOutcome::Calculated;
+}
+
+}  // namespace tesvan::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    tesvan::fuzz::RunCase(data, size);
+    return 0;
+}
