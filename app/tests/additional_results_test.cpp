@@ -33,12 +33,15 @@ private slots:
         QTest::addColumn<QString>("line2");
         QTest::addColumn<QString>("reinforcement");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("passes") << "500" << "Prirast progiba nakon tp: 0.61 cm  <=  1.60 cm"
+        // The imposed load arrives at tp: the increment counts from stage 1 alone.
+        QTest::newRow("passes") << "400" << "Prirast progiba nakon tp: 1.80 cm  <=  2.00 cm"
                                 << "Prirast progiba nakon ugradnje pregrada zadovoljava."
-                                << "Potrebna armatura As1,potr = 15.71 cm2" << QColor(0, 128, 0);
-        QTest::newRow("fails") << "2000" << "Prirast progiba nakon tp: 0.61 cm  >  0.40 cm"
+                                << "Potrebna armatura As1,potr = 13.37 cm2 (usvojeno As1 = 15.71 cm2)"
+                                << QColor(0, 128, 0);
+        QTest::newRow("fails") << "2000" << "Prirast progiba nakon tp: 1.80 cm  >  0.40 cm"
                                << "Prirast progiba nakon ugradnje pregrada ne zadovoljava!"
-                               << "Potrebna armatura: nedostizna do As1,max - promijenite presjek."
+                               << "Potrebna armatura: nedostizna do As1,max - promijenite presjek (usvojeno As1 = "
+                                  "15.71 cm2)."
                                << QColor(255, 0, 0);
     }
 
