@@ -27,8 +27,8 @@ void BM_CreepShrinkage(benchmark::State& state) {
 }
 BENCHMARK(BM_CreepShrinkage);
 
-// The whole calculation a click asks for: Calculate, the development table, the check
-// after finishes and the search for the reinforcement the limits need.
+// The whole calculation a click asks for: Calculate, the development table and the check
+// after finishes in stages, and the search for the reinforcement the limits need.
 void CalculateWithAdditional(benchmark::State& state, const TUlaz& U) {
     TRezultat R;
     for (auto _ : state) {
@@ -43,8 +43,22 @@ TUlaz WithFinishes(TUlaz U) {
     return U;
 }
 
-// Passes as it is: no search.
-BENCHMARK_CAPTURE(CalculateWithAdditional, DefaultCasePasses, WithFinishes(TUlaz{}));
+// The default case with tp set: the search from As1,min finds 19.11 cm2.
+BENCHMARK_CAPTURE(CalculateWithAdditional, DefaultCaseWithFinishes, WithFinishes(TUlaz{}));
+
+// Some of the permanent load arrives with the finishes.
+BENCHMARK_CAPTURE(CalculateWithAdditional, DefaultCaseWithLaterPermanentLoad, [] {
+    TUlaz U = WithFinishes(TUlaz{});
+    U.Gp = 4;
+    return U;
+}());
+
+// All of it: before tp the member deflects from shrinkage alone.
+BENCHMARK_CAPTURE(CalculateWithAdditional, DefaultCaseWithAllPermanentLoadLater, [] {
+    TUlaz U = WithFinishes(TUlaz{});
+    U.Gp = U.G;
+    return U;
+}());
 
 // The 30/60 rectangle fails; the search finds the first passing step.
 BENCHMARK_CAPTURE(CalculateWithAdditional, RectangleSearched, [] {
@@ -53,7 +67,7 @@ BENCHMARK_CAPTURE(CalculateWithAdditional, RectangleSearched, [] {
     return U;
 }());
 
-// No step up to 0.04 Ac passes: the search covers the whole range of 13 800 steps.
+// No step up to 0.04 Ac passes: the search covers the whole range of some 15 100 steps from As1,min.
 BENCHMARK_CAPTURE(CalculateWithAdditional, DefaultCaseUnreachable, [] {
     TUlaz U = WithFinishes(TUlaz{});
     U.granica = 2000;

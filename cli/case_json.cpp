@@ -137,11 +137,20 @@ nlohmann::ordered_json DodatnoJson(const TDodatno& D) {
     }
     nlohmann::ordered_json prirast(nullptr);
     if (D.Prirast) {
-        prirast["tp"] = D.Prirast->tp;
-        prirast["vtp"] = D.Prirast->vtp;
-        prirast["dv"] = D.Prirast->dv;
-        prirast["dvlim"] = D.Prirast->dvlim;
-        prirast["zadovoljava"] = D.Prirast->Zadovoljava;
+        const TPrirast& p = *D.Prirast;
+        prirast["tp"] = p.tp;
+        prirast["vtp_minus"] = p.vtpMinus;
+        prirast["vtp"] = p.vtp;
+        prirast["dv"] = p.dv;
+        prirast["dvlim"] = p.dvlim;
+        prirast["zadovoljava"] = p.Zadovoljava;
+        nlohmann::ordered_json faze;
+        faze["G1"] = p.Faze.G1;
+        faze["G2"] = p.Faze.G2;
+        faze["M1"] = p.Faze.M1 / 100;  // kNm
+        faze["M2"] = p.Faze.M2 / 100;
+        prirast["faze"] = std::move(faze);
+        prirast["fi_ef"] = p.fiEf;
     }
     nlohmann::ordered_json j;
     j["razvoj"] = std::move(razvoj);

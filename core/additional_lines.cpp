@@ -18,12 +18,23 @@ std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D
     auto add = [&](const std::string& label, double value, std::string_view unit) {
         AddResultLine(lines, label, 2, value, unit, separator);
     };
-    for (const TRazvojRed& row : D.Razvoj) add("Progib v_tot, t = " + DaysText(row.t, separator) + " dana", row.vtot, "cm");
+    for (const TRazvojRed& row : D.Razvoj) {
+        // In stages tp has two rows: before (-) and after (+) stage 2 is applied.
+        const bool atTp = D.Prirast && row.t == D.Prirast->tp && row.Faza != 0;
+        const std::string mark = atTp ? (row.Faza == 1 ? "-" : "+") : "";
+        add("Progib v_tot, t = " + DaysText(row.t, separator) + mark + " dana", row.vtot, "cm");
+    }
     if (!D.RazvojUskracen.empty()) lines.push_back(D.RazvojUskracen);
     if (D.Prirast) {
-        add("Progib pri ugradnji pregrada v_tp", D.Prirast->vtp, "cm");
-        add("Prirast progiba nakon tp dv", D.Prirast->dv, "cm");
-        add("Granicni prirast L/" + LimitDivisorText(U.granica2, separator), D.Prirast->dvlim, "cm");
+        const TPrirast& p = *D.Prirast;
+        add("Moment faze 1 (od t0) M1", p.Faze.M1 / 100, "kNm");
+        add("Moment faze 2 (od tp) M2", p.Faze.M2 / 100, "kNm");
+        AddResultLine(lines, "Koef. puzanja u fazama fi_ef", 3, p.fiEf, "", separator);
+        add("Progib prije pregrada v(tp-)", p.vtpMinus, "cm");
+        add("Progib nakon pregrada v(tp+)", p.vtp, "cm");
+        add("Progib u fazama v(t)", p.vt, "cm");
+        add("Prirast progiba nakon tp dv", p.dv, "cm");
+        add("Granicni prirast L/" + LimitDivisorText(U.granica2, separator), p.dvlim, "cm");
     }
     add("Minimalna armatura As1,min", D.As1min, "cm2");
     add("Najveca armatura As1,max", D.As1max, "cm2");
@@ -31,6 +42,7 @@ std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D
         add("Potrebna armatura As1,potr", *D.As1potr, "cm2");
     else
         AddResultTextLine(lines, "Potrebna armatura As1,potr", "nedostizna", "");
+    add("Usvojena armatura As1", U.As1, "cm2");
     return lines;
 }
 

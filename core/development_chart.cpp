@@ -1,6 +1,7 @@
 #include "core/development_chart.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/additional_lines.h"
 #include "core/number_text.h"
@@ -13,6 +14,8 @@ std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, c
     if (D.Razvoj.empty()) return std::nullopt;
     TChartSeries deflection{Utf8ToCp1250("Ukupni progib"), {}, {}, "1F4E79", false, true};
     for (const TRazvojRed& row : D.Razvoj) {
+        // A stage 1 the main check cannot take has no deflection to draw.
+        if (!std::isfinite(row.vtot)) continue;
         deflection.X.push_back(row.t);
         deflection.Y.push_back(row.vtot);
     }
@@ -27,12 +30,14 @@ std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, c
                             {first, last}, {R.vlim, R.vlim}, "C00000", true, false});
     if (D.Prirast) {
         const TPrirast& p = *D.Prirast;
-        const double top = std::max({R.vlim, p.vtp + p.dvlim, *std::max_element(chart.Series[0].Y.begin(),
-                                                                                chart.Series[0].Y.end())});
+        const bool from = std::isfinite(p.vtpMinus);
+        const double top = std::max({R.vlim, from ? p.vtpMinus + p.dvlim : R.vlim,
+                                     *std::max_element(chart.Series[0].Y.begin(), chart.Series[0].Y.end())});
         chart.Series.push_back({Utf8ToCp1250("Ugradnja pregrada tp = ") + DaysText(p.tp, ",") + " dana",
                                 {p.tp, p.tp}, {0, top}, "7F7F7F", true, false});
-        chart.Series.push_back({Utf8ToCp1250("Granica prirasta v(tp) + L/") + LimitDivisorText(U.granica2, ","),
-                                {p.tp, last}, {p.vtp + p.dvlim, p.vtp + p.dvlim}, "E26B0A", true, false});
+        if (from)
+            chart.Series.push_back({Utf8ToCp1250("Granica prirasta v(tp-) + L/") + LimitDivisorText(U.granica2, ","),
+                                    {p.tp, last}, {p.vtpMinus + p.dvlim, p.vtpMinus + p.dvlim}, "E26B0A", true, false});
     }
     return chart;
 }

@@ -59,6 +59,7 @@ TCheck CheckCreepInputs(const TUlaz& U) {
     if (FinishesAgeSet(U)) {
         if (!(U.t0 <= U.tp && U.tp < U.t)) return Fail(TErrorCode::FinishesAge, "tp");
         if (TCheck failed = CheckRanges(TErrorCode::FinishesLimit, U)) return failed;
+        if (!(U.Gp >= 0 && U.Gp <= U.G)) return Fail(TErrorCode::FinishesPermanent, "Gp");
     }
     return std::nullopt;
 }

@@ -19,7 +19,7 @@ TCheck CheckCase(const TUlaz& U);
 TCheck CheckCreepAges(const TUlaz& U);
 
 // CheckCreepAges, then, when the check after finishes is asked for (FinishesAgeSet),
-// t0 <= tp < t and granica2 > 0.
+// t0 <= tp < t, granica2 > 0 and 0 <= Gp <= G.
 TCheck CheckCreepInputs(const TUlaz& U);
 
 // Check 16: the creep coefficient used must not be negative; `given`: it is the input fi.

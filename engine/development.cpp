@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/actions.h"
+
 namespace tesvan {
 
 namespace {
@@ -43,18 +45,108 @@ TRazvojRed DeflectionAtAge(const TUlaz& U, const TRezultat& R, double tau) {
     return {tau, P.fi, P.epsCs, Rtau.vm, Rtau.vcs, Rtau.vtot};
 }
 
+TFaze LoadStages(const TUlaz& U) {
+    TFaze F;
+    TRezultat part;
+    const TUlaz first = StageActions(U, 1), second = StageActions(U, 2);
+    F.G1 = first.G;
+    F.G2 = second.G + U.psi2 * second.Q;
+    QuasiPermanentActions(first, part);
+    F.M1 = part.MEd;
+    part = TRezultat{};
+    QuasiPermanentActions(second, part);
+    F.M2 = part.MEd;
+    return F;
+}
+
+TUlaz StageActions(const TUlaz& U, int stage) {
+    // With G = 0 there is no Gp either, and the permanent support moments stay in stage 1.
+    const double later = U.G != 0 ? U.Gp / U.G : 0;
+    const double share = stage == 1 ? 1 - later : later;
+    TUlaz S = U;
+    S.G = stage == 1 ? U.G - U.Gp : U.Gp;
+    S.MAg = U.MAg * share;
+    S.MBg = U.MBg * share;
+    if (stage == 1) S.Q = S.MAq = S.MBq = 0;
+    return S;
+}
+
+bool StageOneEmpty(const TUlaz& U) {
+    const TUlaz S = StageActions(U, 1);
+    return S.G == 0 && S.MAg == 0 && S.MBg == 0;
+}
+
+double EffectiveCreep(const TFaze& F, double fiT0, double fiTp) {
+    // A stage without load leaves the other's coefficient exactly as it is.
+    if (F.M2 == 0) return fiT0;
+    if (F.M1 == 0) return fiTp;
+    return (F.M1 * fiT0 + F.M2 * fiTp) / (F.M1 + F.M2);
+}
+
+TStagedCase StagedCase(const TUlaz& U, const TRezultat& R, double tau, bool both) {
+    TPuzanjeSkupljanje P;
+    CreepShrinkage(U.Cement, P, R.fck, R.h0, U.RH, U.t0, U.ts, tau);
+    TStagedCase S;
+    S.ShrinkageOnly = !both && StageOneEmpty(U);
+    // An empty stage 1 keeps all the actions: only its section and kcs are used.
+    S.Case = both || S.ShrinkageOnly ? U : StageActions(U, 1);
+    S.Case.PuzanjeEN = false;
+    S.Case.fi = P.fi;
+    S.Case.epscs = P.epsCs;
+    S.Case.tp = 0;
+    if (both) {
+        // The loading age tp takes the cement's adjustment inside CreepShrinkage as t0 does.
+        TPuzanjeSkupljanje Ptp;
+        CreepShrinkage(U.Cement, Ptp, R.fck, R.h0, U.RH, U.tp, U.ts, tau);
+        S.Case.fi = EffectiveCreep(LoadStages(U), P.fi, Ptp.fi);
+    }
+    return S;
+}
+
+double StagedTotal(const TStagedCase& S, const TRezultat& Rs) {
+    if (!S.ShrinkageOnly) return Rs.vtot;
+    const double L = 100 * S.Case.L;
+    return Rs.kcs * L * L * Rs.zakcsI;
+}
+
+TRazvojRed StagedDeflectionAtAge(const TUlaz& U, const TRezultat& R, double tau, bool both) {
+    const TStagedCase S = StagedCase(U, R, tau, both);
+    TRezultat Rs;
+    Calculate(S.Case, Rs);
+    TRazvojRed row{tau, S.Case.fi, S.Case.epscs, 0, 0, 0, both ? 2 : 1};
+    if (!Rs.Ok) {
+        row.vm = row.vcs = row.vtot = std::numeric_limits<double>::quiet_NaN();
+    } else if (S.ShrinkageOnly) {
+        row.vcs = row.vtot = StagedTotal(S, Rs);
+    } else {
+        row.vm = Rs.vm;
+        row.vcs = Rs.vcs;
+        row.vtot = Rs.vtot;
+    }
+    return row;
+}
+
 std::vector<TRazvojRed> DevelopmentTable(const TUlaz& U, const TRezultat& R) {
     std::vector<TRazvojRed> rows;
     if (!U.PuzanjeEN || !R.Ok) return rows;
-    for (double age : DevelopmentAges(U)) rows.push_back(DeflectionAtAge(U, R, age));
+    if (!FinishesAgeSet(U)) {
+        for (double age : DevelopmentAges(U)) rows.push_back(DeflectionAtAge(U, R, age));
+        return rows;
+    }
+    // tp twice, so that the step when stage 2 arrives shows.
+    for (double age : DevelopmentAges(U)) {
+        if (age <= U.tp) rows.push_back(StagedDeflectionAtAge(U, R, age, false));
+        if (age >= U.tp) rows.push_back(StagedDeflectionAtAge(U, R, age, true));
+    }
     return rows;
 }
 
-TPrirast FinishesIncrement(const TUlaz& U, double vtot, double vtp) {
+TPrirast FinishesIncrement(const TUlaz& U, double vt, double vtpMinus) {
     TPrirast p;
     p.tp = U.tp;
-    p.vtp = vtp;
-    p.dv = vtot - vtp;
+    p.vtpMinus = vtpMinus;
+    p.vt = vt;
+    p.dv = vt - vtpMinus;
     p.dvlim = 100 * U.L / U.granica2;
     // A limit that is not finite (granica2 near 0) bounds nothing: the check fails.
     p.Zadovoljava = std::isfinite(p.dvlim) && std::fabs(p.dv) <= p.dvlim;
@@ -63,7 +155,15 @@ TPrirast FinishesIncrement(const TUlaz& U, double vtot, double vtp) {
 
 std::optional<TPrirast> CheckAfterFinishes(const TUlaz& U, const TRezultat& R) {
     if (!U.PuzanjeEN || !FinishesAgeSet(U) || !R.Ok) return std::nullopt;
-    return FinishesIncrement(U, R.vtot, DeflectionAtAge(U, R, U.tp).vtot);
+    // The partitions and the imposed load arrive at tp: what they cause, creep included,
+    // happens after the finishes are in, so v(tp-) carries stage 1 alone.
+    const TRazvojRed before = StagedDeflectionAtAge(U, R, U.tp, false);
+    const TRazvojRed end = StagedDeflectionAtAge(U, R, U.t, true);
+    TPrirast p = FinishesIncrement(U, end.vtot, before.vtot);
+    p.vtp = StagedDeflectionAtAge(U, R, U.tp, true).vtot;
+    p.Faze = LoadStages(U);
+    p.fiEf = end.fi;
+    return p;
 }
 
 }  // namespace tesvan

@@ -18,11 +18,14 @@ bool FinishesAgeSet(const TUlaz& U);
 // One age of the development.
 struct TRazvojRed {
     double t = 0;      // days, age of the concrete tau, t0 <= tau <= t
-    double fi = 0;     // creep coefficient phi(tau, t0), >= 0 (0 at tau = t0)
+    double fi = 0;     // creep coefficient used: phi(tau, t0), or phi_ef(tau) once both stages
+                       // act; >= 0 (0 at tau = t0)
     double epscs = 0;  // shrinkage strain eps_cs(tau), >= 0
     double vm = 0;     // cm, deflection from load and creep at tau
     double vcs = 0;    // cm, deflection from shrinkage at tau
     double vtot = 0;   // cm, total deflection at tau, vm + vcs
+    int Faza = 0;      // 0: all load from t0 (no check after finishes); 1: stage 1 alone;
+                       // 2: both stages
 };
 
 // The ages the table lists, in days: t0; every one of 1, 3, 7, 14, 28, 60, 90, 180, 365,
@@ -37,15 +40,64 @@ std::vector<double> DevelopmentAges(const TUlaz& U);
 // are not-a-number.
 TRazvojRed DeflectionAtAge(const TUlaz& U, const TRezultat& R, double tau);
 
-// One row per DevelopmentAges; empty for given creep or a failed calculation.
+// One row per DevelopmentAges, all load from t0; with the check after finishes the rows
+// follow the stages instead, and tp has two rows: stage 1 alone, then both stages, so the
+// last row is the staged v(t), not R's. Empty for given creep or a failed calculation.
 std::vector<TRazvojRed> DevelopmentTable(const TUlaz& U, const TRezultat& R);
+
+// The loads in stages of the check after finishes (7.4.1(5)): stage 1, G - Gp, from t0;
+// stage 2, Gp + psi2*Q, from tp. Systems 7 and 10 split the support moments alike: the
+// share Gp/G of MAg and MBg and psi2 of MAq and MBq go to stage 2.
+struct TFaze {
+    double G1 = 0;  // unit of G, quasi-permanent load of stage 1, G - Gp
+    double G2 = 0;  // unit of G, quasi-permanent load of stage 2, Gp + psi2*Q
+    double M1 = 0;  // kNcm, span moment MEd of stage 1
+    double M2 = 0;  // kNcm, span moment MEd of stage 2; M1 + M2 is R.MEd
+};
+TFaze LoadStages(const TUlaz& U);
+
+// The case with the actions of stage 1 or 2 only (G, Q and the support moments).
+TUlaz StageActions(const TUlaz& U, int stage);
+
+// Stage 1 carries nothing (Gp = G without support moments of its own): before tp the
+// member deflects from shrinkage alone.
+bool StageOneEmpty(const TUlaz& U);
+
+// phi_ef = (M1*phi(tau,t0) + M2*phi(tau,tp))/(M1 + M2): one creep coefficient for both
+// stages together, exact for the linear parts of the curvature.
+double EffectiveCreep(const TFaze& F, double fiT0, double fiTp);
+
+// The staged deflection at age tau >= t0 of a case with computed creep and tp set whose
+// calculation R succeeded: stage 1 alone (phi(tau,t0)) when `both` is false, else both
+// stages with phi_ef(tau) (tau >= tp). Each is the main check's calculation with the
+// creep and shrinkage of that age and the actions then present; an empty stage 1 gives
+// the uncracked shrinkage deflection alone. Not-a-number deflections when stage 1 alone
+// has no positive span moment, which the main check cannot take.
+TRazvojRed StagedDeflectionAtAge(const TUlaz& U, const TRezultat& R, double tau, bool both);
+
+// What StagedDeflectionAtAge calculates: the case in given-creep mode with the actions
+// and the creep and shrinkage values of that age; ShrinkageOnly for an empty stage 1,
+// whose deflection is then StageOneDeflection's. The reinforcement search varies its As1.
+struct TStagedCase {
+    TUlaz Case;
+    bool ShrinkageOnly = false;
+};
+TStagedCase StagedCase(const TUlaz& U, const TRezultat& R, double tau, bool both);
+
+// cm, v_tot of the staged case's successful result Rs: uncracked shrinkage alone,
+// kcs*L^2*(1/r_cs,I), for ShrinkageOnly, else Rs.vtot.
+double StagedTotal(const TStagedCase& S, const TRezultat& Rs);
 
 // The check after finishes.
 struct TPrirast {
     double tp = 0;             // days, age when the partitions and finishes are installed
-    double vtp = 0;            // cm, total deflection at tp, v_tot(tp)
-    double dv = 0;             // cm, increment after tp, v_tot - v_tp
+    double vtpMinus = 0;       // cm, v(tp-): stage 1 alone at tp
+    double vtp = 0;            // cm, v(tp+): both stages at tp, just after stage 2 is applied
+    double vt = 0;             // cm, v(t): both stages at t
+    double dv = 0;             // cm, increment after tp, v(t) - v(tp-)
     double dvlim = 0;          // cm, limit of the increment 100*L/granica2 (L in m)
+    TFaze Faze;                // the two stages' loads
+    double fiEf = 0;           // effective creep coefficient phi_ef(t)
     bool Zadovoljava = false;  // |dv| <= dvlim, dvlim finite
 };
 
@@ -53,8 +105,9 @@ struct TPrirast {
 // nothing otherwise.
 std::optional<TPrirast> CheckAfterFinishes(const TUlaz& U, const TRezultat& R);
 
-// The check from the total deflections at t and at tp (cm); the one comparison of
-// CheckAfterFinishes, shared with the reinforcement search.
-TPrirast FinishesIncrement(const TUlaz& U, double vtot, double vtp);
+// The check from the staged deflections v(t) and v(tp-) (cm), which it sets with tp, dv,
+// dvlim and the verdict; the one comparison of CheckAfterFinishes, shared with the
+// reinforcement search.
+TPrirast FinishesIncrement(const TUlaz& U, double vt, double vtpMinus);
 
 }  // namespace tesvan

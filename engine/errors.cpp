@@ -6,7 +6,7 @@ namespace tesvan {
 
 namespace {
 
-constexpr std::array<std::string_view, 23> Messages{
+constexpr std::array<std::string_view, 24> Messages{
     "",
     "Nije odabran razred betona.",
     "Dimenzije presjeka moraju biti vece od nule.",
@@ -30,6 +30,7 @@ constexpr std::array<std::string_view, 23> Messages{
     "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja.",
     "Koeficijent k je <= 0 (preveliki momenti nad lezajima).",
     "Rezultat nije konacan broj. Provjerite ulazne podatke.",
+    "Stalno djelovanje nakon ugradnje pregrada mora biti 0 <= Gp <= G.",
 };
 
 }  // namespace

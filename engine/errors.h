@@ -33,6 +33,7 @@ enum class TErrorCode : int {
     SpanMoment = 20,        // quasi-permanent span moment not > 0
     Coefficient = 21,       // deflection coefficient k not > 0
     NotFinite = 22,         // a result is not a finite number
+    FinishesPermanent = 23, // tp set: Gp outside 0 <= Gp <= G
 };
 
 // The message of a code (Windows-1250, ASCII); empty for None.

@@ -105,6 +105,8 @@ std::vector<TInputField> MakeFields() {
         {"Izlozenost", Choice, &U::Izlozenost, "", "", "", Always, {}, false, ExposureChoices},
         // The top steel over the supports, for the deflection along the member.
         {"As3", Number, &U::As3, "", "cm2", "", SupportMoments, {}, false},
+        // The load applied at tp, for the check after finishes; not yet in the file or the form.
+        {"Gp", Number, &U::Gp, "", "kN/m", "", ComputedCreep, {}, false},
     };
     const auto range = [&f](std::string_view key, TFieldRange r) {
         std::find_if(f.begin(), f.end(), [key](const TInputField& field) { return field.Key == key; })->Range = r;

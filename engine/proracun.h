@@ -68,6 +68,9 @@ struct TUlaz {
     double As3 = 0;             // cm2, top reinforcement over the supports of systems 7 and 10, in
                                 // tension where the moment is hogging, at d2 from the top; >= 0;
                                 // 0 means as As2. Only the deflection along the member uses it
+    double Gp = 0;              // the part of G applied at tp (finishes, partitions), unit of G,
+                                // 0 <= Gp <= G when tp is set (computed creep); only the check
+                                // after finishes uses it
 };
 
 // Creep and shrinkage per EN 1992-1-1, 3.1.4 and Annex B, every intermediate kept.

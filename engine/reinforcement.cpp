@@ -45,9 +45,10 @@ double Magnitude(TInterval a) { return std::max(std::fabs(a.lo), std::fabs(a.hi)
 // equilibrium), x grows, y1g moves towards d, so S_I = Ac(y1g-y0g)/(n-1) is monotonic,
 // and zeta does not change (sigma_sr/sigma_s = Mcr/MEd). So v_m, made of 1/I_I and 1/I_II
 // with weights in [0, 1], lies between its ends; v_cs, whose S/I ratios are not
-// monotonic, is bounded term by term.
+// monotonic, is bounded term by term. shrinkageOnly: the uncracked shrinkage deflection
+// alone (StagedTotal of an empty stage 1).
 std::optional<TInterval> DeflectionBounds(const TUlaz& U, const TRezultat& Ra, const TRezultat& Rb, double A,
-                                          double B) {
+                                          double B, bool shrinkageOnly = false) {
     const double n = Ra.alfae;
     if (!(Ra.Ok && Rb.Ok && n >= 1 && Rb.alfae == n)) return std::nullopt;
     const TInterval zeta = Hull(Ra.zeta, Rb.zeta);
@@ -60,6 +61,12 @@ std::optional<TInterval> DeflectionBounds(const TUlaz& U, const TRezultat& Ra, c
     const TInterval shrinkageII = (Ra.epscs * n) * (SII / III);
     const TInterval zakcs = zeta * shrinkageII + (TInterval{1, 1} - zeta) * shrinkageI;
     const double L = 100 * U.L;
+    if (shrinkageOnly) {
+        const TInterval vcs = (Ra.kcs * L * L) * shrinkageI;
+        const double slack = Slack * Magnitude(vcs);
+        if (!std::isfinite(slack)) return std::nullopt;
+        return TInterval{vcs.lo - slack, vcs.hi + slack};
+    }
     const TInterval vm = Hull(Ra.vm, Rb.vm);
     const TInterval vcs = (Ra.kcs * L * L) * zakcs;
     const double slack = Slack * (Magnitude(vm) + Magnitude(vcs));
@@ -67,44 +74,52 @@ std::optional<TInterval> DeflectionBounds(const TUlaz& U, const TRezultat& Ra, c
     return TInterval{vm.lo + vcs.lo - slack, vm.hi + vcs.hi + slack};
 }
 
-// The case at each step, in given-creep mode with the creep values of t and of tp: they
-// do not depend on As1, and Calculate gives the same numbers with them as given values.
+// The case at each step, in given-creep mode: the main check with the creep values of t,
+// which Calculate turns into the same numbers as computed ones, and for the check after
+// finishes the staged cases at t and at tp-; none of their creep values depends on As1.
 class TSearch {
 public:
-    TSearch(const TUlaz& U, const TRezultat& R, bool finishes) : U_(U), finishes_(finishes) {
-        atT_ = U;
+    TSearch(const TUlaz& U, const TRezultat& R, bool finishes)
+        : U_(U), finishes_(finishes), atT_(U) {
         atT_.PuzanjeEN = false;
         atT_.fi = R.fi;
         atT_.epscs = R.epscs;
         atT_.tp = 0;
         if (finishes_) {
-            TPuzanjeSkupljanje P;
-            CreepShrinkage(U.Cement, P, R.fck, R.h0, U.RH, U.t0, U.ts, U.tp);
-            atTp_ = atT_;
-            atTp_.fi = P.fi;
-            atTp_.epscs = P.epsCs;
+            stagedT_ = StagedCase(U, R, U.t, true);
+            beforeTp_ = StagedCase(U, R, U.tp, false);
         }
     }
 
     std::optional<long long> Smallest(long long first, long long last) {
-        return Smallest(first, Evaluate(first), last, Evaluate(last));
+        const TStep a = Evaluate(first);
+        // Stage 1 without a positive span moment fails at every As1.
+        if (finishes_ && (a.beforeTp.GreskaKod == TErrorCode::SpanMoment ||
+                          a.beforeTp.GreskaKod == TErrorCode::Coefficient))
+            return std::nullopt;
+        return Smallest(first, a, last, Evaluate(last));
     }
 
 private:
     struct TStep {
         TRezultat atT;
-        TRezultat atTp;
+        TRezultat stagedT;
+        TRezultat beforeTp;
         bool passes;
     };
 
     TStep Evaluate(long long n) {
         TStep s;
-        atT_.As1 = atTp_.As1 = ReinforcementStep(n);
+        const double As1 = ReinforcementStep(n);
+        atT_.As1 = As1;
         Calculate(atT_, s.atT);
         s.passes = s.atT.Ok && s.atT.Zadovoljava;
         if (finishes_) {
-            Calculate(atTp_, s.atTp);
-            s.passes = s.passes && s.atTp.Ok && FinishesIncrement(U_, s.atT.vtot, s.atTp.vtot).Zadovoljava;
+            stagedT_.Case.As1 = beforeTp_.Case.As1 = As1;
+            Calculate(stagedT_.Case, s.stagedT);
+            Calculate(beforeTp_.Case, s.beforeTp);
+            s.passes = s.passes && s.stagedT.Ok && s.beforeTp.Ok &&
+                       FinishesIncrement(U_, s.stagedT.vtot, StagedTotal(beforeTp_, s.beforeTp)).Zadovoljava;
         }
         return s;
     }
@@ -113,13 +128,14 @@ private:
     bool AllFail(const TStep& first, long long a, const TStep& last, long long b) const {
         const double A = ReinforcementStep(a), B = ReinforcementStep(b);
         const std::optional<TInterval> vtot = DeflectionBounds(U_, first.atT, last.atT, A, B);
-        if (!vtot) return false;
-        if (LeastMagnitude(*vtot) > first.atT.vlim) return true;
+        if (vtot && LeastMagnitude(*vtot) > first.atT.vlim) return true;
         if (!finishes_) return false;
         const double dvlim = FinishesIncrement(U_, 0, 0).dvlim;
         if (!std::isfinite(dvlim)) return true;  // such a limit fails every step
-        const std::optional<TInterval> vtp = DeflectionBounds(U_, first.atTp, last.atTp, A, B);
-        return vtp && LeastMagnitude(*vtot - *vtp) > dvlim;
+        const std::optional<TInterval> vt = DeflectionBounds(U_, first.stagedT, last.stagedT, A, B);
+        const std::optional<TInterval> vtp =
+            DeflectionBounds(U_, first.beforeTp, last.beforeTp, A, B, beforeTp_.ShrinkageOnly);
+        return vt && vtp && LeastMagnitude(*vt - *vtp) > dvlim;
     }
 
     std::optional<long long> Smallest(long long a, const TStep& first, long long b, const TStep& last) {
@@ -140,7 +156,8 @@ private:
     const TUlaz& U_;
     bool finishes_;
     TUlaz atT_;
-    TUlaz atTp_;
+    TStagedCase stagedT_;
+    TStagedCase beforeTp_;
 };
 
 }  // namespace
@@ -150,8 +167,16 @@ double SteelYieldStrength(int armatura) {
     return known && std::string_view(SteelGrades[armatura]) == "B450C" ? 450 : 500;
 }
 
+double TensionZoneWidth(const TUlaz& U, const TRezultat& R) {
+    if (!(U.Presjek && IsCantilever(U.Sustav))) return U.bw;
+    // The flange lies on the tension edge, E from the compression edge.
+    const auto [F, E, B] = SectionRectangles(U);
+    const double Act = R.y0g < E ? F * (E - R.y0g) + B * (U.h - E) : B * (U.h - R.y0g);
+    return Act / (U.h - R.y0g);
+}
+
 double MinimumReinforcement(const TUlaz& U, const TRezultat& R) {
-    return std::max(0.26 * R.fctm / SteelYieldStrength(U.Armatura), 0.0013) * U.bw * R.d;
+    return std::max(0.26 * R.fctm / SteelYieldStrength(U.Armatura), 0.0013) * TensionZoneWidth(U, R) * R.d;
 }
 
 double MaximumReinforcement(const TRezultat& R) { return 0.04 * R.Ac; }
@@ -169,8 +194,7 @@ bool CasePasses(const TUlaz& U) {
 std::optional<double> RequiredReinforcement(const TUlaz& U, const TRezultat& R,
                                            const std::optional<TPrirast>& prirast) {
     if (!R.Ok) return std::nullopt;
-    if (Passes(R, prirast)) return U.As1;
-    const double first = std::ceil(100 * U.As1), last = std::min(std::floor(4 * R.Ac), LastStep);
+    const double first = std::ceil(100 * MinimumReinforcement(U, R)), last = std::min(std::floor(4 * R.Ac), LastStep);
     if (!(first <= last)) return std::nullopt;
     TSearch search(U, R, prirast.has_value());
     const std::optional<long long> n = search.Smallest(static_cast<long long>(first), static_cast<long long>(last));

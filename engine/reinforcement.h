@@ -13,7 +13,12 @@ namespace tesvan {
 // (also for an index outside SteelGrades).
 double SteelYieldStrength(int armatura);
 
-// cm2, As1,min = max(0.26*fctm/fyk, 0.0013)*bw*d (9.2.1.1(1)) of a successful result R.
+// cm, the mean width bt of the tension zone (9.2.1.1(1)): bw, except for a cantilever
+// T-section, whose flange is in tension: Act/(h - y0g), Act the concrete between the
+// gross section's centroid and the tension edge. Needs R's y0g.
+double TensionZoneWidth(const TUlaz& U, const TRezultat& R);
+
+// cm2, As1,min = max(0.26*fctm/fyk, 0.0013)*bt*d (9.2.1.1(1)) of a successful result R.
 double MinimumReinforcement(const TUlaz& U, const TRezultat& R);
 
 // cm2, As,max = 0.04*Ac (9.2.1.1(3)) of a successful result R.
@@ -30,10 +35,12 @@ bool CasePasses(const TUlaz& U);
 inline double ReinforcementStep(long long n) { return static_cast<double>(n) / 100; }
 
 // cm2, the reinforcement the limits need, for the case U with its result R and its check
-// after finishes prirast (CheckAfterFinishes(U, R)): U.As1 when the case passes; else the smallest ReinforcementStep(n), n from
-// ceil(100*As1) to floor(4*Ac) (steps beyond 2^53 are not told apart and not tried),
-// with which the same case passes; nothing when none does (or R failed). The deflection
-// is not monotonic in As1, yet the answer is always that of trying every n in turn.
+// after finishes prirast (CheckAfterFinishes(U, R)), whatever U.As1 is: the smallest
+// ReinforcementStep(n), n from ceil(100*As1,min) to floor(4*Ac) (steps beyond 2^53 are
+// not told apart and not tried), with which the same case passes the main check and, when
+// on, the staged check after finishes; nothing when none does (or R failed). The
+// deflection is not monotonic in As1, yet the answer is always that of trying every n in
+// turn.
 std::optional<double> RequiredReinforcement(const TUlaz& U, const TRezultat& R,
                                            const std::optional<TPrirast>& prirast);
 

@@ -52,10 +52,13 @@ void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidt
     else
         r.Finishes.Line1 = chart ? "Prirast nakon ugradnje pregrada ne provjerava se (tp = 0)."
                                  : "Razvoj progiba samo uz puzanje prema Dodatku B.";
+    // A requirement of the limits, shown beside the provided As1, which may meet it or not.
+    const std::string provided = Cp1250ToUtf8(FormatDecimals(r.Case.As1, 2, separator)) + " cm2";
     r.As1Potr = r.Additional.As1potr
                     ? "Potrebna armatura As1,potr = " +
-                          Cp1250ToUtf8(FormatDecimals(*r.Additional.As1potr, 2, separator)) + " cm2"
-                    : "Potrebna armatura: nedostizna do As1,max - promijenite presjek.";
+                          Cp1250ToUtf8(FormatDecimals(*r.Additional.As1potr, 2, separator)) +
+                          " cm2 (usvojeno As1 = " + provided + ")"
+                    : "Potrebna armatura: nedostizna do As1,max (usvojeno " + provided + ")";
     r.AdditionalLines = Utf8Lines(AdditionalResultLines(r.Case, r.Additional, separator));
 }
 

@@ -32,15 +32,6 @@ std::string NineRootThree() { return Txt("9") + MathSqrt(Txt("3")); }
 
 std::string AlphaSquared() { return MathSquared(Var("\\alpha")); }
 
-const char* LoadUnit(LoadKind kind) {
-    switch (kind) {
-        case LoadKind::Moments: return "kNm";
-        case LoadKind::Force: return "kN";
-        case LoadKind::LineLoad: break;
-    }
-    return "kN/m";
-}
-
 struct TActionSymbols {
     std::string Permanent, Variable;
 };
@@ -134,6 +125,15 @@ std::string CoefficientFormula(int system) {
 }
 
 }  // namespace
+
+const char* LoadUnit(LoadKind kind) {
+    switch (kind) {
+        case LoadKind::Moments: return "kNm";
+        case LoadKind::Force: return "kN";
+        case LoadKind::LineLoad: break;
+    }
+    return "kN/m";
+}
 
 void AddEffectiveModulusChapter(TReportContext& c) {
     const TRezultat& R = c.R;

@@ -232,6 +232,7 @@ void AddSummarySection(TReportContext& c) {
     }
     rows.push_back("Potrebna armatura A_{s1,potr}|" +
                    (c.D.As1potr ? FormatNumber(*c.D.As1potr, 2) + " cm\\sup2" : std::string("nedostižna")));
+    rows.push_back("Usvojena armatura A_{s1}|" + FormatNumber(U.As1, 2) + " cm\\sup2");
     c.Doc.AddBody(ReportTable(rows, {9.0, 4.0}));
 }
 

@@ -45,16 +45,35 @@ void AddReinforcementChapter(TReportContext& c) {
         TextRun(":"),
     }));
     const std::string ratio = Sym("\\rho", "min");
+    const double bt = TensionZoneWidth(U, R);
+    const double rho = D.As1min / (bt * R.d);
     c.Doc.AddBody(EquationLine({
         ratio,
         Larger(Product({Txt("0,26"), MathFrac(fctm, fyk)}), Txt("0,0013")),
         Larger(Product({Txt("0,26"), MathFrac(MathValue(R.fctm, 3), MathValue(yield, 0))}), Txt("0,0013")),
-        MathValue(D.As1min / (U.bw * R.d), 5),
+        MathValue(rho, 5),
     }));
+    // The clause lets bw stand for bt only where a T flange is in compression.
+    const bool flangeInTension = U.Presjek && IsCantilever(U.Sustav);
+    const std::string width = flangeInTension ? Sym("b", "t") : Sym("b", "w");
+    if (flangeInTension) {
+        const std::string h = Var("h"), y0g = Sym("y", "0g"), Act = Sym("A", "ct");
+        c.Doc.AddBody(SentenceOf({
+            TextRun("Pojasnica konzolnog T-presjeka je u vlaku, pa je "),
+            InlineMath(Sym("b", "t")),
+            TextRun(" srednja širina vlačne zone, a "),
+            InlineMath(Act),
+            TextRun(" površina betona između težišta bruto presjeka i vlačnog ruba (9.2.1.1(1)):"),
+        }));
+        c.Doc.AddBody(EquationLine({Sym("b", "t"), MathFrac(Act, MathDifference(h, y0g)),
+                                    MathFrac(MathValue(bt * (U.h - R.y0g), 1),
+                                             MathDifference(MathValue(U.h, 1), MathValue(R.y0g, 2))),
+                                    MathQuantity(bt, 2, "cm")}));
+    }
     c.Doc.AddBody(EquationLine({
         Sym("A", "s1,min"),
-        Product({ratio, Sym("b", "w"), Var("d")}),
-        Product({MathValue(D.As1min / (U.bw * R.d), 5), MathValue(U.bw, 1), MathValue(R.d, 1)}),
+        Product({ratio, width, Var("d")}),
+        Product({MathValue(rho, 5), MathValue(bt, flangeInTension ? 2 : 1), MathValue(R.d, 1)}),
         SquareCentimetres(D.As1min),
     }));
     c.Doc.AddBody(Sentence("Najveća vlačna armatura (9.2.1.1(3)):"));
@@ -70,19 +89,16 @@ void AddReinforcementChapter(TReportContext& c) {
         }));
         return;
     }
-    if (*D.As1potr == U.As1) {
-        c.Doc.AddBody(SentenceOf({
-            TextRun("Usvojena armatura zadovoljava " + Limits(c) + ", pa je potrebna armatura jednaka usvojenoj:"),
-        }));
-        c.Doc.AddBody(EquationLine({potr, Sym("A", "s1"), SquareCentimetres(*D.As1potr)}));
-        return;
-    }
     c.Doc.AddBody(SentenceOf({
-        TextRun("Najmanja vlačna armatura (u koracima od 0,01 cm\\sup2, uz ostale podatke nepromijenjene) s "
-                "kojom proračun zadovoljava " + Limits(c) + ":"),
+        TextRun("Potrebna armatura je najmanja vlačna armatura od "),
+        InlineMath(Sym("A", "s1,min")),
+        TextRun(" naviše (u koracima od 0,01 cm\\sup2, uz ostale podatke nepromijenjene) s kojom proračun "
+                "zadovoljava " + Limits(c) + "; uz nju je usvojena armatura:"),
     }));
-    c.Doc.AddBody(DisplayEquation(MathEquality({potr, SquareCentimetres(*D.As1potr)}) + MathGreater() +
-                                  MathEquality({Sym("A", "s1"), SquareCentimetres(U.As1)})));
+    const bool enough = *D.As1potr <= U.As1;
+    c.Doc.AddBody(DisplayEquation(MathEquality({potr, SquareCentimetres(*D.As1potr)}) +
+                                  (enough ? MathLessEqual() : MathGreater()) +
+                                  MathEquality({Sym("A", "s1"), SquareCentimetres(U.As1)}) + Txt(" (usvojeno)")));
 }
 
 }  // namespace tesvan

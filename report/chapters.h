@@ -22,6 +22,9 @@ struct TReportContext {
     int T0TDecimals;       // 0 when Puz.t0T is (within 1e-6) whole, else 2
 };
 
+// The unit of G and Q for the load kind: kNm, kN or kN/m.
+const char* LoadUnit(LoadKind kind);
+
 void AddMaterialsChapter(TReportContext& c);          // 1. Gradiva
 void AddCrossSectionChapter(TReportContext& c);       // 2. Poprečni presjek
 void AddCreepShrinkageChapter(TReportContext& c);     // 3. Puzanje i skupljanje betona

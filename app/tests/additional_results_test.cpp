@@ -33,12 +33,14 @@ private slots:
         QTest::addColumn<QString>("line2");
         QTest::addColumn<QString>("reinforcement");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("passes") << "500" << "Prirast progiba nakon tp: 0.61 cm  <=  1.60 cm"
+        // The imposed load arrives at tp: the increment counts from stage 1 alone.
+        QTest::newRow("passes") << "400" << "Prirast progiba nakon tp: 1.80 cm  <=  2.00 cm"
                                 << "Prirast progiba nakon ugradnje pregrada zadovoljava."
-                                << "Potrebna armatura As1,potr = 15.71 cm2" << QColor(0, 128, 0);
-        QTest::newRow("fails") << "2000" << "Prirast progiba nakon tp: 0.61 cm  >  0.40 cm"
+                                << "Potrebna armatura As1,potr = 13.37 cm2 (usvojeno As1 = 15.71 cm2)"
+                                << QColor(0, 128, 0);
+        QTest::newRow("fails") << "2000" << "Prirast progiba nakon tp: 1.80 cm  >  0.40 cm"
                                << "Prirast progiba nakon ugradnje pregrada ne zadovoljava!"
-                               << "Potrebna armatura: nedostizna do As1,max - promijenite presjek."
+                               << "Potrebna armatura: nedostizna do As1,max (usvojeno 15.71 cm2)"
                                << QColor(255, 0, 0);
     }
 
@@ -71,13 +73,15 @@ private slots:
     void WithoutFinishesOrWithGivenCreep_data() {
         QTest::addColumn<bool>("given");
         QTest::addColumn<QString>("line1");
-        QTest::newRow("no tp") << false << "Prirast nakon ugradnje pregrada ne provjerava se (tp = 0).";
-        QTest::newRow("given creep") << true << "Razvoj progiba samo uz puzanje prema Dodatku B.";
+        QTest::addColumn<QString>("required");
+        QTest::newRow("no tp") << false << "Prirast nakon ugradnje pregrada ne provjerava se (tp = 0)." << "13.37";
+        QTest::newRow("given creep") << true << "Razvoj progiba samo uz puzanje prema Dodatku B." << "13.22";
     }
 
     void WithoutFinishesOrWithGivenCreep() {
         QFETCH(bool, given);
         QFETCH(QString, line1);
+        QFETCH(QString, required);
         TWindow w;
         if (given)
             w.Child<QRadioButton>("rbPuzanjeEN0")->click();
@@ -87,8 +91,10 @@ private slots:
         QCOMPARE(Colour(w, "lblPrirast1"), w.Form.palette().color(QPalette::WindowText));
         QVERIFY(w.Child<QLabel>("lblPrirast2")->text().isEmpty());
         QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty(), given);
+        // The requirement, then the provided steel beside it.
         QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().endsWith(
-            QStringLiteral("Potrebna armatura As1,potr                15.71 cm2")));
+            QStringLiteral("Potrebna armatura As1,potr                ") + required +
+            QStringLiteral(" cm2\nUsvojena armatura As1                     15.71 cm2")));
     }
 
     void AChangeClearsTheArea() {
@@ -117,8 +123,9 @@ private slots:
         TWindow w;
         SetText(w, "edTp", QStringLiteral("60"));
         w.Child<QPushButton>("btnProracun")->click();
-        QCOMPARE(w.Child<QLabel>("lblPrirast1")->text(), QStringLiteral("Prirast progiba nakon tp: 0,61 cm  <=  1,60 cm"));
-        QCOMPARE(w.Child<QLabel>("lblAs1Potr")->text(), QStringLiteral("Potrebna armatura As1,potr = 15,71 cm2"));
+        QCOMPARE(w.Child<QLabel>("lblPrirast1")->text(), QStringLiteral("Prirast progiba nakon tp: 1,80 cm  >  1,60 cm"));
+        QCOMPARE(w.Child<QLabel>("lblAs1Potr")->text(),
+                 QStringLiteral("Potrebna armatura As1,potr = 19,11 cm2 (usvojeno As1 = 15,71 cm2)"));
     }
 };
 

@@ -72,7 +72,7 @@ TEST(TesvanCliJson, HasEveryFieldInDeclarationOrder) {
     std::replace(result.begin(), result.end(), std::string("GreskaPolje"), std::string("greska_polje"));
     EXPECT_EQ(Keys(j["rezultat"]), result);
     EXPECT_EQ(Keys(j["rezultat"]["Puz"]), DeclaredFields("TPuzanjeSkupljanje"));
-    EXPECT_EQ(DeclaredFields("TUlaz").size(), 41u);
+    EXPECT_EQ(DeclaredFields("TUlaz").size(), 42u);
     EXPECT_EQ(Keys(j["dodatno"]), (std::vector<std::string>{"razvoj", "prirast", "As1min", "As1potr", "As1max"}));
     EXPECT_EQ(Keys(j["dodatno"]["razvoj"][0]), (std::vector<std::string>{"t", "fi", "epscs", "vm", "vcs", "vtot"}));
     EXPECT_TRUE(j["dodatno"]["prirast"].is_null());
@@ -112,12 +112,25 @@ TEST(TesvanCliJson, GivesTheAdditionalResults) {
     const ordered_json& d = objects[0]["dodatno"];
     EXPECT_EQ(objects[0]["ulaz"]["tp"], 60);
     EXPECT_EQ(objects[0]["ulaz"]["granica2"], 2000);
-    ASSERT_EQ(d["razvoj"].size(), 11u);  // 28, 60, 90 ... 18250, 25550
+    ASSERT_EQ(d["razvoj"].size(), 12u);  // 28, 60 before and after stage 2, 90 ... 18250, 25550
     EXPECT_EQ(d["razvoj"][0]["t"], 28);
     EXPECT_EQ(d["razvoj"][0]["fi"], 0);
-    EXPECT_EQ(d["razvoj"][10]["vtot"], objects[0]["rezultat"]["vtot"]);
-    EXPECT_EQ(Keys(d["prirast"]), (std::vector<std::string>{"tp", "vtp", "dv", "dvlim", "zadovoljava"}));
-    EXPECT_EQ(d["prirast"]["vtp"], d["razvoj"][1]["vtot"]);
+    EXPECT_EQ(Keys(d["prirast"]), (std::vector<std::string>{"tp", "vtp_minus", "vtp", "dv", "dvlim", "zadovoljava",
+                                                             "faze", "fi_ef"}));
+    EXPECT_EQ(d["prirast"]["vtp_minus"], d["razvoj"][1]["vtot"]);
+    EXPECT_EQ(d["prirast"]["vtp"], d["razvoj"][2]["vtot"]);
+    EXPECT_EQ(d["razvoj"][1]["t"], 60);
+    EXPECT_EQ(d["razvoj"][2]["t"], 60);
+    // The last row is the staged v(t), not the main check's v_tot with all the load from t0.
+    EXPECT_EQ(d["prirast"]["dv"].get<double>(),
+              d["razvoj"][11]["vtot"].get<double>() - d["prirast"]["vtp_minus"].get<double>());
+    EXPECT_LT(d["razvoj"][11]["vtot"].get<double>(), objects[0]["rezultat"]["vtot"].get<double>());
+    EXPECT_EQ(d["razvoj"][11]["fi"], d["prirast"]["fi_ef"]);
+    EXPECT_EQ(Keys(d["prirast"]["faze"]), (std::vector<std::string>{"G1", "G2", "M1", "M2"}));
+    EXPECT_EQ(d["prirast"]["faze"]["G1"], 12.5);
+    EXPECT_EQ(d["prirast"]["faze"]["G2"], 15);
+    EXPECT_EQ(d["prirast"]["faze"]["M1"], 100);  // kNm
+    EXPECT_EQ(d["prirast"]["faze"]["M2"], 120);
     EXPECT_EQ(d["prirast"]["dvlim"], 0.4);
     EXPECT_EQ(d["prirast"]["zadovoljava"], false);
     EXPECT_EQ(d["As1max"], 0.04 * 3840);

@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tesvan {
 namespace {
 
 TDodatno SomeAdditional() {
     TDodatno D;
-    D.Razvoj = {{28, 0, 0.000132, 1.7751, 0.1927, 1.9678}, {60.5, 1.2, 0.00023, 1.948, 0.3466, 2.2946},
-                {25550, 2.76, 0.00051, 2.1194, 0.7838, 2.9032}};
-    D.Prirast = TPrirast{60.5, 2.2946, 0.6086, 1.6, true};
+    D.Razvoj = {{28, 0, 0.000132, 0.9, 0.18, 1.08, 1}, {60.5, 1.2, 0.00023, 1.0, 0.2, 1.2, 1},
+                {60.5, 0.55, 0.00023, 1.9, 0.3, 2.2, 2}, {25550, 2.56, 0.00051, 2.1, 0.78, 2.88, 2}};
+    D.Prirast = TPrirast{60.5, 1.2, 2.2, 2.88, 1.68, 2.0, {12.5, 15, 10000, 12000}, 2.56, true};
     D.As1min = 2.200739;
     D.As1max = 153.6;
     D.As1potr = 15.71;
@@ -20,15 +22,22 @@ TEST(AdditionalResultLines, ListsTheDevelopmentTheIncrementAndTheReinforcement) 
     TUlaz U;
     U.granica2 = 500;
     const std::vector<std::string> expected{
-        "Progib v_tot, t = 28 dana                  1,97 cm",
-        "Progib v_tot, t = 60,50 dana               2,29 cm",
-        "Progib v_tot, t = 25550 dana               2,90 cm",
-        "Progib pri ugradnji pregrada v_tp          2,29 cm",
-        "Prirast progiba nakon tp dv                0,61 cm",
-        "Granicni prirast L/500                     1,60 cm",
+        "Progib v_tot, t = 28 dana                  1,08 cm",
+        "Progib v_tot, t = 60,50- dana              1,20 cm",
+        "Progib v_tot, t = 60,50+ dana              2,20 cm",
+        "Progib v_tot, t = 25550 dana               2,88 cm",
+        "Moment faze 1 (od t0) M1                 100,00 kNm",
+        "Moment faze 2 (od tp) M2                 120,00 kNm",
+        "Koef. puzanja u fazama fi_ef              2,560 ",
+        "Progib prije pregrada v(tp-)               1,20 cm",
+        "Progib nakon pregrada v(tp+)               2,20 cm",
+        "Progib u fazama v(t)                       2,88 cm",
+        "Prirast progiba nakon tp dv                1,68 cm",
+        "Granicni prirast L/500                     2,00 cm",
         "Minimalna armatura As1,min                 2,20 cm2",
         "Najveca armatura As1,max                 153,60 cm2",
         "Potrebna armatura As1,potr                15,71 cm2",
+        "Usvojena armatura As1                     15,71 cm2",
     };
     EXPECT_EQ(AdditionalResultLines(U, SomeAdditional(), ","), expected);
 }
@@ -42,6 +51,7 @@ TEST(AdditionalResultLines, WithoutDevelopmentOrIncrementAndUnreachable) {
         "Minimalna armatura As1,min                 2.20 cm2",
         "Najveca armatura As1,max                 153.60 cm2",
         "Potrebna armatura As1,potr           nedostizna ",
+        "Usvojena armatura As1                     15.71 cm2",
     };
     EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
 }
@@ -50,15 +60,15 @@ TEST(FinishesVerdictLines, SaysWhetherTheIncrementSatisfies) {
     TDodatno D = SomeAdditional();
     std::optional<TVerdict> verdict = FinishesVerdictLines(D, ".");
     ASSERT_TRUE(verdict.has_value());
-    EXPECT_EQ(verdict->Line1, "Prirast progiba nakon tp: 0.61 cm  <=  1.60 cm");
+    EXPECT_EQ(verdict->Line1, "Prirast progiba nakon tp: 1.68 cm  <=  2.00 cm");
     EXPECT_EQ(verdict->Line2, "Prirast progiba nakon ugradnje pregrada zadovoljava.");
     EXPECT_TRUE(verdict->Satisfies);
 
-    D.Prirast->dv = 1.7;
+    D.Prirast->dv = 2.1;
     D.Prirast->Zadovoljava = false;
     verdict = FinishesVerdictLines(D, ",");
     ASSERT_TRUE(verdict.has_value());
-    EXPECT_EQ(verdict->Line1, "Prirast progiba nakon tp: 1,70 cm  >  1,60 cm");
+    EXPECT_EQ(verdict->Line1, "Prirast progiba nakon tp: 2,10 cm  >  2,00 cm");
     EXPECT_EQ(verdict->Line2, "Prirast progiba nakon ugradnje pregrada ne zadovoljava!");
     EXPECT_FALSE(verdict->Satisfies);
 
@@ -79,6 +89,7 @@ TEST(AdditionalResultLines, SaysWhyAPartIsWithheld) {
         "Minimalna armatura As1,min                 2.20 cm2",
         "Najveca armatura As1,max                 153.60 cm2",
         "Potrebna armatura As1,potr                15.71 cm2",
+        "Usvojena armatura As1                     15.71 cm2",
     };
     EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
     const std::optional<TVerdict> verdict = FinishesVerdictLines(D, ".");
@@ -92,7 +103,10 @@ TEST(AdditionalResultLines, LimitLabelOfATinyGranica2) {
     TUlaz U;
     U.granica2 = 0.25;
     const std::vector<std::string> lines = AdditionalResultLines(U, SomeAdditional(), ".");
-    EXPECT_EQ(lines[5].substr(0, 23), "Granicni prirast L/0.25");
+    const auto limit = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.starts_with("Granicni prirast"); });
+    ASSERT_NE(limit, lines.end());
+    EXPECT_EQ(limit->substr(0, 23), "Granicni prirast L/0.25");
 }
 
 // Ages the calculation accepts at both ends of the double range: a label of a few

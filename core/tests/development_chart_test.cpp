@@ -52,9 +52,9 @@ TEST(DevelopmentChart, TheDeflectionOverTheTableAgesTheLimitAndTheFinishes) {
     EXPECT_GE(finishes.Y.back(), 3.2);
 
     const TChartSeries& increment = chart->Series[3];
-    EXPECT_EQ(increment.Name, "Granica prirasta v(tp) + L/500");
+    EXPECT_EQ(increment.Name, "Granica prirasta v(tp-) + L/500");
     EXPECT_EQ(increment.X, (std::vector<double>{60, 25550}));
-    EXPECT_EQ(increment.Y[0], c.D.Prirast->vtp + 1.6);
+    EXPECT_EQ(increment.Y[0], c.D.Prirast->vtpMinus + 1.6);
 
     EXPECT_NO_THROW(CheckChart(*chart));
     EXPECT_NE(LineChartSvg(*chart, 640, 360).find("<polyline id=\"series4\""), std::string::npos);

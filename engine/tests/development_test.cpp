@@ -44,8 +44,14 @@ TEST_P(DevelopmentAgesOf, ListsLoadingListedAgesFinishesAndEnd) {
     EXPECT_EQ(DevelopmentAges(U), GetParam().ages);
     const TRezultat R = CalculateOk(U);
     const std::vector<TRazvojRed> rows = DevelopmentTable(U, R);
-    ASSERT_EQ(rows.size(), GetParam().ages.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].t, GetParam().ages[i]);
+    // In stages the table lists tp twice: before and after stage 2 is applied.
+    std::vector<double> listed;
+    for (double age : GetParam().ages) {
+        listed.push_back(age);
+        if (U.tp != 0 && age == U.tp) listed.push_back(age);
+    }
+    ASSERT_EQ(rows.size(), listed.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].t, listed[i]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Development, DevelopmentAgesOf, ::testing::ValuesIn(AgesCases),
@@ -65,7 +71,8 @@ const TCaseChange EndCases[] = {
     {"CompressionSteel", [](TUlaz& U) { U.As2 = 5; U.d2 = 4; }},
     {"SlowCementHighStrengthGivenPerimeter", [](TUlaz& U) { U.Cement = 0; U.Beton = 9; U.u = 300; }},
     {"RapidCementHumid", [](TUlaz& U) { U.Cement = 2; U.RH = 95; U.t0 = 7; U.ts = 3; U.t = 400; }},
-    {"CantileverWithFinishes", [](TUlaz& U) { U.Sustav = 9; U.L = 3; U.a = 3; U.tp = 90; }},
+    // Nothing arrives at tp, so the staged v(t) is the main result.
+    {"CantileverWithFinishesWithoutALaterLoad", [](TUlaz& U) { U.Sustav = 9; U.L = 3; U.a = 3; U.tp = 90; U.Q = 0; }},
 };
 
 class DeflectionAtTheAgeConsidered : public ::testing::TestWithParam<TCaseChange> {};
@@ -106,18 +113,20 @@ TEST(Development, DefaultCaseAtLoadingAndAtSixtyDays) {
     EXPECT_TRUE(RoundsTo(at60.vcs, "0.346619"));
     EXPECT_TRUE(RoundsTo(at60.vtot, "2.29461"));
 
+    // The imposed load arrives at tp: the increment counts from stage 1 alone (the
+    // staged figures are in staged_test.cpp).
     const std::optional<TPrirast> p = CheckAfterFinishes(U, R);
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->tp, 60);
-    EXPECT_EQ(p->vtp, at60.vtot);
-    EXPECT_TRUE(RoundsTo(p->dv, "0.608589"));
+    EXPECT_TRUE(RoundsTo(p->vtpMinus, "1.08496"));
+    EXPECT_TRUE(RoundsTo(p->dv, "1.79550"));
     EXPECT_EQ(p->dvlim, 1.6);  // 800 cm / 500
-    EXPECT_TRUE(p->Zadovoljava);
+    EXPECT_FALSE(p->Zadovoljava);
 
-    U.granica2 = 800 / 0.6;  // limit 0.6 cm
-    const std::optional<TPrirast> strict = CheckAfterFinishes(U, CalculateOk(U));
-    ASSERT_TRUE(strict.has_value());
-    EXPECT_FALSE(strict->Zadovoljava);
+    U.granica2 = 400;  // limit 2 cm
+    const std::optional<TPrirast> lenient = CheckAfterFinishes(U, CalculateOk(U));
+    ASSERT_TRUE(lenient.has_value());
+    EXPECT_TRUE(lenient->Zadovoljava);
 }
 
 TEST(Development, DryingShrinkageIsZeroBeforeDrying) {

@@ -33,6 +33,72 @@ TEST(MinimumReinforcement, FollowsTheGradeAndTheFloor) {
     EXPECT_EQ(MaximumReinforcement(CalculateOk(U)), 0.04 * 3840);
 }
 
+// The mean width of the tension zone as a sum over thin strips of the gross section,
+// from the compression edge down: its centroid, then the area below it.
+double StripWidth(const TUlaz& U) {
+    // Strips of 1/2000 cm: whole-centimetre dimensions fall on their edges.
+    const double dy = 0.0005;
+    const int strips = static_cast<int>(std::lround(U.h / dy));
+    // Cantilever: the web on the compression edge, the flange on the tension edge.
+    auto width = [&](double y) { return y < U.h - U.hf ? U.bw : U.beff; };
+    double A = 0, S = 0;
+    for (int i = 0; i < strips; ++i) {
+        const double y = (i + 0.5) * dy;
+        A += width(y) * dy;
+        S += width(y) * dy * y;
+    }
+    const double y0 = S / A;
+    double Act = 0;
+    for (int i = 0; i < strips; ++i) {
+        const double top = i * dy, bottom = top + dy;
+        if (bottom > y0) Act += width(top + dy / 2) * (bottom - std::max(top, y0));
+    }
+    return Act / (U.h - y0);
+}
+
+TEST(MinimumReinforcement, AFlangeInTensionTakesTheMeanWidthOfTheTensionZone) {
+    struct {
+        double bw, h, beff, hf;
+        int sustav;
+    } const cases[] = {
+        {30, 60, 200, 12, 8},   // centroid in the web
+        {30, 60, 200, 12, 9},
+        {25, 40, 150, 20, 9},   // centroid in the flange
+        {20, 50, 20, 10, 9},    // flange as wide as the web
+        {30, 45, 60, 5, 8},
+    };
+    for (const auto& c : cases) {
+        TUlaz U;
+        U.bw = c.bw;
+        U.h = c.h;
+        U.beff = c.beff;
+        U.hf = c.hf;
+        U.Sustav = c.sustav;
+        U.L = 3;
+        U.a = 2;
+        const TRezultat R = CalculateOk(U);
+        const double bt = StripWidth(U);
+        EXPECT_NEAR(TensionZoneWidth(U, R), bt, 1e-6 * bt) << c.beff << " " << c.hf;
+        const double rho = std::max(0.26 * R.fctm / 500, 0.0013);
+        EXPECT_NEAR(MinimumReinforcement(U, R), rho * bt * R.d, 1e-6 * rho * bt * R.d);
+        EXPECT_GE(TensionZoneWidth(U, R), U.bw);
+    }
+    // A flange in compression or none: bw.
+    for (int sustav : {5, 7, 9}) {
+        for (bool T : {true, false}) {
+            TUlaz U;
+            U.Sustav = sustav;
+            U.Presjek = T;
+            U.L = 3;
+            U.a = 2;
+            if (T && sustav == 9) continue;
+            const TRezultat R = CalculateOk(U);
+            EXPECT_EQ(TensionZoneWidth(U, R), U.bw);
+            EXPECT_EQ(MinimumReinforcement(U, R), std::max(0.26 * R.fctm / 500, 0.0013) * U.bw * R.d);
+        }
+    }
+}
+
 TEST(RequiredReinforcement, NoneWithAnInfiniteIncrementLimit) {
     TUlaz U;
     U.tp = 60;
@@ -41,25 +107,36 @@ TEST(RequiredReinforcement, NoneWithAnInfiniteIncrementLimit) {
     EXPECT_FALSE(RequiredReinforcement(U, R, CheckAfterFinishes(U, R)).has_value());
 }
 
-TEST(RequiredReinforcement, IsTheCasesOwnWhenItPasses) {
-    TUlaz U;
-    U.As1 = 15.713;
-    const TRezultat R = CalculateOk(U);
-    EXPECT_EQ(RequiredReinforcement(U, R, std::nullopt), 15.713);
-    EXPECT_FALSE(RequiredReinforcement(U, TRezultat{}, std::nullopt).has_value());
-}
-
-// The definition itself: the case's own As1 when it passes, else the first step that
-// passes, trying every one in turn with the whole calculation.
+// The definition itself: the first step from As1,min up that passes, trying every one in
+// turn with the whole calculation; the case's own As1 plays no part.
 std::optional<double> ScanRequired(const TUlaz& U) {
-    if (CasePasses(U)) return U.As1;
     const TRezultat R = CalculateOk(U);
-    for (long long n = static_cast<long long>(std::ceil(100 * U.As1)); n <= std::floor(4 * R.Ac); ++n) {
+    for (long long n = static_cast<long long>(std::ceil(100 * MinimumReinforcement(U, R)));
+         n <= std::floor(4 * R.Ac); ++n) {
         TUlaz step = U;
         step.As1 = ReinforcementStep(n);
         if (CasePasses(step)) return step.As1;
     }
     return std::nullopt;
+}
+
+TEST(RequiredReinforcement, IsARequirementBesideTheCasesOwn) {
+    TUlaz U;
+    U.As1 = 15.713;
+    const TRezultat R = CalculateOk(U);
+    const std::optional<double> required = RequiredReinforcement(U, R, std::nullopt);
+    ASSERT_TRUE(required.has_value());
+    EXPECT_EQ(required, ScanRequired(U));
+    EXPECT_LT(*required, U.As1);  // the default case has steel to spare
+    TUlaz less = U;
+    less.As1 = ReinforcementStep(static_cast<long long>(std::round(100 * *required)) - 1);
+    EXPECT_FALSE(CasePasses(less));
+    for (double As1 : {3.0, 40.0}) {  // the same whatever As1 is provided
+        TUlaz other = U;
+        other.As1 = As1;
+        EXPECT_EQ(RequiredReinforcement(other, CalculateOk(other), std::nullopt), required);
+    }
+    EXPECT_FALSE(RequiredReinforcement(U, TRezultat{}, std::nullopt).has_value());
 }
 
 // Light loads on compression-reinforced cantilevers: the deflection changes sign as As1
@@ -166,6 +243,7 @@ TUlaz RandomCase(std::mt19937& random) {
         U.G = whole(uniform(0.5, 25) * intensity * scale * U.bw / 30, 0.1);
         U.Q = whole(uniform(0, 20) * intensity * scale * U.bw / 30, 0.1);
         U.MAg = U.MBg = whole(uniform(0, 0.3) * U.G * U.L * U.L / 8, 1);
+        U.Gp = chance(0.2) ? U.G : chance(0.5) ? whole(U.G * uniform(0, 1), 0.1) : 0;
         U.psi2 = whole(uniform(0.3, 0.8), 0.1);
         U.beta = chance(0.5) ? 0.5 : 1;
         U.granica = whole(uniform(150, 600) * (light ? 8 : 1), 50);
@@ -178,26 +256,30 @@ TUlaz RandomCase(std::mt19937& random) {
 
 TEST(RequiredReinforcement, GivesThePlainScansAnswer) {
     std::mt19937 random(20261215);
-    int passing = 0, found = 0, unreachable = 0, uncracked = 0, finishes = 0;
+    int less = 0, more = 0, unreachable = 0, uncracked = 0, finishes = 0, staged = 0;
     for (int i = 0; i < 400; ++i) {
         const TUlaz U = RandomCase(random);
         const TRezultat R = CalculateOk(U);
         const std::optional<double> expected = ScanRequired(U);
-        EXPECT_EQ(RequiredReinforcement(U, R, CheckAfterFinishes(U, R)), expected) << "case " << i;
-        passing += expected == U.As1;
-        found += expected && *expected != U.As1;
+        const std::optional<TPrirast> prirast = CheckAfterFinishes(U, R);
+        EXPECT_EQ(RequiredReinforcement(U, R, prirast), expected) << "case " << i;
+        less += expected && *expected <= U.As1;
+        more += expected && *expected > U.As1;
         unreachable += !expected;
-        uncracked += R.MEd <= R.Mcr && expected != U.As1;
-        finishes += CheckAfterFinishes(U, R).has_value() && expected != U.As1;
+        uncracked += R.MEd <= R.Mcr && expected.has_value();
+        finishes += prirast.has_value() && expected.has_value();
+        staged += prirast.has_value() && U.Gp > 0 && expected.has_value();
     }
     // Every kind of answer is among the cases.
-    EXPECT_GE(passing, 40);
-    EXPECT_GE(found, 30);
+    EXPECT_GE(less, 40);
+    EXPECT_GE(more, 30);
     EXPECT_GE(unreachable, 20);
     EXPECT_GE(uncracked, 10);
     EXPECT_GE(finishes, 20);
-    std::cout << passing << " passing, " << found << " found, " << unreachable << " unreachable, " << uncracked
-              << " uncracked, " << finishes << " with the check after finishes\n";
+    EXPECT_GE(staged, 10);
+    std::cout << less << " at most the provided, " << more << " more, " << unreachable << " unreachable, "
+              << uncracked << " uncracked, " << finishes << " with the check after finishes, " << staged
+              << " of them with later permanent load\n";
 }
 
 }  // namespace

@@ -332,7 +332,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Ukupni progib v_{tot}|2,90 cm\n"
                 "Granični progib L/250|3,20 cm\n"
                 "Ocjena|zadovoljava\n"
-                "Potrebna armatura A_{s1,potr}|15,71 cm²",
+                "Potrebna armatura A_{s1,potr}|13,37 cm²\n"
+                "Usvojena armatura A_{s1}|15,71 cm²",
                 "P: ",
             }}),
     [](const ::testing::TestParamInfo<TChapterCase>& info) { return std::string(info.param.Name); });

@@ -30,33 +30,51 @@ std::vector<std::string> Chapter(const TUlaz& U, std::string_view stem, std::str
 const char* const Development = "10. Razvoj progiba u vremenu";
 const char* const Reinforcement = "11. Potrebna armatura";
 
+// The loads in stages: the figures of the table at tp and t are those of the engine's
+// worked staged cases (1.08496, 2.20263, 2.88046 cm).
 TEST(DevelopmentChapter, TableChartAndTheCheckAfterFinishes) {
     const std::vector<std::string> expected{
         "Naslov2: 10. Razvoj progiba u vremenu",
         "P: Progib u starosti betona t između t_{0} i promatranog trenutka računa se istim postupkom s "
         "vrijednostima φparen{t,t_{0}} i ε_{cs}paren{t} prema Dodatku B za tu starost:",
+        "P: Progib se računa uz opterećenje u fazama (7.4.1(5)): pregrade, završni slojevi i korisno opterećenje "
+        "nanose se tek u starosti t_{p}, pa se njihov trenutni progib i njegovo puzanje događaju nakon ugradnje "
+        "pregrada. Faza 1 djeluje od t_{0}, faza 2 od t_{p}:",
+        "Equation: G_{1} = G − G_{p} = 12,50 − 0,00 = 12,50" NB "kN/m",
+        "Equation: G_{2} = G_{p} + ψ_{2} · Q = 0,00 + 0,80 · 18,75 = 15,00" NB "kN/m",
+        "P: Momenti u polju pojedinih faza: M_{1} = 100,00" NB "kNm, M_{2} = 120,00" NB "kNm.",
+        "P: Prije t_{p} djeluje samo faza 1 s koeficijentom φparen{t,t_{0}}; od t_{p} djeluju obje faze s "
+        "koeficijentom puzanja osrednjenim po momentima, gdje je φparen{t,t_{p}} prema Dodatku B sa starošću pri "
+        "opterećenju t_{p} (prilagođenom vrsti cementa kao i t_{0}):",
+        "Equation: φ_{ef}paren{t} = frac{M_{1} · φparen{t,t_{0}} + M_{2} · φparen{t,t_{p}}}{M_{1} + M_{2}} = 2,560",
+        "P: Starost tp se u tablici pojavljuje dvaput: prije i nakon nanošenja faze 2.",
         "Table: t (dana)|Puzanje φ|Skupljanje ε|Progib od opt. (cm)|Progib od skup. (cm)|Ukupni progib (cm)\n"
-        "28|0,000|1,321·10^{−4}|1,78|0,19|1,97\n"
-        "60|1,216|2,314·10^{−4}|1,95|0,35|2,29\n"
-        "90|1,457|2,868·10^{−4}|1,98|0,43|2,41\n"
-        "180|1,820|3,709·10^{−4}|2,02|0,56|2,58\n"
-        "365|2,138|4,327·10^{−4}|2,05|0,66|2,71\n"
-        "730|2,383|4,698·10^{−4}|2,08|0,72|2,80\n"
-        "1825|2,592|4,949·10^{−4}|2,10|0,76|2,86\n"
-        "3650|2,679|5,037·10^{−4}|2,11|0,77|2,88\n"
-        "7300|2,728|5,083·10^{−4}|2,12|0,78|2,89\n"
-        "18 250|2,758|5,111·10^{−4}|2,12|0,78|2,90\n"
-        "25 550|2,764|5,116·10^{−4}|2,12|0,78|2,90",
+        "28|0,000|1,321·10^{−4}|0,69|0,16|0,85\n"
+        "60 prije|1,216|2,314·10^{−4}|0,78|0,30|1,08\n"
+        "60 nakon|0,553|2,314·10^{−4}|1,86|0,34|2,20\n"
+        "90|1,226|2,868·10^{−4}|1,95|0,43|2,38\n"
+        "180|1,640|3,709·10^{−4}|2,00|0,56|2,56\n"
+        "365|1,962|4,327·10^{−4}|2,03|0,66|2,69\n"
+        "730|2,200|4,698·10^{−4}|2,06|0,71|2,78\n"
+        "1825|2,399|4,949·10^{−4}|2,08|0,75|2,84\n"
+        "3650|2,481|5,037·10^{−4}|2,09|0,77|2,86\n"
+        "7300|2,526|5,083·10^{−4}|2,10|0,78|2,87\n"
+        "18 250|2,555|5,111·10^{−4}|2,10|0,78|2,88\n"
+        "25 550|2,560|5,116·10^{−4}|2,10|0,78|2,88",
         "P: ",
+        "P: Posljednji redak je progib uz opterećenje u fazama vparen{t} = 2,88" NB "cm. Glavna provjera (poglavlje "
+        "9) uzima svo opterećenje od t_{0} i daje v_{tot} = 2,90" NB "cm; progib u fazama manji je za 0,02" NB "cm "
+        "jer opterećenje faze 2 puže kraće i od kasnije starosti betona. Ocjena glavne provjere ostaje na strani "
+        "sigurnosti.",
         "Centered: [chart 15 x 8.5 cm]",
-        "P: Pregrade i završni slojevi ugrađuju se u starosti betona t_{p} = 60" NB "dana; progib u tom trenutku "
-        "i njegov prirast do promatranog trenutka t (7.4.1(5)):",
-        "Equation: v_{tp} = v_{tot}paren{t_{p}} = 2,29" NB "cm",
-        "Equation: Δv = v_{tot} − v_{tp} = 2,90 − 2,29 = 0,61" NB "cm",
+        "P: Pregrade i završni slojevi ugrađuju se u starosti betona t_{p} = 60" NB "dana; progib neposredno prije "
+        "toga (samo faza 1) i njegov prirast do promatranog trenutka t uz opterećenje u fazama (7.4.1(5)):",
+        "Equation: v_{tp} = vparen{t_{p} −} = 1,08" NB "cm",
+        "Equation: Δv = vparen{t} − v_{tp} = 2,88 − 1,08 = 1,80" NB "cm",
         "P: Granični prirast progiba nakon ugradnje pregrada:",
         "Equation: Δv_{lim} = frac{L}{500} = frac{800}{500} = 1,60" NB "cm",
-        "Equation: |Δv| = 0,61" NB "cm ≤ Δv_{lim} = 1,60" NB "cm",
-        "P: Prirast progiba nakon ugradnje pregrada zadovoljava.",
+        "Equation: |Δv| = 1,80" NB "cm > Δv_{lim} = 1,60" NB "cm",
+        "P: Prirast progiba nakon ugradnje pregrada ne zadovoljava!",
     };
     EXPECT_EQ(Chapter(WithFinishes(60), "development", Development), expected);
 }
@@ -64,7 +82,7 @@ TEST(DevelopmentChapter, TableChartAndTheCheckAfterFinishes) {
 TEST(DevelopmentChapter, FailingIncrementAndNoFinishes) {
     const std::vector<std::string> failing = Chapter(WithFinishes(60, 2000), "development-failing", Development);
     ASSERT_GE(failing.size(), 2u);
-    EXPECT_EQ(failing[failing.size() - 2], "Equation: |Δv| = 0,61" NB "cm > Δv_{lim} = 0,40" NB "cm");
+    EXPECT_EQ(failing[failing.size() - 2], "Equation: |Δv| = 1,80" NB "cm > Δv_{lim} = 0,40" NB "cm");
     EXPECT_EQ(failing.back(), "P: Prirast progiba nakon ugradnje pregrada ne zadovoljava!");
 
     const std::vector<std::string> plain = Chapter(TUlaz{}, "development-plain", Development);
@@ -90,7 +108,7 @@ const std::string MinimumLines[] = {
     "Equation: A_{s1,min} = ρ_{min} · b_{w} · d = 0,00133 · 30,0 · 55,0 = 2,20" NB "cm²",
 };
 
-TEST(ReinforcementChapter, TheCasesOwnReinforcementWhenItPasses) {
+TEST(ReinforcementChapter, TheRequirementBesideTheProvidedReinforcement) {
     const std::vector<std::string> expected{
         "Naslov2: 11. Potrebna armatura",
         "P: Minimalna vlačna armatura (9.2.1.1(1)), za armaturu B500B s f_{yk} = 500" NB "N/mm²:",
@@ -98,9 +116,10 @@ TEST(ReinforcementChapter, TheCasesOwnReinforcementWhenItPasses) {
         MinimumLines[1],
         "P: Najveća vlačna armatura (9.2.1.1(3)):",
         "Equation: A_{s,max} = 0,04 · A_{c} = 0,04 · 3840,0 = 153,60" NB "cm²",
-        "P: Usvojena armatura zadovoljava granicu progiba L/250 i granicu prirasta progiba nakon ugradnje "
-        "pregrada L/500, pa je potrebna armatura jednaka usvojenoj:",
-        "Equation: A_{s1,potr} = A_{s1} = 15,71" NB "cm²",
+        "P: Potrebna armatura je najmanja vlačna armatura od A_{s1,min} naviše (u koracima od 0,01 cm², uz ostale "
+        "podatke nepromijenjene) s kojom proračun zadovoljava granicu progiba L/250 i granicu prirasta progiba "
+        "nakon ugradnje pregrada L/500; uz nju je usvojena armatura:",
+        "Equation: A_{s1,potr} = 19,11" NB "cm² > A_{s1} = 15,71" NB "cm² (usvojeno)",
     };
     EXPECT_EQ(Chapter(WithFinishes(60), "reinforcement-passing", Reinforcement), expected);
 }
@@ -116,9 +135,11 @@ TEST(ReinforcementChapter, MoreSteelOrAnotherSection) {
     const std::vector<std::string> found = Chapter(rectangle, "reinforcement-found", Reinforcement);
     ASSERT_EQ(found.size(), 8u);
     EXPECT_EQ(found[1], "P: Minimalna vlačna armatura (9.2.1.1(1)), za armaturu B450C s f_{yk} = 450" NB "N/mm²:");
-    EXPECT_EQ(found[6], "P: Najmanja vlačna armatura (u koracima od 0,01 cm², uz ostale podatke nepromijenjene) s "
-                        "kojom proračun zadovoljava granicu progiba L/250:");
-    EXPECT_EQ(found[7], "Equation: A_{s1,potr} = " + FormatNumber(*D.As1potr, 2) + NB "cm² > A_{s1} = 15,71" NB "cm²");
+    EXPECT_EQ(found[6], "P: Potrebna armatura je najmanja vlačna armatura od A_{s1,min} naviše (u koracima od "
+                        "0,01 cm², uz ostale podatke nepromijenjene) s kojom proračun zadovoljava granicu progiba "
+                        "L/250; uz nju je usvojena armatura:");
+    EXPECT_EQ(found[7], "Equation: A_{s1,potr} = " + FormatNumber(*D.As1potr, 2) + NB "cm² > A_{s1} = 15,71" NB
+                        "cm² (usvojeno)");
 
     TUlaz strict;
     strict.granica = 5000;
@@ -128,15 +149,32 @@ TEST(ReinforcementChapter, MoreSteelOrAnotherSection) {
                               "L/5000; poprečni presjek treba promijeniti.");
 }
 
+// A cantilever's flange in tension: the mean width of the tension zone (9.2.1.1(1)).
+TEST(ReinforcementChapter, AFlangeInTensionTakesTheMeanWidth) {
+    TUlaz U;
+    U.Sustav = 9;
+    U.L = 3;
+    U.a = 2;
+    const std::vector<std::string> lines = Chapter(U, "reinforcement-flange", Reinforcement);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[3], "P: Pojasnica konzolnog T-presjeka je u vlaku, pa je b_{t} srednja širina vlačne zone, a "
+                        "A_{ct} površina betona između težišta bruto presjeka i vlačnog ruba (9.2.1.1(1)):");
+    // y0g = 42.75 cm from the bottom; Act = 30 (48 - 42.75) + 200 * 12 = 2557.5 cm2.
+    EXPECT_EQ(lines[4], "Equation: b_{t} = frac{A_{ct}}{h − y_{0g}} = frac{2557,5}{60,0 − 42,75} = 148,26" NB "cm");
+    EXPECT_EQ(lines[5], "Equation: A_{s1,min} = ρ_{min} · b_{t} · d = 0,00133 · 148,26 · 55,0 = 10,88" NB "cm²");
+    EXPECT_EQ(lines[9], "Equation: A_{s1,potr} = 10,88" NB "cm² ≤ A_{s1} = 15,71" NB "cm² (usvojeno)");
+}
+
 TEST(SummarySection, AddsTheCheckAfterFinishesAndTheRequiredReinforcement) {
     const std::vector<TBlock> summary = ChapterBlocks(WriteAndRead(WithFinishes(60, 2000), "summary"), "Sažetak rezultata");
     ASSERT_EQ(summary.size(), 3u);
     const std::string& rows = summary[1].Text;
     EXPECT_NE(rows.find("\nOcjena|zadovoljava\n"
-                        "Prirast progiba nakon ugradnje pregrada Δv|0,61 cm\n"
+                        "Prirast progiba nakon ugradnje pregrada Δv|1,80 cm\n"
                         "Granični prirast L/2000|0,40 cm\n"
                         "Ocjena prirasta|NE ZADOVOLJAVA\n"
-                        "Potrebna armatura A_{s1,potr}|nedostižna"),
+                        "Potrebna armatura A_{s1,potr}|nedostižna\n"
+                        "Usvojena armatura A_{s1}|15,71 cm²"),
               std::string::npos)
         << rows;
 }
@@ -179,7 +217,7 @@ TEST(DevelopmentChapter, LibreOfficeRendersTableAndChart) {
     ASSERT_FALSE(computed.empty());
     for (const char* text : {"10. Razvoj progiba u vremenu", "25 550", "5,116", "Ukupni progib", "Granični progib L/250",
                              "Ugradnja pregrada tp = 60 dana", "Starost betona t (dana)", "Progib v (cm)",
-                             "Prirast progiba nakon ugradnje pregrada zadovoljava.", "11. Potrebna armatura",
+                             "Prirast progiba nakon ugradnje pregrada ne zadovoljava!", "11. Potrebna armatura",
                              "Ocjena prirasta", "Potrebna armatura"})
         EXPECT_NE(computed.find(text), std::string::npos) << text;
     ASSERT_FALSE(texts[1].empty());
