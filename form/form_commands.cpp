@@ -32,7 +32,7 @@ std::vector<std::string> Utf8Lines(const std::vector<std::string>& cp1250) {
 }
 
 TShownVerdict Shown(const TVerdict& verdict) {
-    return {Cp1250ToUtf8(verdict.Line1), Cp1250ToUtf8(verdict.Line2), VerdictColour(verdict.Satisfies)};
+    return {Cp1250ToUtf8(verdict.Line1), Cp1250ToUtf8(verdict.Line2), ScreenVerdictColour(verdict.Satisfies)};
 }
 
 std::optional<double> EditNumber(const TFormValues& values, std::string_view key) {
@@ -68,8 +68,6 @@ std::string ResultSeparator(std::string_view localeSeparator) {
     const std::string separator = Utf8ToCp1250(localeSeparator);
     return separator.size() == 1 && separator != "?" ? separator : std::string(".");
 }
-
-TColour VerdictColour(bool satisfies) { return satisfies ? TColour{0, 128, 0} : TColour{255, 0, 0}; }
 
 TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator) {
     TCreepPreview p;

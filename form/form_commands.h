@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/case_file.h"
+#include "core/verdict_colours.h"
 #include "engine/additional_results.h"
 #include "form/form_read.h"
 
@@ -27,11 +28,6 @@ struct TCreepPreview {
 };
 TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator);
 
-struct TColour {
-    int Red, Green, Blue;  // 0..255
-};
-// Green when satisfied, red otherwise.
-TColour VerdictColour(bool satisfies);
 
 // Two lines of a verdict; no colour: the text's usual colour.
 struct TShownVerdict {

@@ -6,6 +6,7 @@
 
 #include "core/number_text.h"
 #include "docx/docx.h"
+#include "core/verdict_colours.h"
 #include "report/chapters.h"
 #include "report/report_format.h"
 
@@ -185,8 +186,8 @@ void AddDeflectionChapter(TReportContext& c) {
     c.Doc.AddBody(DisplayEquation(compared +
                                   (R.Zadovoljava ? MathLessEqual() : MathGreater()) +
                                   MathEquality({vlim, Centimetres(R.vlim)})));
-    c.Doc.AddBody(Paragraph(R.Zadovoljava ? RunBoldColor(Markup("Proračun progiba zadovoljava."), "00803C")
-                                          : RunBoldColor(Markup("Proračun progiba ne zadovoljava!"), "C00000")));
+    c.Doc.AddBody(Paragraph(RunBoldColor(Markup(R.Zadovoljava ? "Proračun progiba zadovoljava." : "Proračun progiba ne zadovoljava!"),
+                                         ReportVerdictColour(R.Zadovoljava))));
 
     AddSentenceAndLine(c, "Za usporedbu, elastični (kratkotrajni) progib nearmiranog presjeka bez pukotina:",
                        {Sym("v", "el"),

@@ -6,6 +6,7 @@
 #include "core/additional_lines.h"
 #include "core/development_chart.h"
 #include "docx/docx.h"
+#include "core/verdict_colours.h"
 #include "report/chapters.h"
 #include "report/report_format.h"
 
@@ -125,10 +126,9 @@ void AddFinishesCheck(TReportContext& c, const TPrirast& p) {
     c.Doc.AddBody(DisplayEquation(MathEquality({Txt("|") + DeltaV() + Txt("|"), Centimetres(std::abs(p.dv))}) +
                                   (p.Zadovoljava ? MathLessEqual() : MathGreater()) +
                                   MathEquality({dvlim, Centimetres(p.dvlim)})));
-    c.Doc.AddBody(Paragraph(p.Zadovoljava
-                                ? RunBoldColor(Markup("Prirast progiba nakon ugradnje pregrada zadovoljava."), "00803C")
-                                : RunBoldColor(Markup("Prirast progiba nakon ugradnje pregrada ne zadovoljava!"),
-                                               "C00000")));
+    c.Doc.AddBody(Paragraph(RunBoldColor(Markup(p.Zadovoljava ? "Prirast progiba nakon ugradnje pregrada zadovoljava."
+                                                              : "Prirast progiba nakon ugradnje pregrada ne zadovoljava!"),
+                                         ReportVerdictColour(p.Zadovoljava))));
 }
 
 }  // namespace

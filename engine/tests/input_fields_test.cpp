@@ -1,0 +1,80 @@
+// The field table against the record and the checks: one row per member of TUlaz, and
+// each range a row declares is checked by Calculate under its code, naming its field.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <variant>
+
+#include "engine/input_fields.h"
+
+namespace tesvan {
+namespace {
+
+TEST(InputFields, OneRowPerMemberOfTheRecordAndOneKeyPerRow) {
+    std::set<std::string_view> keys;
+    for (const TInputField& field : InputFields()) {
+        EXPECT_TRUE(keys.insert(field.Key).second) << field.Key;
+        EXPECT_EQ(field.Choices != nullptr, field.Kind == TFieldKind::Choice || field.Kind == TFieldKind::Radio)
+            << field.Key;
+        EXPECT_EQ(&InputField(field.Key), &field);
+    }
+    // No member is there twice; that none is missing, tesvan-cli's JSON test shows against
+    // the record's declaration.
+    std::set<std::size_t> offsets;
+    for (const TInputField& field : InputFields())
+        offsets.insert(std::visit(
+            [](auto pointer) {
+                TUlaz U;
+                return static_cast<std::size_t>(reinterpret_cast<const char*>(&(U.*pointer)) -
+                                                reinterpret_cast<const char*>(&U));
+            },
+            field.Member));
+    EXPECT_EQ(offsets.size(), InputFields().size());
+    EXPECT_THROW(InputField("nema"), std::out_of_range);
+}
+
+TEST(InputFields, TheFormsOrderKeepsEachGroupsLinesTogether) {
+    const auto& order = FormFieldOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        EXPECT_LE(std::pair(order[i - 1]->Place.Group, order[i - 1]->Place.Line),
+                  std::pair(order[i]->Place.Group, order[i]->Place.Line));
+    for (const TInputField* field : order) EXPECT_NE(field->Place.Group, TFormGroup::None);
+}
+
+// Just outside each declared range, with the mode in which the field applies: Calculate
+// refuses with the range's code and names the field.
+TEST(InputFields, EveryRangeIsCheckedUnderItsCodeAndNamesItsField) {
+    int ranges = 0;
+    for (const TInputField& field : InputFields()) {
+        if (!field.Range) continue;
+        ++ranges;
+        const TFieldRange& range = *field.Range;
+        for (const double outside : {range.LowIncluded ? range.Low - 1 : range.Low,
+                                     range.HighIncluded ? range.High + 1 : range.High}) {
+            if (std::isinf(outside)) continue;
+            TUlaz U;
+            U.tp = 60;  // the limit after finishes is checked only with tp set
+            U.*std::get<double TUlaz::*>(field.Member) = outside;
+            TRezultat R;
+            Calculate(U, R);
+            EXPECT_FALSE(R.Ok) << field.Key << " = " << outside;
+            EXPECT_EQ(R.GreskaKod, range.Code) << field.Key << " = " << outside;
+            EXPECT_EQ(R.GreskaPolje, field.Key) << field.Key << " = " << outside;
+            EXPECT_EQ(R.Greska, ErrorMessage(range.Code));
+        }
+    }
+    EXPECT_GE(ranges, 10);
+}
+
+TEST(ErrorMessage, EveryCodeHasOneAndNoneIsRepeated) {
+    std::set<std::string_view> messages;
+    for (int code = 1; !ErrorMessage(TErrorCode(code)).empty(); ++code)
+        EXPECT_TRUE(messages.insert(ErrorMessage(TErrorCode(code))).second) << code;
+    EXPECT_GE(messages.size(), 22u);
+    EXPECT_EQ(ErrorMessage(TErrorCode::None), "");
+}
+
+}  // namespace
+}  // namespace tesvan
