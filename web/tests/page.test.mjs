@@ -130,6 +130,19 @@ test("a case the calculation refuses shows tesvan-cli's message and no results",
 const refusals = [["bw", "0"], ["hf", "60"], ["As1", "0"], ["d1", "60"], ["As2", "-1"], ["L", "0"],
   ["psi2", "1.5"], ["granica", "0"], ["beta", "2"], ["RH", "10"], ["t0", "0"], ["t", "5"], ["tp", "5"]];
 
+test("every field of the table has its control under its key, in the table's tab order", async () => {
+  const { page, errors } = await freshPage();
+  const missing = await page.evaluate(() => Module.formFields().filter((f) =>
+    f.kind === "radio" ? document.querySelectorAll(`input[name="${f.key}"]`).length !== f.choices.length
+                       : !document.getElementById(f.key)).map((f) => f.key));
+  assert.deepEqual(missing, []);
+  const order = await page.evaluate(() => [...document.querySelectorAll("#obrazac input, #obrazac select")]
+    .map((e) => e.name || e.id).filter((key, i, all) => key && all.indexOf(key) === i));
+  const keys = await page.evaluate(() => Module.formFields().map((f) => f.key));
+  assert.deepEqual(order.filter((key) => keys.includes(key)), keys);
+  assert.deepEqual(errors, []);
+});
+
 test("a refused calculation puts the focus in the field tesvan-cli names", async () => {
   const defaults = join(scratch, "refusals.tvn");
   execFileSync(cli, ["--write-default", defaults]);
