@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/coefficients.h"
 #include "engine/proracun.h"
 
 namespace tesvan {
@@ -37,43 +38,46 @@ void CreepShrinkage(int cement, TPuzanjeSkupljanje& P, double fck, double h0, do
                     double t0, double ts, double t) {
     const TCementCoefficients c = CementCoefficients(cement);
     // fcm exactly 35 takes the low-strength forms; both forms agree there.
+    using namespace creep;
     P.fcm = fck + 8;
-    const bool highStrength = P.fcm > 35;
+    const bool highStrength = P.fcm > ReferenceStrength.Value;
     P.h0 = h0;
 
-    P.alfa1 = PowPos(35 / P.fcm, 0.7);
-    P.alfa2 = PowPos(35 / P.fcm, 0.2);
-    P.alfa3 = PowPos(35 / P.fcm, 0.5);
+    P.alfa1 = PowPos(ReferenceStrength.Value / P.fcm, Alpha1Exponent.Value);
+    P.alfa2 = PowPos(ReferenceStrength.Value / P.fcm, Alpha2Exponent.Value);
+    P.alfa3 = PowPos(ReferenceStrength.Value / P.fcm, Alpha3Exponent.Value);
 
-    const double r = (1 - RH / 100) / (0.1 * PowPos(h0, 1.0 / 3));
+    const double r = (1 - RH / 100) / (HumidityDivisor.Value * PowPos(h0, 1.0 / 3));
     P.fiRH = highStrength ? (1 + r * P.alfa1) * P.alfa2 : 1 + r;
-    P.betaFcm = 16.8 / std::sqrt(P.fcm);
+    P.betaFcm = StrengthFactor.Value / std::sqrt(P.fcm);
 
     P.alfaCem = c.alfaCem;
-    P.t0T = t0 * PowPos(9 / (2 + PowPos(t0, 1.2)) + 1, P.alfaCem);
-    if (P.t0T < 0.5) P.t0T = 0.5;
-    P.betaT0 = 1 / (0.1 + PowPos(P.t0T, 0.2));
+    P.t0T = t0 * PowPos(CementNumerator.Value / (CementBase.Value + PowPos(t0, CementExponent.Value)) + 1, P.alfaCem);
+    if (P.t0T < MinimumAge.Value) P.t0T = MinimumAge.Value;
+    P.betaT0 = 1 / (LoadingAgeBase.Value + PowPos(P.t0T, LoadingAgeExponent.Value));
     P.fi0 = P.fiRH * P.betaFcm * P.betaT0;
 
-    const double b = 1.5 * (1 + PowPos(0.012 * RH, 18)) * h0;
-    P.betaH = highStrength ? std::min(b + 250 * P.alfa3, 1500 * P.alfa3) : std::min(b + 250, 1500.0);
+    const double b = BetaHFactor.Value * (1 + PowPos(BetaHHumidity.Value * RH, BetaHExponent.Value)) * h0;
+    P.betaH = highStrength ? std::min(b + BetaHAddend.Value * P.alfa3, BetaHLimit.Value * P.alfa3)
+                           : std::min(b + BetaHAddend.Value, BetaHLimit.Value);
     // The creep time uses the unadjusted age at loading.
     const double creepDays = std::max(t - t0, 0.0);
-    P.betaC = PowPos(creepDays / (P.betaH + creepDays), 0.3);
+    P.betaC = PowPos(creepDays / (P.betaH + creepDays), DevelopmentExponent.Value);
     P.fi = P.fi0 * P.betaC;
 
     P.alfaDs1 = c.alfaDs1;
     P.alfaDs2 = c.alfaDs2;
     const double humidity = RH / 100;
-    P.betaRH = 1.55 * (1 - humidity * humidity * humidity);
-    P.epsCd0 = 0.85 * (220 + 110 * P.alfaDs1) * std::exp(-P.alfaDs2 * P.fcm / 10) * 1e-6 * P.betaRH;
+    P.betaRH = BetaRHFactor.Value * (1 - humidity * humidity * humidity);
+    P.epsCd0 = DryingFactor.Value * (DryingBase.Value + DryingCement.Value * P.alfaDs1) * std::exp(-P.alfaDs2 * P.fcm / 10) *
+               1e-6 * P.betaRH;
     const double dryingDays = std::max(t - ts, 0.0);
-    P.betaDs = dryingDays / (dryingDays + 0.04 * std::sqrt(h0 * h0 * h0));
+    P.betaDs = dryingDays / (dryingDays + DryingDevelopment.Value * std::sqrt(h0 * h0 * h0));
     P.kh = KhFactor(h0);
     P.epsCd = P.betaDs * P.kh * P.epsCd0;
 
-    P.epsCaInf = std::max(2.5 * (fck - 10) * 1e-6, 0.0);
-    P.betaAs = 1 - std::exp(-0.2 * std::sqrt(t));
+    P.epsCaInf = std::max(AutogenousFactor.Value * (fck - AutogenousStrength.Value) * 1e-6, 0.0);
+    P.betaAs = 1 - std::exp(-AutogenousDevelopment.Value * std::sqrt(t));
     P.epsCa = P.betaAs * P.epsCaInf;
     P.epsCs = P.epsCd + P.epsCa;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/coefficients.h"
 #include "engine/development.h"
 
 namespace tesvan {
@@ -176,10 +177,12 @@ double TensionZoneWidth(const TUlaz& U, const TRezultat& R) {
 }
 
 double MinimumReinforcement(const TUlaz& U, const TRezultat& R) {
-    return std::max(0.26 * R.fctm / SteelYieldStrength(U.Armatura), 0.0013) * TensionZoneWidth(U, R) * R.d;
+    using namespace reinforcement;
+    return std::max(MinimumFctmFactor.Value * R.fctm / SteelYieldStrength(U.Armatura), MinimumRatio.Value) *
+           TensionZoneWidth(U, R) * R.d;
 }
 
-double MaximumReinforcement(const TRezultat& R) { return 0.04 * R.Ac; }
+double MaximumReinforcement(const TRezultat& R) { return reinforcement::MaximumRatio.Value * R.Ac; }
 
 bool Passes(const TRezultat& R, const std::optional<TPrirast>& prirast) {
     return R.Ok && R.Zadovoljava && (!prirast || prirast->Zadovoljava);

@@ -35,23 +35,27 @@ std::string Infinity() { return Txt("\\inf{}"); }
 std::string TenToMinus6() { return MathSup(Txt("10"), Txt("\\minus{}6")); }
 
 // (35 / f_cm)^exponent, the α factors of (B.8c).
-std::string StrengthRatio(const char* exponent) { return MathSup(MathParen(MathFrac(Txt("35"), Fcm())), Txt(exponent)); }
+std::string StrengthRatio(const TConstant& exponent) {
+    return MathSup(MathParen(MathFrac(MathConstant(creep::ReferenceStrength), Fcm())), MathConstant(exponent));
+}
 
 // (1 − RH/100) / (0,1 · ∛h0), the humidity term of (B.3).
 std::string HumidityFraction(const std::string& rh, const std::string& h0) {
-    return MathFrac(MathDifference(Txt("1"), MathFrac(rh, Txt("100"))), Product({Txt("0,1"), MathRoot(Txt("3"), h0)}));
+    return MathFrac(MathDifference(Txt("1"), MathFrac(rh, Txt("100"))), Product({MathConstant(creep::HumidityDivisor), MathRoot(Txt("3"), h0)}));
 }
 
 // 1,5 · [1 + (0,012 · RH)^18] · h0 + 250·α3 ≤ 1500·α3, α3 left out for f_cm ≤ 35.
 std::string BetaHFormula(bool strong) {
     const std::string alpha3 = Sym("\\alpha", "3");
-    const std::string base = Product({Txt("1,5"),
-                                      MathBrackets(Sum({Txt("1"), MathSup(MathParen(Product({Txt("0,012"), Var("RH")})),
-                                                                          Txt("18"))})),
+    using namespace creep;
+    const std::string humidity = MathParen(Product({MathConstant(BetaHHumidity), Var("RH")}));
+    const std::string base = Product({MathConstant(BetaHFactor),
+                                      MathBrackets(Sum({Txt("1"), MathSup(humidity, MathConstant(BetaHExponent))})),
                                       Sym("h", "0")});
     if (strong)
-        return Sum({base, Product({Txt("250"), alpha3})}) + MathLessEqual() + Product({Txt("1500"), alpha3});
-    return Sum({base, Txt("250")}) + MathLessEqual() + Txt("1500");
+        return Sum({base, Product({MathConstant(BetaHAddend), alpha3})}) + MathLessEqual() +
+               Product({MathConstant(BetaHLimit), alpha3});
+    return Sum({base, MathConstant(BetaHAddend)}) + MathLessEqual() + MathConstant(BetaHLimit);
 }
 
 void AddGivenValues(TReportContext& c) {
@@ -82,13 +86,13 @@ void AddHumidityFactor(TReportContext& c, bool strong) {
     const std::string relation = strong ? MathGreater() : MathLessEqual();
     c.Doc.AddBody(SentenceOf({
         TextRun("Utjecaj relativne vlažnosti (za "),
-        InlineMath(Fcm() + relation + Txt("35") + MathUnit("N/mm\\sup2")),
+        InlineMath(Fcm() + relation + MathConstant(creep::ReferenceStrength) + MathUnit("N/mm\\sup2")),
         TextRun("):"),
     }));
     if (strong) {
         const std::string alpha1 = Sym("\\alpha", "1"), alpha2 = Sym("\\alpha", "2");
-        c.Doc.AddBody(EquationLine({alpha1, StrengthRatio("0,7"), MathValue(P.alfa1, 3)}));
-        c.Doc.AddBody(EquationLine({alpha2, StrengthRatio("0,2"), MathValue(P.alfa2, 3)}));
+        c.Doc.AddBody(EquationLine({alpha1, StrengthRatio(creep::Alpha1Exponent), MathValue(P.alfa1, 3)}));
+        c.Doc.AddBody(EquationLine({alpha2, StrengthRatio(creep::Alpha2Exponent), MathValue(P.alfa2, 3)}));
         c.Doc.AddBody(EquationLine({
             fiRH,
             Product({MathBrackets(Sum({Txt("1"), Product({HumidityFraction(Var("RH"), Sym("h", "0")), alpha1})})),
@@ -116,8 +120,8 @@ void AddCreepSection(TReportContext& c, bool strong) {
     AddHumidityFactor(c, strong);
 
     c.Doc.AddBody(Sentence("Utjecaj čvrstoće betona:"));
-    c.Doc.AddBody(EquationLine({betaFcm, MathFrac(Txt("16,8"), MathSqrt(Fcm())),
-                                MathFrac(Txt("16,8"), MathSqrt(MathValue(P.fcm, 0))), MathValue(P.betaFcm, 3)}));
+    c.Doc.AddBody(EquationLine({betaFcm, MathFrac(MathConstant(creep::StrengthFactor), MathSqrt(Fcm())),
+                                MathFrac(MathConstant(creep::StrengthFactor), MathSqrt(MathValue(P.fcm, 0))), MathValue(P.betaFcm, 3)}));
 
     c.Doc.AddBody(Sentence("Utjecaj starosti betona u trenutku opterećenja:"));
     const std::string t0T = Sym("t", "0,T");
@@ -129,13 +133,16 @@ void AddCreepSection(TReportContext& c, bool strong) {
         }));
         c.Doc.AddBody(EquationLine({
             T0(),
-            Product({t0T, MathSup(MathParen(Sum({MathFrac(Txt("9"), Sum({Txt("2"), MathSup(t0T, Txt("1,2"))})), Txt("1")})),
+            Product({t0T, MathSup(MathParen(Sum({MathFrac(MathConstant(creep::CementNumerator),
+                                                          Sum({MathConstant(creep::CementBase),
+                                                               MathSup(t0T, MathConstant(creep::CementExponent))})),
+                                                 Txt("1")})),
                                   Var("\\alpha"))}),
-            MathQuantity(P.t0T, 2, Days) + Txt("  ") + MathGreaterEqual() + Txt(" 0,5"),
+            MathQuantity(P.t0T, 2, Days) + Txt("  ") + MathGreaterEqual() + Txt(" ") + MathConstant(creep::MinimumAge),
         }));
     }
     auto betaT0Formula = [](const std::string& age) {
-        return MathFrac(Txt("1"), Sum({Txt("0,1"), MathSup(age, Txt("0,20"))}));
+        return MathFrac(Txt("1"), Sum({MathConstant(creep::LoadingAgeBase), MathSup(age, MathConstant(creep::LoadingAgeExponent))}));
     };
     c.Doc.AddBody(EquationLine({betaT0, betaT0Formula(T0()), betaT0Formula(MathValue(P.t0T, c.T0TDecimals)),
                                 MathValue(P.betaT0, 3)}));
@@ -143,10 +150,10 @@ void AddCreepSection(TReportContext& c, bool strong) {
                                 MathValue(P.fi0, 3)}));
 
     c.Doc.AddBody(Sentence("Razvoj puzanja u vremenu:"));
-    if (strong) c.Doc.AddBody(EquationLine({Sym("\\alpha", "3"), StrengthRatio("0,5"), MathValue(P.alfa3, 3)}));
+    if (strong) c.Doc.AddBody(EquationLine({Sym("\\alpha", "3"), StrengthRatio(creep::Alpha3Exponent), MathValue(P.alfa3, 3)}));
     c.Doc.AddBody(EquationLine({Sym("\\beta", "H"), BetaHFormula(strong), MathValue(P.betaH, 1)}));
     auto development = [](const std::string& t, const std::string& t0, const std::string& betaH) {
-        return MathSup(MathParen(MathFrac(MathDifference(t, t0), MathDifference(Sum({betaH, t}), t0))), Txt("0,3"));
+        return MathSup(MathParen(MathFrac(MathDifference(t, t0), MathDifference(Sum({betaH, t}), t0))), MathConstant(creep::DevelopmentExponent));
     };
     c.Doc.AddBody(EquationLine({betaC, development(Var("t"), T0(), Sym("\\beta", "H")),
                                 development(MathValue(U.t, 0), MathValue(U.t0, 0), MathValue(P.betaH, 1)),
@@ -177,21 +184,22 @@ void AddShrinkageSection(TReportContext& c) {
     }));
 
     auto betaRH = [](const std::string& rh, const std::string& rh0) {
-        return Product({Txt("1,55"), MathBrackets(MathDifference(Txt("1"), MathCubed(MathParen(MathFrac(rh, rh0)))))});
+        return Product({MathConstant(creep::BetaRHFactor), MathBrackets(MathDifference(Txt("1"), MathCubed(MathParen(MathFrac(rh, rh0)))))});
     };
     c.Doc.AddBody(EquationLine({Sym("\\beta", "RH"), betaRH(Var("RH"), Sym("RH", "0")),
                                 betaRH(MathValue(U.RH, 0), Txt("100")), MathValue(P.betaRH, 3)}));
     c.Doc.AddBody(EquationLine({
         epsCd0,
-        Product({Txt("0,85"),
-                 MathBrackets(Product({MathParen(Sum({Txt("220"), Product({Txt("110"), Sym("\\alpha", "ds1")})})),
+        Product({MathConstant(creep::DryingFactor),
+                 MathBrackets(Product({MathParen(Sum({MathConstant(creep::DryingBase),
+                                                      Product({MathConstant(creep::DryingCement), Sym("\\alpha", "ds1")})})),
                                        Txt("exp") + MathParen(MathMinus() + Product({Sym("\\alpha", "ds2"),
                                                                                      MathFrac(Fcm(), Sym("f", "cm0"))}))})),
                  TenToMinus6(), Sym("\\beta", "RH")}),
         MathValueAuto(P.epsCd0),
     }));
     auto dryingDevelopment = [](const std::string& elapsed, const std::string& h0) {
-        return MathFrac(elapsed, Sum({elapsed, Product({Txt("0,04"), MathSqrt(MathCubed(h0))})}));
+        return MathFrac(elapsed, Sum({elapsed, Product({MathConstant(creep::DryingDevelopment), MathSqrt(MathCubed(h0))})}));
     };
     c.Doc.AddBody(EquationLine({Applied(betaDs, {Var("t"), ts}),
                                 dryingDevelopment(MathParen(MathDifference(Var("t"), ts)), Sym("h", "0")),
@@ -210,12 +218,13 @@ void AddShrinkageSection(TReportContext& c) {
 
     c.Doc.AddBody(Sentence("Autogeno skupljanje (3.11) \\minus{} (3.13):"));
     auto finalAutogenous = [](const std::string& fck) {
-        return Product({Txt("2,5"), MathParen(MathDifference(fck, Txt("10"))), TenToMinus6()});
+        return Product({MathConstant(creep::AutogenousFactor), MathParen(MathDifference(fck, MathConstant(creep::AutogenousStrength))),
+                        TenToMinus6()});
     };
     c.Doc.AddBody(EquationLine({epsCaInf, finalAutogenous(Sym("f", "ck")), finalAutogenous(MathValue(R.fck, 0)),
                                 MathValueAuto(P.epsCaInf)}));
     auto autogenousDevelopment = [](const std::string& t) {
-        return MathDifference(Txt("1"), Txt("exp") + MathParen(MathMinus() + Product({Txt("0,2"), MathSup(t, Txt("0,5"))})));
+        return MathDifference(Txt("1"), Txt("exp") + MathParen(MathMinus() + Product({MathConstant(creep::AutogenousDevelopment), MathSup(t, Txt("0,5"))})));
     };
     c.Doc.AddBody(EquationLine({Applied(betaAs, {Var("t")}), autogenousDevelopment(Var("t")),
                                 autogenousDevelopment(MathValue(U.t, 0)), MathValue(P.betaAs, 3)}));

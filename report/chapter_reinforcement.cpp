@@ -49,8 +49,10 @@ void AddReinforcementChapter(TReportContext& c) {
     const double rho = D.As1min / (bt * R.d);
     c.Doc.AddBody(EquationLine({
         ratio,
-        Larger(Product({Txt("0,26"), MathFrac(fctm, fyk)}), Txt("0,0013")),
-        Larger(Product({Txt("0,26"), MathFrac(MathValue(R.fctm, 3), MathValue(yield, 0))}), Txt("0,0013")),
+        Larger(Product({MathConstant(reinforcement::MinimumFctmFactor), MathFrac(fctm, fyk)}),
+               MathConstant(reinforcement::MinimumRatio)),
+        Larger(Product({MathConstant(reinforcement::MinimumFctmFactor), MathFrac(MathValue(R.fctm, 3), MathValue(yield, 0))}),
+               MathConstant(reinforcement::MinimumRatio)),
         MathValue(rho, 5),
     }));
     // The clause lets bw stand for bt only where a T flange is in compression.
@@ -77,14 +79,15 @@ void AddReinforcementChapter(TReportContext& c) {
         SquareCentimetres(D.As1min),
     }));
     c.Doc.AddBody(Sentence("Najveća vlačna armatura (9.2.1.1(3)):"));
-    c.Doc.AddBody(EquationLine({Sym("A", "s,max"), Product({Txt("0,04"), Sym("A", "c")}),
-                                Product({Txt("0,04"), MathValue(R.Ac, 1)}), SquareCentimetres(D.As1max)}));
+    const std::string maximum = MathConstant(reinforcement::MaximumRatio);
+    c.Doc.AddBody(EquationLine({Sym("A", "s,max"), Product({maximum, Sym("A", "c")}),
+                                Product({maximum, MathValue(R.Ac, 1)}), SquareCentimetres(D.As1max)}));
 
     const std::string potr = Sym("A", "s1,potr");
     if (!D.As1potr) {
         c.Doc.AddBody(SentenceOf({
             TextRun("Nijedna vlačna armatura do "),
-            InlineMath(MathEquality({Sym("A", "s,max"), Product({Txt("0,04"), Sym("A", "c")})})),
+            InlineMath(MathEquality({Sym("A", "s,max"), Product({maximum, Sym("A", "c")})})),
             TextRun(" ne postiže " + Limits(c) + "; poprečni presjek treba promijeniti."),
         }));
         return;

@@ -50,6 +50,7 @@ std::string EquationLine(std::initializer_list<std::string> parts) { return Math
 
 std::string MathValue(double x, int decimals) { return MathNumber(x, decimals); }
 std::string MathValueAuto(double x) { return MathNumberAuto(x, 3); }
+std::string MathConstant(const TConstant& c) { return MathNumber(c.Value, c.Decimals); }
 
 std::string MathQuantity(double x, int decimals, std::string_view unitUtf8) {
     return MathValue(x, decimals) + MathUnit(unitUtf8);

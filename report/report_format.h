@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/coefficients.h"
+
 namespace tesvan {
 
 // Equation pieces (OMML fragments).
@@ -22,6 +24,7 @@ std::string MathEquality(std::initializer_list<std::string> parts);  // parts jo
 std::string EquationLine(std::initializer_list<std::string> parts);  // a whole paragraph of MathEquality
 std::string MathValue(double x, int decimals);
 std::string MathValueAuto(double x);
+std::string MathConstant(const TConstant& c);                       // a formula's constant as it is printed
 std::string MathQuantity(double x, int decimals, std::string_view unitUtf8);  // value and unit
 std::string MathSquared(std::string_view e);
 std::string MathCubed(std::string_view e);
