@@ -35,6 +35,11 @@ void ReadKey(const TIniSectionReader& ini, const TInputField& field, TUlaz& U, s
     const std::optional<std::string> text = ini.Value(field.Key);
     if (!text) return;
     const bool cut = ini.Cut(field.Key);
+    // A NUL ends the value early ("5\0 9" would read as 5): no value of the key's.
+    if (ini.EndedAtNul(field.Key)) {
+        fallbacks.push_back({std::string(field.Key), *text + '\0', cut, FieldFileText(field, U)});
+        return;
+    }
     if (!cut && SetFieldFromText(field, *text, U)) return;
     fallbacks.push_back({std::string(field.Key), *text, cut, FieldFileText(field, U)});
 }
@@ -91,31 +96,16 @@ std::string FallbackText(const TFallback& fallback) {
     return "kljuc " + fallback.Key + ": " + problem + ", uzeto je " + fallback.Used;
 }
 
-std::string InputFileText(const TUlaz& U) {
-    return InputFileText(U, TEditValues{U.beff, U.hf, U.fi, U.epscs});
-}
-
-std::string InputFileText(const TUlaz& U, const TEditValues& edits) {
-    const std::pair<std::string_view, const std::optional<double>*> typed[] = {
-        {"beff", &edits.beff}, {"hf", &edits.hf}, {"fi", &edits.fi}, {"epscs", &edits.epscs}};
-    std::vector<TIniEntry> e;
-    for (const TInputField& field : InputFields()) {
-        if (!field.InFile) continue;
-        const auto edit = std::find_if(std::begin(typed), std::end(typed), [&](const auto& t) { return t.first == field.Key; });
-        if (edit == std::end(typed))
-            e.push_back({std::string(field.Key), FieldFileText(field, U)});
-        else if (*edit->second)
-            WriteIniNumber(e, field.Key, **edit->second);
-    }
-    return IniFileText(InputSection, e);
+std::string InputFileText(const TUlaz& U, const TKeySet& leftOut) {
+    std::vector<TIniEntry> entries;
+    for (const TInputField& field : InputFields())
+        if (field.InFile && !leftOut.contains(field.Key))
+            entries.push_back({std::string(field.Key), FieldFileText(field, U)});
+    return IniFileText(InputSection, entries);
 }
 
 void WriteInputFile(const std::filesystem::path& file, const TUlaz& U) {
     WriteFileSafely(file, InputFileText(U));
-}
-
-void WriteInputFile(const std::filesystem::path& file, const TUlaz& U, const TEditValues& edits) {
-    WriteFileSafely(file, InputFileText(U, edits));
 }
 
 std::string NoInputFileMessage(std::string_view fileName) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,28 +16,19 @@ namespace tesvan {
 
 inline constexpr std::string_view InputSection = "Ulaz";
 
-// The four numbers the file takes from the text of their edits whatever the mode, so that
-// the flange of a rectangular section and the given creep values of a computed case
-// survive a save and a load. Nothing: the edit's text is not a number, the key is left out.
-struct TEditValues {
-    std::optional<double> beff;   // cm
-    std::optional<double> hf;     // cm
-    std::optional<double> fi;     // creep coefficient
-    std::optional<double> epscs;  // shrinkage strain
-};
+// Keys of a case to leave out of its file, so that they load as the default's.
+using TKeySet = std::set<std::string, std::less<>>;
 
 // The file's whole content: "[Ulaz]" and the 35 keys in their fixed order (the last two,
 // tp and granica2, after the 33 of the first files), CR LF line
 // ends. The title is written with bytes 0..32 at both ends removed and NUL, CR and LF
 // inside turned into blanks; a class or grade index outside its catalogue writes the
-// default's name. The first form takes beff, hf, fi and epscs from U itself.
-std::string InputFileText(const TUlaz& U);
-std::string InputFileText(const TUlaz& U, const TEditValues& edits);
+// default's name. The keys in leftOut are not written.
+std::string InputFileText(const TUlaz& U, const TKeySet& leftOut = {});
 
 // Writes InputFileText to `file` through WriteFileSafely: on failure the old file stays
 // and std::runtime_error names the file and the reason.
 void WriteInputFile(const std::filesystem::path& file, const TUlaz& U);
-void WriteInputFile(const std::filesystem::path& file, const TUlaz& U, const TEditValues& edits);
 
 // An input-data file is a few kilobytes; reading stops after this many bytes, so a huge
 // file costs bounded time.

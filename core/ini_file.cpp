@@ -41,7 +41,7 @@ std::string IniFileText(std::string_view section, std::span<const TIniEntry> ent
 
 TIniSectionReader::TIniSectionReader(std::string_view section,
                                      std::span<const std::string_view> keys)
-    : section_(section), keys_(keys.begin(), keys.end()), values_(keys.size()), cut_(keys.size()) {
+    : section_(section), keys_(keys.begin(), keys.end()), values_(keys.size()), cut_(keys.size()), nul_(keys.size()) {
     for (const std::string& key : keys_) maxKey_ = std::max(maxKey_, key.size());
 }
 
@@ -83,6 +83,7 @@ std::optional<std::string> TIniSectionReader::Value(std::string_view key) const 
 }
 
 bool TIniSectionReader::Cut(std::string_view key) const { return cut_[AskedKey(key)]; }
+bool TIniSectionReader::EndedAtNul(std::string_view key) const { return nul_[AskedKey(key)]; }
 
 std::size_t TIniSectionReader::KeyIndex(std::string_view name) const {
     for (std::size_t i = 0; i < keys_.size(); ++i)
@@ -161,7 +162,7 @@ void TIniSectionReader::Step(std::string_view bytes) {
             if (IsLineEnd(c)) {
                 EndLine();
             } else if (c == '\0') {
-                StoreValue(true);
+                StoreValue(true, true);
                 state_ = State::SkipLine;
             } else {
                 value_.push_back(c);
@@ -175,7 +176,7 @@ void TIniSectionReader::Step(std::string_view bytes) {
             if (IsLineEnd(c)) {
                 EndLine();
             } else if (c == '\0') {
-                StoreValue(true);
+                StoreValue(true, true);
                 state_ = State::SkipLine;
             } else if (!IsBlank(c)) {
                 cut_[key_] = true;
@@ -223,7 +224,8 @@ void TIniSectionReader::EndLine() {
     state_ = State::LineStart;
 }
 
-void TIniSectionReader::StoreValue(bool trimEnd) {
+void TIniSectionReader::StoreValue(bool trimEnd, bool atNul) {
+    nul_[key_] = atNul;
     if (trimEnd)
         while (!value_.empty() && IsBlank(value_.back())) value_.pop_back();
     values_[key_] = utf8_ ? Utf8ToCp1250(value_) : value_;

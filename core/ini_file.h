@@ -61,6 +61,9 @@ public:
     // True when the key's value went on beyond MaxIniValue bytes, so Value holds only its
     // start. Throws std::out_of_range like Value.
     bool Cut(std::string_view key) const;
+    // True when a NUL byte ended the key's value, so Value holds only what came before it.
+    // Throws std::out_of_range like Value.
+    bool EndedAtNul(std::string_view key) const;
     // True when the file holds a section of the name (possibly empty).
     bool FoundSection() const { return seenSection_; }
 
@@ -69,7 +72,7 @@ private:
 
     void Step(std::string_view bytes);
     void EndLine();
-    void StoreValue(bool trimEnd);
+    void StoreValue(bool trimEnd, bool atNul = false);
     std::size_t KeyIndex(std::string_view name) const;
     std::size_t AskedKey(std::string_view key) const;
 
@@ -77,6 +80,7 @@ private:
     std::vector<std::string> keys_;
     std::vector<std::optional<std::string>> values_;
     std::vector<bool> cut_;
+    std::vector<bool> nul_;
     std::size_t maxKey_ = 0;
     State state_ = State::Bom;
     std::string bom_;             // the first bytes, until it is clear whether they are a mark

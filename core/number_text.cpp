@@ -45,11 +45,16 @@ std::string NumberToText(double x) {
         text.erase(text.find_last_not_of('0') + 1);
         if (text.back() == '.') text.pop_back();
     }
-    if (text.empty() || text == "-0") return "0";
+    if (text.empty() || text == "-0") text = "0";
+    // Eight decimals are what files have always held; a value they would change (4e-9,
+    // 0.123456789) is written in full instead, so that it reads back as it was.
+    if (std::isfinite(x) && ParseDecimal(text) != x && x != 0) return ShortestDecimal(x);
     return text;
 }
 
 std::optional<double> TextToNumber(std::string_view text) {
+    // A NUL inside would end the number early ("5\0 9" read as 5).
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
     std::string s(Trim(text));
     std::replace(s.begin(), s.end(), ',', '.');
     return ParseDecimal(s);

@@ -26,9 +26,10 @@ std::string LimitDivisorText(double x, std::string_view separator);
 std::string SignificantText(double x, std::string_view separator);
 
 // x with 8 decimals and a point, trailing zeros and then a trailing point removed:
-// 30 -> "30", 15.71 -> "15.71", 0.000494 -> "0.000494". Anything that rounds to zero at
-// 8 decimals, -0 included, gives "0". Non-finite values give FormatDecimals' texts, which
-// TextToNumber does not accept.
+// 30 -> "30", 15.71 -> "15.71", 0.000494 -> "0.000494", 0 and -0 -> "0"; where that text
+// would not read back as x (4e-9, 0.123456789), the shortest text that does (ShortestDecimal:
+// "4e-09", "0.123456789"). Non-finite values give FormatDecimals' texts, which TextToNumber
+// does not accept.
 std::string NumberToText(double x);
 
 // The number in `text`, or nothing. Bytes 0..32 at both ends are ignored and every comma

@@ -35,11 +35,6 @@ TShownVerdict Shown(const TVerdict& verdict) {
     return {Cp1250ToUtf8(verdict.Line1), Cp1250ToUtf8(verdict.Line2), ScreenVerdictColour(verdict.Satisfies)};
 }
 
-std::optional<double> EditNumber(const TFormValues& values, std::string_view key) {
-    const auto found = values.find(key);
-    return found == values.end() ? std::nullopt : TextToNumber(found->second);
-}
-
 void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidth, double chartHeight) {
     const std::optional<TLineChart> chart = DevelopmentChart(r.Case, r.Result, r.Additional);
     try {
@@ -130,9 +125,7 @@ TFormSave InputFileBytes(const TFormValues& values) {
         save.Problem = read.Problem;
         return save;
     }
-    const TEditValues edits{EditNumber(values, "beff"), EditNumber(values, "hf"), EditNumber(values, "fi"),
-                            EditNumber(values, "epscs")};
-    save.Bytes = InputFileText(read.Case, edits);
+    save.Bytes = InputFileText(read.Case, read.Unset);
     return save;
 }
 

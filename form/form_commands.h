@@ -56,7 +56,8 @@ TFormResult CalculateForm(const TFormValues& values, std::string_view separator,
                           double chartHeight);
 
 // "Spremi ulaz...": the name proposed for the form's title and the file's bytes
-// (Windows-1250, as InputFileText writes them with the four edit values as typed).
+// (Windows-1250, as InputFileText writes them: every field as the form shows it, also where
+// the mode does not use it; such a field that holds no value is left out).
 std::string InputFileName(const TFormValues& values);
 struct TFormSave {
     std::optional<TInputProblem> Problem;

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "core/case_fields.h"
 #include "core/number_text.h"
 #include "core/trim.h"
 #include "base/cp1250.h"
@@ -36,15 +37,15 @@ private:
 };
 
 // The fields in the form's order, so that the section, creep mode and system are known
-// before the fields that depend on them. A field that does not apply keeps its default.
-void ReadFields(const TReader& f, TUlaz& U) {
+// before the fields that depend on them. A field the mode does not use takes what it shows
+// when that is a value of its own, and is noted in `unset` otherwise.
+void ReadFields(const TReader& f, TUlaz& U, TKeySet& unset) {
     for (const TInputField* field : FormFields()) {
+        const std::string text = f.Text(field->Key);
         if (!FieldApplies(*field, U)) {
-            // A rectangle reads as a T-section whose flange is its web.
-            if (field->Use == TFieldUse::TSection) U.beff = U.bw, U.hf = 0;
+            if (!SetFieldFromText(*field, text, U)) unset.insert(std::string(field->Key));
             continue;
         }
-        const std::string text = f.Text(field->Key);
         if (const auto* title = std::get_if<std::string TUlaz::*>(&field->Member)) {
             U.**title = std::string(Trim(Utf8ToCp1250(text)));
         } else if (const auto* number = std::get_if<double TUlaz::*>(&field->Member)) {
@@ -64,7 +65,7 @@ TFormRead ReadForm(const TFormValues& values) {
     SetDefaults(read.Case);
     const TFormState state = DependentState(values);
     try {
-        ReadFields(TReader(values, state), read.Case);
+        ReadFields(TReader(values, state), read.Case, read.Unset);
     } catch (const TStop& stop) {
         read.Problem = stop.Problem;
     }

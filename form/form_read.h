@@ -1,11 +1,13 @@
 // Reading a form's texts into a design case, as "Proracun", "Izracunaj fi i eps" and
-// "Spremi ulaz..." do: only the fields of the current mode, and the first field that is
-// no number stops the reading with a warning and gets the focus.
+// "Spremi ulaz..." do: every field as it is shown, so that what the form holds is saved
+// whatever the mode; the first field of the current mode that is no number stops the
+// reading with a warning and gets the focus, while a field the mode does not use never does.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "core/case_file.h"
 #include "form/form_fields.h"
 
 namespace tesvan {
@@ -19,6 +21,9 @@ struct TInputProblem {
 struct TFormRead {
     TUlaz Case;  // the fields read before a problem; the rest keep the default case's values
     std::optional<TInputProblem> Problem;
+    // Fields that do not apply in the form's mode and hold no value of theirs: they keep
+    // the default's value, and a saved file leaves them out.
+    TKeySet Unset;
 };
 
 // The case the form holds. The title is trimmed of bytes 0..32 at both ends and kept in

@@ -172,12 +172,12 @@ private slots:
         w.Child<QRadioButton>("rbPuzanjeEN0")->click();
         SetText(w, "edFi", QStringLiteral("2,25"));
         SetText(w, "edEpscs", QStringLiteral("0.00031"));
-        SetText(w, "edRH", QStringLiteral("80"));  // not read with given values
+        SetText(w, "edRH", QStringLiteral("80"));  // saved as shown, though given values are used
         w.Child<QComboBox>("cbSustav")->setCurrentIndex(8);
         SetText(w, "edA", QStringLiteral("2.75"));
-        SetText(w, "edMAg", QStringLiteral("99"));  // system 9 has no end moments
+        SetText(w, "edMAg", QStringLiteral("99"));  // system 9 has no end moments, yet it is kept
         SetText(w, "edPsi2", QStringLiteral("0.3"));
-        SetText(w, "edTp", QStringLiteral("90"));  // not read with given values
+        SetText(w, "edTp", QStringLiteral("90"));
         w.Log.SaveAnswers << file;
         w.Child<QPushButton>("btnSpremi")->click();
         QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
@@ -185,9 +185,9 @@ private slots:
         QVERIFY(bytes.contains("\r\nNaslov=Plo\xe8" "a \x9e ? POZ 7\r\n"));
         QVERIFY(!bytes.contains("beff="));
         QVERIFY(bytes.contains("\r\nhf=14\r\n"));
-        QVERIFY(bytes.contains("\r\nRH=50\r\n"));
-        QVERIFY(bytes.contains("\r\nMAg=0\r\n"));
-        QVERIFY(bytes.endsWith("\r\ntp=0\r\ngranica2=500\r\n"));
+        QVERIFY(bytes.contains("\r\nRH=80\r\n"));
+        QVERIFY(bytes.contains("\r\nMAg=99\r\n"));
+        QVERIFY(bytes.contains("\r\ntp=90\r\ngranica2=500\r\n"));
 
         TWindow other;
         other.Child<QPushButton>("btnProracun")->click();
@@ -211,11 +211,11 @@ private slots:
         QVERIFY(!other.Child<QLineEdit>("edFi")->isReadOnly());
         QCOMPARE(Text(other, "edFi"), QStringLiteral("2.25"));
         QCOMPARE(Text(other, "edEpscs"), QStringLiteral("0.00031"));
-        QCOMPARE(Text(other, "edRH"), QStringLiteral("50"));
+        QCOMPARE(Text(other, "edRH"), QStringLiteral("80"));
         QCOMPARE(other.Child<QComboBox>("cbSustav")->currentIndex(), 8);
         QCOMPARE(other.Child<QLabel>("lblA")->text(), QStringLiteral("Duljina opter. a (m):"));
         QCOMPARE(Text(other, "edA"), QStringLiteral("2.75"));
-        QCOMPARE(Text(other, "edMAg"), QStringLiteral("0"));
+        QCOMPARE(Text(other, "edMAg"), QStringLiteral("99"));
         QCOMPARE(Text(other, "edPsi2"), QStringLiteral("0.3"));
     }
 

@@ -44,14 +44,16 @@ private slots:
                                10, 5, 11, 12, 13, 14, 0.3, 1, 500, 60.5, 350};
         for (std::size_t i = 0; i < std::size(want); ++i)
             QCOMPARE(got[i], want[i]);
-        QCOMPARE(U.fi, 2.8);  // not read while creep is computed
-        QCOMPARE(U.epscs, 0.000494);
+        QCOMPARE(U.fi, 9.0);  // as shown, though the calculation takes the computed values
+        QCOMPARE(U.epscs, 9.0);
         QCOMPARE(U.a, 0.0);
         QCOMPARE(U.Es, 200000.0);
         QVERIFY(w.Log.Warnings.isEmpty());
     }
 
-    void FieldsOfOtherModesKeepTheirDefaults() {
+    // A field the mode does not use never stops the reading: it holds what it shows, or the
+    // default where that is no value of its own.
+    void FieldsOfOtherModesWithoutAValueKeepTheirDefaults() {
         TWindow w;
         w.Child<QRadioButton>("rbPresjekP")->click();
         w.Child<QRadioButton>("rbPuzanjeEN0")->click();
@@ -65,12 +67,12 @@ private slots:
         TUlaz U;
         QVERIFY(w.Form.ReadCase(U));
         QVERIFY(!U.Presjek && !U.PuzanjeEN);
-        QCOMPARE(U.beff, 25.0);
-        QCOMPARE(U.hf, 0.0);
+        QCOMPARE(U.beff, 200.0);
+        QCOMPARE(U.hf, 12.0);
         QCOMPARE(U.fi, 2.8);
         QCOMPARE(U.epscs, 0.0004);
         QCOMPARE(U.RH, 50.0);
-        QCOMPARE(U.Cement, 1);
+        QCOMPARE(U.Cement, 0);  // a list always holds one of its entries
         QCOMPARE(U.t0, 28.0);
         QCOMPARE(U.ts, 7.0);
         QCOMPARE(U.t, 25550.0);
@@ -81,7 +83,8 @@ private slots:
         QVERIFY(w.Log.Warnings.isEmpty());
     }
 
-    void TheDistanceAIsReadOnlyBySystemsThatUseIt() {
+    // The calculation uses a only in the systems that have it; the case holds it in all.
+    void TheDistanceAIsReadAsShownInEverySystem() {
         TWindow w;
         SetText(w, "edA", "2.5");
         TUlaz U;
@@ -89,7 +92,7 @@ private slots:
             w.Child<QComboBox>("cbSustav")->setCurrentIndex(system - 1);
             QVERIFY(w.Form.ReadCase(U));
             QCOMPARE(U.Sustav, system);
-            QCOMPARE(U.a, StaticalSystems[std::size_t(system - 1)].UsesA ? 2.5 : 0.0);
+            QCOMPARE(U.a, 2.5);
         }
     }
 

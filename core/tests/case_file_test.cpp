@@ -48,10 +48,11 @@ TEST(InputFileText, WritesTheDefaultCaseLineByLine) {
     EXPECT_EQ(InputFileText(DefaultCase()), DefaultFile);
 }
 
-TEST(InputFileText, LeavesOutEditsThatAreNoNumbers) {
+TEST(InputFileText, LeavesOutTheKeysAskedFor) {
     TUlaz U = DefaultCase();
     U.Presjek = false;
-    const std::string text = InputFileText(U, TEditValues{std::nullopt, 12.0, std::nullopt, 0.0005});
+    U.hf = 12, U.epscs = 0.0005;
+    const std::string text = InputFileText(U, {"beff", "fi"});
     EXPECT_EQ(text.find("beff="), std::string::npos);
     EXPECT_NE(text.find("\r\nPresjek=P\r\nbw=30\r\nh=60\r\nhf=12\r\nAs1="), std::string::npos);
     EXPECT_NE(text.find("\r\nu=0\r\nepscs=0.0005\r\nSustav=5\r\n"), std::string::npos);
@@ -297,6 +298,22 @@ TEST(WriteIniNumber, WritesNumberToText) {
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].Key, "epscs");
     EXPECT_EQ(entries[0].Value, NumberToText(0.000494));
+}
+
+}  // namespace
+}  // namespace tesvan
+
+namespace tesvan {
+namespace {
+
+// A NUL inside a value ends what the reader sees; what is left is not the key's value.
+TEST(ReadInputFile, AValueCutShortByANulFallsBackWithItsWarning) {
+    const std::optional<TLoadedCase> loaded = CaseFromInputText(std::string("[Ulaz]\r\nL=5\0 9\r\nh=55\r\n", 20));
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->Case.L, TUlaz{}.L);
+    EXPECT_EQ(loaded->Case.h, 55);
+    ASSERT_EQ(loaded->Fallbacks.size(), 1u);
+    EXPECT_EQ(FallbackText(loaded->Fallbacks[0]), "kljuc L: \"5\\x00\" nije valjana vrijednost, uzeto je 8");
 }
 
 }  // namespace

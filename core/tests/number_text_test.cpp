@@ -47,17 +47,27 @@ TEST(FormatDecimals, HandlesTheWholeDoubleRange) {
               "0.00000000000000000000");
 }
 
-TEST(NumberToText, WritesAtMostEightDecimalsWithoutTrailingZeros) {
+// Eight decimals without trailing zeros, as files have always held them; a value they would
+// change is written as the shortest text that reads back as it, so that nothing is lost.
+TEST(NumberToText, WritesEightDecimalsOrWhatReadsBack) {
     const std::pair<double, const char*> cases[] = {
         {30, "30"},           {15.71, "15.71"},       {0.000494, "0.000494"},
         {25550, "25550"},     {0.8, "0.8"},           {12.5, "12.5"},
         {250, "250"},         {0, "0"},               {-0.0, "0"},
-        {-1e-9, "0"},         {4e-9, "0"},            {5e-9, "0.00000001"},
-        {-5e-9, "-0.00000001"}, {-3.25, "-3.25"},     {0.1 + 0.2, "0.3"},
-        {1.0 / 3, "0.33333333"}, {2.0 / 3, "0.66666667"}, {100, "100"},
-        {1e15, "1000000000000000"}, {123456.123456789, "123456.12345679"},
+        {-1e-9, "-1e-09"},    {4e-9, "4e-09"},        {5e-9, "5e-09"},
+        {-5e-9, "-5e-09"},    {-3.25, "-3.25"},       {0.1 + 0.2, "0.30000000000000004"},
+        {1.0 / 3, "0.3333333333333333"}, {2.0 / 3, "0.6666666666666666"}, {100, "100"},
+        {1e15, "1000000000000000"}, {123456.123456789, "123456.123456789"}, {1e-320, "1e-320"},
     };
-    for (const auto& [x, text] : cases) EXPECT_EQ(NumberToText(x), text) << x;
+    for (const auto& [x, text] : cases) {
+        EXPECT_EQ(NumberToText(x), text) << x;
+        EXPECT_EQ(TextToNumber(NumberToText(x)), x) << x;
+    }
+}
+
+TEST(TextToNumber, ANulInsideIsNoNumber) {
+    EXPECT_FALSE(TextToNumber(std::string_view("5\0 9", 4)));
+    EXPECT_FALSE(TextToNumber(std::string_view("5\0", 2)));
 }
 
 TEST(TextToNumber, ReadsItsGrammar) {

@@ -114,3 +114,32 @@ TEST(FormCommands, TheReportIsNamedAfterTheTitle) {
 
 }  // namespace
 }  // namespace tesvan
+
+namespace tesvan {
+namespace {
+
+// Every key with a value of its own, most of them in fields the file's mode does not use
+// (given creep, a rectangle, a system without a or support moments): loaded into the form
+// and saved again without an edit, the file is the same, and the calculation takes the
+// mode's values with the note the command line gives for tp with given creep.
+TEST(FormCommands, LoadingAndSavingWithoutAnEditKeepsEveryValue) {
+    TUlaz U;
+    U.Naslov = "Drugi nacini", U.Beton = 5, U.Armatura = 2, U.Presjek = false, U.bw = 25, U.h = 50;
+    U.beff = 150, U.hf = 15, U.As1 = 12.5, U.d1 = 4.5, U.As2 = 2.5, U.d2 = 3.5, U.PuzanjeEN = false;
+    U.RH = 70, U.Cement = 2, U.t0 = 60, U.ts = 3, U.t = 18250, U.u = 140, U.fi = 2.25, U.epscs = 4e-9;
+    U.Sustav = 5, U.L = 6.5, U.G = 11, U.Q = 7, U.a = 2.5, U.MAg = 40, U.MAq = 5, U.MBg = 30, U.MBq = 10;
+    U.psi2 = 0.3, U.beta = 1, U.granica = 300, U.tp = 100, U.granica2 = 300;
+    const std::string bytes = InputFileText(U);
+    const TFormLoad load = LoadInputBytes(bytes, "drugi.tvn");
+    ASSERT_FALSE(load.Error);
+    ASSERT_FALSE(load.Warning);
+    EXPECT_EQ(load.Values.at("epscs"), "4e-09");
+    EXPECT_EQ(InputFileBytes(load.Values).Bytes, bytes);
+
+    const TFormResult r = CalculateForm(load.Values, ".", 470, 212);
+    ASSERT_FALSE(r.Problem);
+    EXPECT_EQ(NotesText(r.Result.Napomene), NoteText(TNoteCode::FinishesNeedComputedCreep));
+}
+
+}  // namespace
+}  // namespace tesvan

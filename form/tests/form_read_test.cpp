@@ -32,32 +32,27 @@ TEST(FormRead, WhatTheFormShowsReadsBackAsTheCaseInEveryMode) {
             const TUlaz U = OtherCase(computed, system);
             const TFormRead read = ReadForm(FormValuesOf(U));
             ASSERT_FALSE(read.Problem);
-            // The file writes every field the case holds, so equal files mean equal cases
-            // in the fields of the mode; the others keep the default case's values.
-            TUlaz want = U;
-            const TUlaz defaults = DefaultCase();
-            if (!computed) {
-                want.RH = defaults.RH, want.Cement = defaults.Cement, want.t0 = defaults.t0;
-                want.ts = defaults.ts, want.t = defaults.t, want.tp = defaults.tp, want.granica2 = defaults.granica2;
-            } else {
-                want.fi = defaults.fi, want.epscs = defaults.epscs;
-            }
-            const TStaticalSystem& s = StaticalSystems[std::size_t(system - 1)];
-            if (!s.UsesA) want.a = 0;
-            if (!s.UsesSupportMoments) want.MAg = want.MAq = want.MBg = want.MBq = 0;
+            // Every field, also where the mode does not use it, reads as it is shown, so
+            // that a saved file holds what the form showed; equal files mean equal cases.
+            EXPECT_TRUE(read.Unset.empty());
+            const TUlaz& want = U;
             EXPECT_EQ(InputFileText(read.Case), InputFileText(want)) << computed << " " << system;
         }
 }
 
-TEST(FormRead, ARectangleTakesItsWidthAsFlangeAndAListWithoutValueReadsAsNothingSelected) {
+// A field the mode does not use and that holds no number keeps its default and is noted, so
+// that a saved file leaves it out; a list without a value reads as its unchosen entry.
+TEST(FormRead, AnUnusedFieldWithoutANumberKeepsItsDefaultAndAListWithoutValueReadsAsNothingSelected) {
     TFormValues v = FormValuesOf(DefaultCase());
     v["Presjek"] = "P", v["beff"] = "x", v["hf"] = "y", v["bw"] = "40,5";
     v["Beton"] = "C99/99", v["Armatura"] = "", v["Cement"] = "7", v["Sustav"] = "";
     v["Naslov"] = "  Plo\u010da 1 \t";
     const TFormRead read = ReadForm(v);
     ASSERT_FALSE(read.Problem);
-    EXPECT_EQ(read.Case.beff, 40.5);
-    EXPECT_EQ(read.Case.hf, 0);
+    EXPECT_EQ(read.Case.bw, 40.5);
+    EXPECT_EQ(read.Case.beff, DefaultCase().beff);
+    EXPECT_EQ(read.Case.hf, DefaultCase().hf);
+    EXPECT_EQ(read.Unset, (TKeySet{"beff", "hf"}));
     EXPECT_EQ(read.Case.Beton, -1);
     EXPECT_EQ(read.Case.Armatura, 0);
     EXPECT_EQ(read.Case.Cement, 1);
