@@ -2,6 +2,8 @@
 
 #include "engine/actions.h"
 #include "engine/checks.h"
+#include "engine/coefficients.h"
+#include "engine/input_fields.h"
 #include "engine/development.h"
 #include "engine/proracun.h"
 #include "engine/section.h"
@@ -46,8 +48,15 @@ TCheck SetCreepShrinkage(const TUlaz& U, TRezultat& R) {
     return CheckCreepCoefficient(R.fi, !U.PuzanjeEN);
 }
 
+// Legal values an engineer would want to look at twice.
+void NoteUnusualValues(const TUlaz& U, TRezultat& R) {
+    if (U.As1 + U.As2 > reinforcement::MaximumRatio.Value * R.Ac) AddNote(R.Napomene, TNoteCode::SteelAboveMaximum);
+    if (U.d1 > U.h / 4 || (U.As2 > 0 && U.d2 > U.h / 4)) AddNote(R.Napomene, TNoteCode::DeepBars);
+}
+
 void Fail(TRezultat& R, const TCheckFailure& failure) {
-    R.Greska = ErrorMessage(failure.Code);
+    R.Greska = failure.Code == TErrorCode::OutOfRange ? SensibleRangeMessage(InputField(failure.Field))
+                                                      : std::string(ErrorMessage(failure.Code));
     R.GreskaKod = failure.Code;
     R.GreskaPolje = failure.Field;
 }
@@ -66,8 +75,11 @@ void Calculate(const TUlaz& U, TRezultat& R) {
     AnalyseSection(U, R);
     QuasiPermanentActions(U, R);
     if (TCheck failed = CheckSpanMoment(R.MEd, R.k)) return Fail(R, *failed);
+    // After every other check, so that those keep their order and texts.
+    if (TCheck failed = CheckSensibleRanges(U)) return Fail(R, *failed);
     CheckDeflection(U, R);
     if (TCheck failed = CheckResultFinite(R)) return Fail(R, *failed);
+    NoteUnusualValues(U, R);
     R.Ok = true;
 }
 

@@ -34,6 +34,7 @@ enum class TErrorCode : int {
     Coefficient = 21,       // deflection coefficient k not > 0
     NotFinite = 22,         // a result is not a finite number
     FinishesPermanent = 23, // tp set: Gp outside 0 <= Gp <= G
+    OutOfRange = 24,        // a value outside the sensible range of its field
 };
 
 // The message of a code (Windows-1250, ASCII); empty for None.

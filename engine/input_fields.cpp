@@ -1,9 +1,12 @@
 #include "engine/input_fields.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
 #include <stdexcept>
 
+#include "engine/development.h"
 #include "engine/statical_systems.h"
 
 namespace tesvan {
@@ -97,7 +100,7 @@ std::vector<TInputField> MakeFields() {
         {"beta", Number, &U::beta, "beta:", "", "beta", Always, {System, 6, 5}},
         {"granica", Number, &U::granica, "Granicni progib L /", "", "granicni progib", Always, {System, 6, 6}},
         {"tp", Number, &U::tp, "Ugradnja pregrada tp (dana):", "dana", "tp", ComputedCreep, {Creep, 4, 6}},
-        {"granica2", Number, &U::granica2, "Granicni prirast L /", "", "granicni prirast", ComputedCreep, {Creep, 4, 6}},
+        {"granica2", Number, &U::granica2, "Granicni prirast L /", "", "granicni prirast", AfterFinishes, {Creep, 4, 6}},
         // The crack check's inputs, not yet in the file or the form.
         {"fis", Number, &U::fis, "", "mm", "", Always, {}, false},
         {"c", Number, &U::c, "", "cm", "", Always, {}, false},
@@ -106,7 +109,7 @@ std::vector<TInputField> MakeFields() {
         // The top steel over the supports, for the deflection along the member.
         {"As3", Number, &U::As3, "", "cm2", "", SupportMoments, {}, false},
         // The load applied at tp, for the check after finishes; not yet in the file or the form.
-        {"Gp", Number, &U::Gp, "", "kN/m", "", ComputedCreep, {}, false},
+        {"Gp", Number, &U::Gp, "", "kN/m", "", AfterFinishes, {}, false},
     };
     const auto range = [&f](std::string_view key, TFieldRange r) {
         std::find_if(f.begin(), f.end(), [key](const TInputField& field) { return field.Key == key; })->Range = r;
@@ -122,6 +125,23 @@ std::vector<TInputField> MakeFields() {
     range("t0", Above(0, C::Ages));
     range("ts", Above(0, C::Ages));
     range("granica2", Above(0, C::FinishesLimit));
+    const auto sensible = [&f](std::string_view key, double low, double high) {
+        std::find_if(f.begin(), f.end(), [key](const TInputField& field) { return field.Key == key; })->Sensible =
+            TSensibleRange{low, high};
+    };
+    // Sections to 10 m, spans to 200 m, ages to 100 years, actions to 10^5.
+    for (const char* key : {"bw", "h", "beff", "hf"}) sensible(key, 0, 1000);
+    for (const char* key : {"As1", "As2", "As3"}) sensible(key, 0, 500);
+    for (const char* key : {"d1", "d2"}) sensible(key, 0, 100);
+    for (const char* key : {"t0", "ts", "t", "tp"}) sensible(key, 0, 36500);
+    sensible("u", -Inf, 100000);
+    sensible("fi", 0, 20);
+    sensible("epscs", -0.01, 0.01);
+    sensible("L", 0, 200);
+    sensible("a", 0, 200);
+    for (const char* key : {"G", "Q", "MAg", "MAq", "MBg", "MBq", "Gp"}) sensible(key, -1e5, 1e5);
+    sensible("granica", 1, 100000);
+    sensible("granica2", 1, 100000);
     return f;
 }
 
@@ -163,6 +183,7 @@ bool FieldApplies(const TInputField& field, const TUlaz& U) {
         case TFieldUse::Always: return true;
         case TFieldUse::TSection: return U.Presjek;
         case TFieldUse::ComputedCreep: return U.PuzanjeEN;
+        case TFieldUse::AfterFinishes: return U.PuzanjeEN && FinishesAgeSet(U);
         case TFieldUse::GivenCreep: return !U.PuzanjeEN;
         case TFieldUse::SystemsWithA: return system && system->UsesA;
         case TFieldUse::SupportMoments: return system && system->UsesSupportMoments;
@@ -182,6 +203,29 @@ int ChoiceIndexOf(const TInputField& field, const TUlaz& U) {
 void SetChoiceIndex(const TInputField& field, int index, TUlaz& U) {
     if (const auto* member = std::get_if<int TUlaz::*>(&field.Member)) U.**member = index + field.IndexBase;
     if (const auto* member = std::get_if<bool TUlaz::*>(&field.Member)) U.**member = index == field.TrueIndex;
+}
+
+TCheck CheckSensibleRanges(const TUlaz& U) {
+    for (const TInputField& field : InputFields()) {
+        if (!field.Sensible || !FieldApplies(field, U)) continue;
+        const double v = U.*std::get<double TUlaz::*>(field.Member);
+        if (!(v >= field.Sensible->Low && v <= field.Sensible->High)) return TCheckFailure{TErrorCode::OutOfRange, field.Key};
+    }
+    return std::nullopt;
+}
+
+std::string SensibleRangeMessage(const TInputField& field) {
+    const auto number = [](double x) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", x);
+        return std::string(text);
+    };
+    std::string name(field.Name.empty() ? field.Caption : field.Name);
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    const TSensibleRange& r = *field.Sensible;
+    const std::string unit = field.Unit.empty() ? "" : " " + std::string(field.Unit);
+    if (std::isinf(r.Low)) return "Vrijednost u polju " + name + " mora biti najvise " + number(r.High) + unit + ".";
+    return "Vrijednost u polju " + name + " mora biti od " + number(r.Low) + " do " + number(r.High) + unit + ".";
 }
 
 TCheck CheckRanges(TErrorCode code, const TUlaz& U) {

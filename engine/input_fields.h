@@ -26,6 +26,7 @@ enum class TFieldUse {
     TSection,        // T-section only
     ComputedCreep,   // creep and shrinkage per Annex B
     GivenCreep,      // creep and shrinkage given
+    AfterFinishes,   // computed creep with the check after finishes asked for (tp set)
     SystemsWithA,    // systems that use the distance a
     SupportMoments,  // systems with moments over the supports
 };
@@ -48,6 +49,13 @@ struct TFieldRange {
     double High;         // +infinity: no upper bound
     bool HighIncluded;
     TErrorCode Code;
+};
+
+// The values an engineer's case can sensibly hold, generous ones: outside them Calculate
+// refuses the value, after its other checks, naming the field.
+struct TSensibleRange {
+    double Low;   // inclusive
+    double High;  // inclusive
 };
 
 // An entry of a list or radio group: its value as the input-data file writes it and its
@@ -75,6 +83,7 @@ struct TInputField {
     int Unchosen = -1;          // the entry a form's list without a valid one reads as;
                                 // -1: none, which Calculate refuses
     std::optional<TFieldRange> Range;
+    std::optional<TSensibleRange> Sensible;
 };
 
 // Every field, in the order of the input-data file (Es, which it lacks, after Armatura).
@@ -94,5 +103,12 @@ void SetChoiceIndex(const TInputField& field, int index, TUlaz& U);
 
 // The range checks of code `code`, over the fields that carry it in table order.
 TCheck CheckRanges(TErrorCode code, const TUlaz& U);
+
+// The first field that applies to U and holds a value outside its sensible range.
+TCheck CheckSensibleRanges(const TUlaz& U);
+
+// Why the field's value is refused by its sensible range, naming the field, its range and
+// unit: "Vrijednost u polju raspon L mora biti od 0 do 200 m."
+std::string SensibleRangeMessage(const TInputField& field);
 
 }  // namespace tesvan

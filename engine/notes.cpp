@@ -10,6 +10,8 @@ std::string_view NoteText(TNoteCode code) {
         case TNoteCode::AxisAboveCompressionSteel: return "Neutralna os u stanju II je iznad tlacne armature (x < d2).";
         case TNoteCode::NonlinearCreep:
             return "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.";
+        case TNoteCode::SteelAboveMaximum: return "Armatura As1 + As2 veca je od 0,04 Ac (9.2.1.1(3)).";
+        case TNoteCode::DeepBars: return "Udaljenost d1 ili d2 veca je od h/4: provjerite polozaj armature.";
     }
     return {};
 }

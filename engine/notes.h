@@ -13,6 +13,8 @@ enum class TNoteCode : int {
     FinishesNeedComputedCreep = 2,  // tp set with given creep: no increment after tp
     AxisAboveCompressionSteel = 3,  // state II axis above As2 (x < d2)
     NonlinearCreep = 4,             // concrete stress above 0.45 fck (3.1.4(4))
+    SteelAboveMaximum = 5,          // As1 + As2 > 0.04 Ac (9.2.1.1(3))
+    DeepBars = 6,                   // d1 or d2 deeper than h/4
 };
 
 struct TNote {

@@ -38,12 +38,22 @@ TFormState DependentState(const TFormValues& values) {
     for (const TInputField* field : FormFields()) {
         const std::string key(field->Key);
         if (!field->Caption.empty()) s.Captions[key] = field->Caption;
-        // Without a system, the fields that depend on it stay as they are.
-        const bool systemField = field->Use == TFieldUse::SystemsWithA || field->Use == TFieldUse::SupportMoments;
-        if (FieldApplies(*field, mode) || (systemField && !system)) continue;
-        if (field->Use == TFieldUse::ComputedCreep) s.Disabled.insert(key);
-        else if (field->Use == TFieldUse::GivenCreep) s.ReadOnly.insert(key);
-        else s.Hidden.insert(key);
+        switch (field->Use) {
+            case TFieldUse::Always: break;
+            case TFieldUse::ComputedCreep:
+            case TFieldUse::AfterFinishes:
+                if (!mode.PuzanjeEN) s.Disabled.insert(key);
+                break;
+            case TFieldUse::GivenCreep:
+                if (mode.PuzanjeEN) s.ReadOnly.insert(key);
+                break;
+            case TFieldUse::TSection:
+            case TFieldUse::SystemsWithA:
+            case TFieldUse::SupportMoments:
+                // Without a system, the fields that depend on it stay as they are.
+                if (!FieldApplies(*field, mode) && (system || field->Use == TFieldUse::TSection)) s.Hidden.insert(key);
+                break;
+        }
     }
     if (!mode.PuzanjeEN) s.Disabled.insert(std::string(CreepButtonKey));
     s.Captions["bw"] = mode.Presjek ? "bw (cm):" : "b (cm):";

@@ -178,9 +178,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
         QTest::newRow("section") << "edH" << "0" << "Dimenzije presjeka moraju biti vece od nule.";
-        // A limit L/x with a subnormal x is infinite: the result is not a finite number.
-        QTest::newRow("not finite") << "edGranica" << "4.9e-324"
-                                    << "Rezultat nije konacan broj. Provjerite ulazne podatke.";
+        // A limit L/x with a subnormal x, which once made the result infinite.
+        QTest::newRow("out of range") << "edGranica" << "4.9e-324"
+                                      << "Vrijednost u polju granicni progib mora biti od 1 do 100000.";
     }
 
     // A refused calculation leaves the focus in the field at fault.

@@ -200,6 +200,8 @@ private slots:
             w.Child<QRadioButton>("rbPuzanjeEN0")->click();
         w.Child<QLineEdit>("edNaslov")->setFocus();
         w.Child<QLineEdit>(qPrintable(edit))->setText(QStringLiteral("1,2,3"));
+        if (edit == QStringLiteral("edGranica2"))
+            w.Child<QLineEdit>("edTp")->setText(QStringLiteral("60"));  // its limit is read with tp set
         w.Child<QPushButton>("btnProracun")->click();
         QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: ") + name});
         QCOMPARE(w.Form.focusWidget(), w.Child<QWidget>(qPrintable(edit)));

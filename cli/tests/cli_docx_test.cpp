@@ -43,10 +43,11 @@ TEST(TesvanCliDocx, NamesReportsInAFolderAfterTheirTitlesWithoutOverwriting) {
 }
 
 TEST(TesvanCliDocx, WritesNoReportForARefusedCase) {
-    // A failed check, and a result that is not a finite number (a subnormal limit x).
+    // A failed check, and a value outside its field's range (a subnormal limit x, which once
+    // made the result infinite).
     for (const auto& [fixture, message] :
          {std::pair{"refused.tvn", "Dimenzije presjeka moraju biti vece od nule."},
-          std::pair{"not_finite.tvn", "Rezultat nije konacan broj. Provjerite ulazne podatke."}}) {
+          std::pair{"not_finite.tvn", "Vrijednost u polju granicni progib mora biti od 1 do 100000."}}) {
         test::TTempDir dir;
         const TCliRun run = RunCli({"--docx-dir", dir.Path().string(), Fixture(fixture)});
         EXPECT_EQ(run.Status, 2) << fixture;

@@ -50,7 +50,11 @@ TEST(CalculateAdditional, EveryNumberIsFiniteOrItsPartIsWithheld) {
         c.change(U);
         TRezultat R;
         Calculate(U, R);
-        ASSERT_TRUE(R.Ok) << c.name << ": " << R.Greska;
+        // Most such values are refused now, naming their field; the rest still calculate.
+        if (!R.Ok) {
+            EXPECT_EQ(R.GreskaKod, TErrorCode::OutOfRange) << c.name;
+            continue;
+        }
         const TDodatno D = CalculateAdditional(U, R);
         EXPECT_TRUE(AllFinite(D)) << c.name;
         EXPECT_EQ(D.Razvoj.empty(), c.razvojWithheld) << c.name;
@@ -69,18 +73,13 @@ TEST(CalculateAdditional, SaysWhichNumberOfTheCheckAfterFinishesIsNotFinite) {
     TUlaz U;
     SetDefaults(U);
     U.tp = 100;
-    U.granica2 = std::numeric_limits<double>::denorm_min();
     TRezultat R;
     Calculate(U, R);
     ASSERT_TRUE(R.Ok);
+    // Calculate refuses such a limit; the additional results guard themselves all the same.
+    U.granica2 = std::numeric_limits<double>::denorm_min();
     EXPECT_EQ(CalculateAdditional(U, R).PrirastUskracen,
               "Prirast progiba nakon tp nije odreden: granicni prirast L/granica2 nije konacan broj.");
-    U.As1 = 1e15;
-    U.granica2 = 500;
-    Calculate(U, R);
-    ASSERT_TRUE(R.Ok);
-    EXPECT_EQ(CalculateAdditional(U, R).PrirastUskracen,
-              "Prirast progiba nakon tp nije odreden: progib pri ugradnji pregrada nije konacan broj.");
 }
 
 TEST(CasePasses, IsPassesWhileNothingIsWithheld) {

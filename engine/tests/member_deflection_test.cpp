@@ -378,8 +378,12 @@ INSTANTIATE_TEST_SUITE_P(MemberDeflection, HoggingZones, ::testing::ValuesIn(Hog
 // ---- Refused top reinforcement ----
 
 TEST(MemberDeflection, RefusesNegativeAs3AndTopBarsWithoutRoom) {
+    TUlaz negative;
+    negative.Sustav = 7, negative.As3 = -1;
+    TRezultat R;
+    Calculate(negative, R);  // refused before: outside the field's sensible range
+    EXPECT_EQ(R.GreskaPolje, "As3");
     for (const auto& change : std::vector<std::function<void(TUlaz&)>>{
-             [](TUlaz& U) { U.As3 = -1; },
              [](TUlaz& U) { U.As3 = 5, U.d2 = 0; },
              [](TUlaz& U) { U.As3 = 5, U.d2 = 56; },
          }) {

@@ -102,8 +102,8 @@ TEST(MinimumReinforcement, AFlangeInTensionTakesTheMeanWidthOfTheTensionZone) {
 TEST(RequiredReinforcement, NoneWithAnInfiniteIncrementLimit) {
     TUlaz U;
     U.tp = 60;
-    U.granica2 = 4.9e-324;
     const TRezultat R = CalculateOk(U);
+    U.granica2 = 4.9e-324;  // refused by Calculate; the search guards itself all the same
     EXPECT_FALSE(RequiredReinforcement(U, R, CheckAfterFinishes(U, R)).has_value());
 }
 

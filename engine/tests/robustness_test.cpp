@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/checks.h"
+#include "engine/input_fields.h"
 #include "engine/proracun.h"
 #include "engine/tests/result_fields.h"
 
@@ -49,6 +50,8 @@ void ExpectWellFormed(const TRezultat& R) {
     if (R.Ok) {
         EXPECT_EQ(R.Greska, "");
         for (const auto& [name, value] : NumbersOf(R)) EXPECT_TRUE(std::isfinite(value)) << name;
+    } else if (R.GreskaKod == TErrorCode::OutOfRange) {
+        EXPECT_EQ(R.Greska, SensibleRangeMessage(InputField(R.GreskaPolje)));
     } else {
         EXPECT_EQ(messages.count(R.Greska), 1u) << R.Greska;
     }
@@ -93,14 +96,18 @@ TEST(Robustness, NotANumberFailsTheCheckOfItsField) {
     }
 }
 
-TEST(NotFinite, SubnormalLimitAndHugeInputsAreRefusedAfterTheLastStep) {
-    const TUlaz defaults;
+// Values that once passed every check and made the result infinite are refused by their
+// sensible range, after the other checks, naming their field.
+TEST(SensibleRanges, SubnormalLimitAndHugeInputsAreRefusedNamingTheirField) {
     const std::pair<const char*, std::function<void(TUlaz&)>> cases[] = {
         {"granica", [](TUlaz& U) { U.granica = 4.9e-324; }},
         {"G", [](TUlaz& U) { U.G = 1e305; }},
         {"fi", [](TUlaz& U) { U.PuzanjeEN = false; U.fi = 1e300; }},
         {"h", [](TUlaz& U) { U.h = 1e300; }},
         {"As1", [](TUlaz& U) { U.As1 = 1e300; }},
+        {"d1", [](TUlaz& U) { U.h = 600, U.d1 = 599; }},
+        {"L", [](TUlaz& U) { U.L = 201; }},
+        {"t", [](TUlaz& U) { U.t = 1e308; }},
     };
     for (const auto& [name, change] : cases) {
         TUlaz U;
@@ -108,18 +115,25 @@ TEST(NotFinite, SubnormalLimitAndHugeInputsAreRefusedAfterTheLastStep) {
         TRezultat R;
         Calculate(U, R);
         EXPECT_FALSE(R.Ok) << name;
-        EXPECT_EQ(R.Greska, NotFinite) << name;
-        EXPECT_NE(R.vlim, 0) << name << ": the last step ran and its values are kept";
+        EXPECT_EQ(R.GreskaKod, TErrorCode::OutOfRange) << name;
+        EXPECT_EQ(R.GreskaPolje, name);
+        EXPECT_EQ(R.Greska, SensibleRangeMessage(InputField(name)));
     }
+    EXPECT_EQ(SensibleRangeMessage(InputField("L")), "Vrijednost u polju raspon L mora biti od 0 do 200 m.");
+    EXPECT_EQ(SensibleRangeMessage(InputField("u")), "Vrijednost u polju opseg u mora biti najvise 100000 cm.");
+}
+
+// Legal but unusual values are calculated with a note.
+TEST(SensibleRanges, UnusualValuesAreNoted) {
     TUlaz U;
-    U.granica = 4.9e-324;
+    U.As1 = 160;  // above 0.04 * 3840 cm2
+    U.d1 = 16;    // below h/4 = 15 cm
     TRezultat R;
     Calculate(U, R);
-    TRezultat expected;
-    Calculate(defaults, expected);
-    EXPECT_EQ(R.vlim, std::numeric_limits<double>::infinity());
-    EXPECT_EQ(R.vtot, expected.vtot);
-    EXPECT_EQ(R.Puz.epsCs, expected.Puz.epsCs);
+    ASSERT_TRUE(R.Ok) << R.Greska;
+    ASSERT_EQ(R.Napomene.size(), 2u);
+    EXPECT_EQ(R.Napomene[0].Code, TNoteCode::SteelAboveMaximum);
+    EXPECT_EQ(R.Napomene[1].Code, TNoteCode::DeepBars);
 }
 
 TEST(NotFinite, EveryNumberOfTheResultIsLookedAt) {

@@ -83,6 +83,7 @@ TEST(FormRead, TheFirstFieldThatIsNoNumberStopsTheReadingAndGetsTheFocus) {
         v["PuzanjeEN"] = row.mode[0] == 'Z' ? "0" : "1";
         v["Sustav"] = std::to_string(row.system);
         v[row.key] = "12 m";
+        if (row.key == std::string("granica2")) v["tp"] = "60";  // its limit is read with tp set
         v["granica"] = row.key == std::string("granica") ? "abc" : "999";  // read last
         const TFormRead read = ReadForm(v);
         ASSERT_TRUE(read.Problem) << row.key;
