@@ -363,3 +363,18 @@ test("one file of at most 3 MB, and no request left the computer", () => {
   assert.ok(statSync(pageFile).size <= 3 * 1024 * 1024);
   assert.deepEqual([...browser.outsideRequests], []);
 });
+
+test("the policy runs the page's own scripts by their hashes and no other inline script", async () => {
+  const policy = readFileSync(pageFile, "utf8").match(/script-src ([^;]*)/)[1];
+  assert.doesNotMatch(policy, /unsafe-inline/);
+  assert.equal(policy.match(/'sha256-/g).length, 2);
+  const { page, errors } = await freshPage();
+  const ran = await page.evaluate(() => {
+    const script = document.createElement("script");
+    script.textContent = "window.injected = true;";
+    document.body.appendChild(script);
+    return window.injected === true;
+  });
+  assert.equal(ran, false);
+  assert.deepEqual(errors, []);
+});
