@@ -108,6 +108,11 @@ void WriteInputFile(const std::filesystem::path& file, const TUlaz& U) {
     WriteFileSafely(file, InputFileText(U));
 }
 
+std::string TooLargeMessage(std::string_view fileName) {
+    return "Datoteku " + std::string(fileName) + " nije moguce procitati: veca je od " +
+           std::to_string(MaxInputFileBytes >> 20) + " MiB, a ulazna datoteka ima nekoliko kilobajta";
+}
+
 std::string NoInputFileMessage(std::string_view fileName) {
     return "Datoteka " + ShownText(fileName) + " nije ulazna datoteka: nema odjeljka [" +
            std::string(InputSection) + "]";
@@ -133,6 +138,8 @@ TLoadedCase ReadInputFile(const std::filesystem::path& file) {
     try {
         if (fstat(fd, &status) != 0) throw ReadError(file, errno);
         if (!S_ISREG(status.st_mode)) throw ReadError(file, NotRegularFileReason(status.st_mode));
+        if (static_cast<std::uintmax_t>(status.st_size) > MaxInputFileBytes)
+            throw std::runtime_error(TooLargeMessage(ShownText(file.string())));
         std::vector<char> buffer(1 << 16);
         std::size_t total = 0;
         while (!ini.Done() && total < MaxInputFileBytes) {

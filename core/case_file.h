@@ -30,9 +30,12 @@ std::string InputFileText(const TUlaz& U, const TKeySet& leftOut = {});
 // and std::runtime_error names the file and the reason.
 void WriteInputFile(const std::filesystem::path& file, const TUlaz& U);
 
-// An input-data file is a few kilobytes; reading stops after this many bytes, so a huge
-// file costs bounded time.
+// An input-data file is a few kilobytes; a larger file than this is refused as too large
+// before it is read, so a huge file costs no time and is never half read.
 inline constexpr std::size_t MaxInputFileBytes = 16u << 20;
+
+// Why a file larger than MaxInputFileBytes is refused, naming the file as given.
+std::string TooLargeMessage(std::string_view fileName);
 
 // A key of section Ulaz whose text is no value that key can hold, or is longer than the
 // reader keeps: the case holds the key's default instead. Texts are Windows-1250.
@@ -64,7 +67,8 @@ std::string FallbackText(const TFallback& fallback);
 TLoadedCase ReadInputFile(const std::filesystem::path& file);
 
 // The case bytes of a file load as (ReadInputFile without the file); nothing when they
-// hold no section [Ulaz].
+// hold no section [Ulaz]. Bytes beyond MaxInputFileBytes are not read: callers refuse such
+// a file with TooLargeMessage first.
 std::optional<TLoadedCase> CaseFromInputText(std::string_view bytes);
 
 // Why a file holding no section [Ulaz] is refused, naming the file as given.

@@ -138,6 +138,10 @@ std::string FallbackWarning(std::string_view fileName, const std::vector<TFallba
 
 TFormLoad LoadInputBytes(std::string_view bytes, std::string_view fileName) {
     TFormLoad load;
+    if (bytes.size() > MaxInputFileBytes) {
+        load.Error = TooLargeMessage(fileName);
+        return load;
+    }
     const std::optional<TLoadedCase> loaded = CaseFromInputText(bytes);
     if (!loaded) {
         load.Error = NoInputFileMessage(fileName);

@@ -65,7 +65,8 @@ struct TFormSave {
 };
 TFormSave InputFileBytes(const TFormValues& values);
 
-// "Ucitaj ulaz...": the file's bytes, named fileName (UTF-8) in the messages.
+// "Ucitaj ulaz...": the file's bytes, named fileName (UTF-8) in the messages; more than
+// MaxInputFileBytes of them are refused as too large (give at least one byte more to tell).
 struct TFormLoad {
     std::optional<std::string> Error;    // nothing loaded; shown as an error
     TFormValues Values;                  // the loaded case's texts

@@ -109,11 +109,12 @@ val FieldsOfForm() {
     return fields;
 }
 
-// { title, info, noResult, maxInputBytes }: the fixed texts of the form, and how much of a
-// file loading reads.
+// { title, info, noResult, maxInputBytes, maxValueBytes }: the fixed texts of the form, the
+// largest input-data file and the longest value the file keeps.
 val FormTexts() {
     val texts = val::object();
     texts.set("maxInputBytes", static_cast<double>(MaxInputFileBytes));
+    texts.set("maxValueBytes", static_cast<double>(MaxIniValue));
     texts.set("title", std::string(FormTitle));
     texts.set("info", std::string(FormInfoText));
     texts.set("noResult", std::string(NoResultText));

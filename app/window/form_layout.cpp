@@ -18,6 +18,7 @@
 #include "app/window/form_glavna.h"
 #include "app/window/svg_picture.h"
 #include "app/window/window_fit.h"
+#include "core/ini_file.h"
 #include "engine/statical_systems.h"
 #include "form/form_fields.h"
 
@@ -143,6 +144,7 @@ void TFormGlavna::CreateFields() {
         } else {
             auto* edit = new QLineEdit(pnlGlavna);
             edit->setObjectName(QStringLiteral("ed") + name);
+            edit->setMaxLength(int(MaxIniValue));  // no more than the file keeps of a value
             if (field->Kind == TFieldKind::Number) edit->setFixedWidth(EditWidth(*edit, *field));
             control = edit;
         }

@@ -98,19 +98,22 @@ TEST(ReadInputFile, RefusesAFileWithoutTheSection) {
         EXPECT_EQ(ErrorOf(dir / name), "Datoteka " + (dir / name).string() + " nije ulazna datoteka: nema odjeljka [Ulaz]");
 }
 
-TEST(ReadInputFile, ReadsOnlyTheFirstBytesOfAHugeFile) {
+// A file larger than an input-data file can be is refused as too large, whatever it holds,
+// before it is read; one of the largest size is read whole.
+TEST(ReadInputFile, RefusesAFileOverTheLimitAsTooLarge) {
     test::TTempDir dir;
-    // 100 MB of NUL bytes with a section at the end, beyond what is read: no input file.
     WriteSparse(dir / "velika.tvn", 100'000'000, "\r\n[Ulaz]\r\nbw=99\r\n");
-    EXPECT_NE(ErrorOf(dir / "velika.tvn").find("nema odjeljka [Ulaz]"), std::string::npos);
-    // A section near the start of a huge file is found without reading the rest.
-    const std::string head = "[Ulaz]\r\nbw=99\r\n[Kraj]\r\n";
-    WriteSparse(dir / "pocetak.tvn", 100'000'000, "");
+    EXPECT_EQ(ErrorOf(dir / "velika.tvn"), TooLargeMessage((dir / "velika.tvn").string()));
+    // Even with the section at its start: its keys after the limit would be lost unseen.
+    const std::string head = "[Ulaz]\r\nbw=99\r\n";
+    WriteSparse(dir / "pocetak.tvn", MaxInputFileBytes + 1, "");
     {
         std::fstream file(dir / "pocetak.tvn", std::ios::in | std::ios::out | std::ios::binary);
         file.write(head.data(), static_cast<std::streamsize>(head.size()));
     }
-    EXPECT_EQ(ReadInputFile(dir / "pocetak.tvn").Case.bw, 99);
+    EXPECT_EQ(ErrorOf(dir / "pocetak.tvn"), TooLargeMessage((dir / "pocetak.tvn").string()));
+    WriteSparse(dir / "najveca.tvn", MaxInputFileBytes, "\r\n[Ulaz]\r\nbw=98\r\n");
+    EXPECT_EQ(ReadInputFile(dir / "najveca.tvn").Case.bw, 98);
 }
 
 }  // namespace

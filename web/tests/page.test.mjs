@@ -308,6 +308,18 @@ test("loading: every fallback warns as the window does, a file that is no input 
     assert.equal(await takeMessage(page), "Datoteka junk.tvn nije ulazna datoteka: nema odjeljka [Ulaz]");
     assert.equal(await shownText(page), expected, "a refused file changes nothing");
   }
+
+  // A file over the limit, with its section at the start, is refused as too large, as
+  // tesvan-cli refuses it, and the page's memory holds it on the way.
+  const huge = join(scratch, "velika.tvn");
+  const big = Buffer.alloc(16 * 1024 * 1024 + 1, 0x20);
+  big.write("[Ulaz]\r\nbw=99\r\n", 0, "latin1");
+  writeFileSync(huge, big);
+  await loadFile(page, huge);
+  const refused = runCli([huge]);
+  assert.equal(refused.status, 3);
+  assert.equal(await takeMessage(page), refused.stderr.trim().replace("tesvan-cli: ", "").replace(scratch + "/", ""));
+  assert.equal(await shownText(page), expected, "a refused file changes nothing");
 });
 
 test("a .tvn dropped on the page loads as Ucitaj ulaz does", async () => {
