@@ -34,6 +34,8 @@ enum class TErrorCode : int {
     Coefficient = 21,       // deflection coefficient k not > 0
     NotFinite = 22,         // a result is not a finite number
     FinishesPermanent = 23, // tp set: Gp outside 0 <= Gp <= G
+    TopSteel = 24,          // systems 7, 10: As3 < 0
+    TopSteelCover = 25,     // systems 7, 10 with top bars: d2 outside 0 < d2 < h - d1
 };
 
 // The message of a code (Windows-1250, ASCII); empty for None.
