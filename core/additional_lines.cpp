@@ -74,7 +74,9 @@ std::optional<TVerdict> FinishesVerdictLines(const TDodatno& D, std::string_view
 
 TVerdict MemberVerdictLines(const TRezultat& R, const TDodatno& D, std::string_view separator) {
     const TPoDuljini& P = D.PoDuljini;
-    if (!P.Ok) return TVerdict{"Progib po duljini nije odreden: " + P.Greska, "Progib po duljini nije moguce provjeriti!", false};
+    if (!P.Ok)
+        return TVerdict{"Progib po duljini nije odreden: " + P.Greska, "Progib po duljini nije moguce provjeriti!",
+                        false};
     return TVerdict{"Najveci progib po duljini: " + DeflectionComparison(P.vmax, R.vlim, P.Zadovoljava, separator),
                     P.Zadovoljava ? "Progib po duljini zadovoljava." : "Progib po duljini ne zadovoljava!",
                     P.Zadovoljava};

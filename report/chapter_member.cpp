@@ -44,7 +44,8 @@ std::vector<std::string> ResultRows(const TReportContext& c, const TPoDuljini& P
     };
     if (std::isfinite(P.odnos)) rows.push_back("Omjer v_{max} / v_{tot} (poglavlje 9)|" + FormatNumber(P.odnos, 3));
     rows.push_back("Raspucale zone|" + ZonesText(P));
-    if (P.McrLezaj > 0) rows.push_back("Moment nastanka pukotina nad ležajima M_{cr}|" + FormatNumber(P.McrLezaj / 100, 2) + " kNm");
+    if (P.McrLezaj > 0)
+        rows.push_back("Moment nastanka pukotina nad ležajima M_{cr}|" + FormatNumber(P.McrLezaj / 100, 2) + " kNm");
     return rows;
 }
 
@@ -68,8 +69,9 @@ void AddMemberChapter(TReportContext& c) {
         InlineMath(Sym("M", "Ed")),
         TextRun(" i koeficijentom raspodjele"),
     }));
-    c.Doc.AddBody(DisplayEquation(
-        MathEquality({zetaX, MathDifference(Txt("1"), Product({Var("\\beta"), MathSquared(MathParen(MathFrac(Mcr, absM)))}))})));
+    const std::string ratioSquared = MathSquared(MathParen(MathFrac(Mcr, absM)));
+    c.Doc.AddBody(
+        DisplayEquation(MathEquality({zetaX, MathDifference(Txt("1"), Product({Var("\\beta"), ratioSquared}))})));
     c.Doc.AddBody(SentenceOf({
         TextRun("gdje je "),
         InlineMath(absM + MathGreater() + Mcr),

@@ -339,7 +339,8 @@ void TFormGlavna::SetTabOrder() {
             order.push_back(FFields.at(key));
         if (key == "Gp") order.push_back(btnPuz);  // the button stands before fi and epscs
     }
-    order.insert(order.end(), {btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, tabGrafovi->tabBar(), mmDodatno, btnZatvori});
+    order.insert(order.end(),
+                 {btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, tabGrafovi->tabBar(), mmDodatno, btnZatvori});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -181,7 +181,8 @@ TEST(TesvanCliJson, GivesTheDeflectionAlongTheMember) {
     EXPECT_EQ(j["napomene"][0], ShrinkageTimes8kNote);
     const ordered_json& d = j["dijagram"];
     EXPECT_EQ(Keys(d), (std::vector<std::string>{"x", "M", "zeta", "kappa_m", "kappa_cs", "v"}));
-    for (const char* key : {"x", "M", "zeta", "kappa_m", "kappa_cs", "v"}) ASSERT_EQ(d[key].size(), P.Dijagram.size());
+    for (const char* key : {"x", "M", "zeta", "kappa_m", "kappa_cs", "v"})
+        ASSERT_EQ(d[key].size(), P.Dijagram.size()) << key;
     for (std::size_t i = 0; i < P.Dijagram.size(); ++i) {
         const TCvor& n = P.Dijagram[i];
         EXPECT_EQ(d["x"][i], n.x);
