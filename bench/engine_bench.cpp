@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/additional_results.h"
+#include "engine/member_deflection.h"
 #include "engine/proracun.h"
 
 namespace tesvan {
@@ -27,8 +28,20 @@ void BM_CreepShrinkage(benchmark::State& state) {
 }
 BENCHMARK(BM_CreepShrinkage);
 
+void BM_MemberDeflectionDefaultCase(benchmark::State& state) {
+    const TUlaz U;
+    TRezultat R;
+    Calculate(U, R);
+    for (auto _ : state) {
+        TPoDuljini P = MemberDeflection(U, R);
+        benchmark::DoNotOptimize(P);
+    }
+}
+BENCHMARK(BM_MemberDeflectionDefaultCase);
+
 // The whole calculation a click asks for: Calculate, the development table and the check
-// after finishes in stages, and the search for the reinforcement the limits need.
+// after finishes in stages, the search for the reinforcement the limits need and the
+// deflection along the member.
 void CalculateWithAdditional(benchmark::State& state, const TUlaz& U) {
     TRezultat R;
     for (auto _ : state) {

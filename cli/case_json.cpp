@@ -123,6 +123,38 @@ nlohmann::ordered_json OrNull(const std::optional<double>& value) {
     return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
 }
 
+// Lengths and deflections in cm, M in kNm, curvatures in 1/cm.
+nlohmann::ordered_json PoDuljiniJson(const TPoDuljini& P) {
+    if (!P.Ok) return nullptr;
+    nlohmann::ordered_json j;
+    j["x_tocka"] = P.xTocka;
+    j["v_m"] = P.vm;
+    j["v_cs"] = P.vcs;
+    j["v_tot"] = P.vtot;
+    j["v_max"] = P.vmax;
+    j["x_max"] = P.xmax;
+    j["zadovoljava"] = P.Zadovoljava;
+    j["odnos"] = P.odnos;  // null where not a number (the main v_tot is 0)
+    nlohmann::ordered_json zone = nlohmann::ordered_json::array();
+    for (const TZona& z : P.Zone) zone.push_back({z.Od, z.Do, z.Lezaj ? "lezaj" : "polje"});
+    j["zone"] = std::move(zone);
+    nlohmann::ordered_json napomene = nlohmann::ordered_json::array();
+    for (const std::string& note : P.Napomene) napomene.push_back(Cp1250ToUtf8(note));
+    j["napomene"] = std::move(napomene);
+    const nlohmann::ordered_json empty = nlohmann::ordered_json::array();
+    nlohmann::ordered_json x = empty, M = empty, zeta = empty, kappaM = empty, kappaCs = empty, v = empty;
+    for (const TCvor& n : P.Dijagram) {
+        x.push_back(n.x);
+        M.push_back(n.M / 100);
+        zeta.push_back(n.zeta);
+        kappaM.push_back(n.zakm);
+        kappaCs.push_back(n.zakcs);
+        v.push_back(n.v);
+    }
+    j["dijagram"] = {{"x", x}, {"M", M}, {"zeta", zeta}, {"kappa_m", kappaM}, {"kappa_cs", kappaCs}, {"v", v}};
+    return j;
+}
+
 nlohmann::ordered_json DodatnoJson(const TDodatno& D) {
     nlohmann::ordered_json razvoj = nlohmann::ordered_json::array();
     for (const TRazvojRed& row : D.Razvoj) {
@@ -158,6 +190,7 @@ nlohmann::ordered_json DodatnoJson(const TDodatno& D) {
     j["As1min"] = D.As1min;
     j["As1potr"] = OrNull(D.As1potr);
     j["As1max"] = D.As1max;
+    j["po_duljini"] = PoDuljiniJson(D.PoDuljini);
     return j;
 }
 

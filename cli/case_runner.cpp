@@ -103,6 +103,8 @@ void TCaseRunner::PrintList(const std::string& name, const TUlaz& U, const TRezu
     for (const std::string& line : AdditionalResultLines(U, D, ".")) out_ << line << '\n';
     if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, "."))
         out_ << finishes->Line1 << '\n' << finishes->Line2 << '\n';
+    const TVerdict member = MemberVerdictLines(R, D, ".");
+    out_ << member.Line1 << '\n' << member.Line2 << '\n';
 }
 
 }  // namespace tesvan

@@ -43,6 +43,20 @@ std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D
     else
         AddResultTextLine(lines, "Potrebna armatura As1,potr", "nedostizna", "");
     add("Usvojena armatura As1", U.As1, "cm2");
+
+    const TPoDuljini& P = D.PoDuljini;
+    if (!P.Ok) {
+        lines.push_back("Progib po duljini nije odreden: " + P.Greska);
+        return lines;
+    }
+    add("Po duljini: tocka x", P.xTocka / 100, "m");
+    add("Po duljini: progib v_m", P.vm, "cm");
+    add("Po duljini: progib v_cs", P.vcs, "cm");
+    add("Po duljini: progib v_tot", P.vtot, "cm");
+    add("Po duljini: najveci progib v_max", P.vmax, "cm");
+    add("Po duljini: polozaj x_max", P.xmax / 100, "m");
+    if (std::isfinite(P.odnos)) AddResultLine(lines, "Omjer v_max / v_tot", 3, P.odnos, "", separator);
+    lines.insert(lines.end(), P.Napomene.begin(), P.Napomene.end());
     return lines;
 }
 
@@ -56,6 +70,16 @@ std::optional<TVerdict> FinishesVerdictLines(const TDodatno& D, std::string_view
                     p.Zadovoljava ? "Prirast progiba nakon ugradnje pregrada zadovoljava."
                                   : "Prirast progiba nakon ugradnje pregrada ne zadovoljava!",
                     p.Zadovoljava};
+}
+
+TVerdict MemberVerdictLines(const TRezultat& R, const TDodatno& D, std::string_view separator) {
+    const TPoDuljini& P = D.PoDuljini;
+    if (!P.Ok)
+        return TVerdict{"Progib po duljini nije odreden: " + P.Greska, "Progib po duljini nije moguce provjeriti!",
+                        false};
+    return TVerdict{"Najveci progib po duljini: " + DeflectionComparison(P.vmax, R.vlim, P.Zadovoljava, separator),
+                    P.Zadovoljava ? "Progib po duljini zadovoljava." : "Progib po duljini ne zadovoljava!",
+                    P.Zadovoljava};
 }
 
 }  // namespace tesvan

@@ -77,15 +77,17 @@ std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,
     return lines;
 }
 
-TVerdict VerdictLines(const TRezultat& R, std::string_view separator) {
-    const std::string comparison = R.Zadovoljava ? " cm  <=  " : " cm  >  ";
+std::string DeflectionComparison(double v, double limit, bool satisfies, std::string_view separator) {
     // The limit bounds the magnitude: an upward deflection is shown in |...|.
-    const std::string deflection = FormatDecimals(R.vtot, 2, separator);
-    return TVerdict{
-        "Ukupni progib: " + (R.vtot < 0 ? "|" + deflection + "|" : deflection) + comparison +
-            FormatDecimals(R.vlim, 2, separator) + " cm",
-        R.Zadovoljava ? "Proracun progiba zadovoljava." : "Proracun progiba ne zadovoljava!",
-        R.Zadovoljava};
+    const std::string deflection = FormatDecimals(v, 2, separator);
+    return (v < 0 ? "|" + deflection + "|" : deflection) + (satisfies ? " cm  <=  " : " cm  >  ") +
+           FormatDecimals(limit, 2, separator) + " cm";
+}
+
+TVerdict VerdictLines(const TRezultat& R, std::string_view separator) {
+    return TVerdict{"Ukupni progib: " + DeflectionComparison(R.vtot, R.vlim, R.Zadovoljava, separator),
+                    R.Zadovoljava ? "Proracun progiba zadovoljava." : "Proracun progiba ne zadovoljava!",
+                    R.Zadovoljava};
 }
 
 }  // namespace tesvan

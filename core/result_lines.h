@@ -37,4 +37,7 @@ struct TVerdict {
 };
 TVerdict VerdictLines(const TRezultat& R, std::string_view separator);
 
+// "1.23 cm  <=  3.20 cm" (">" when not satisfied; an upward deflection as "|-1.23| cm").
+std::string DeflectionComparison(double v, double limit, bool satisfies, std::string_view separator);
+
 }  // namespace tesvan

@@ -22,6 +22,7 @@ TDodatno CalculateAdditional(const TUlaz& U, const TRezultat& R) {
     // With the check as computed: a limit that bounds nothing fails every step, which the
     // search then proves quickly.
     D.As1potr = RequiredReinforcement(U, R, D.Prirast);
+    D.PoDuljini = MemberDeflection(U, R);
 
     // The main result is refused when a number of it is not finite; these parts are
     // withheld instead, so that the rest of the case still reaches the user.

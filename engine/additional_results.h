@@ -1,5 +1,5 @@
 // The results that follow the deflection check: its development in time, the check
-// after finishes and the tension reinforcement.
+// after finishes, the tension reinforcement and the deflection along the member.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/development.h"
+#include "engine/member_deflection.h"
 #include "engine/proracun.h"
 #include "engine/reinforcement.h"
 
@@ -22,6 +23,9 @@ struct TDodatno {
     double As1max = 0;                // cm2, largest reinforcement 0.04*Ac (9.2.1.1(3)), > 0
     std::optional<double> As1potr;    // cm2, reinforcement the limits need; nothing: not
                                       // reachable with reinforcement up to As1max
+    TPoDuljini PoDuljini;             // the deflection along the member; not Ok: its Greska
+                                      // says why (its odnos is not-a-number when the main
+                                      // v_tot is 0)
     // Why the development table or the check after finishes is withheld, one sentence,
     // Windows-1250 (ASCII); empty when it is not.
     std::string RazvojUskracen;

@@ -6,6 +6,7 @@
 
 #include "engine/development.h"
 #include "engine/input_fields.h"
+#include "engine/member_deflection.h"
 #include "engine/statical_systems.h"
 
 namespace tesvan {
@@ -41,9 +42,18 @@ TCheck CheckCase(const TUlaz& U) {
         if (!(U.a > 0 && U.a <= U.L)) return Fail(DistanceA, "a");
         if (system->AUpToHalfSpan && !(U.a <= U.L / 2)) return Fail(DistanceAHalf, "a");
     }
+    if (TCheck failed = CheckTopReinforcement(U)) return failed;
     if (TCheck failed = CheckRanges(Psi2, U)) return failed;
     if (TCheck failed = CheckRanges(Limit, U)) return failed;
     return CheckRanges(Beta, U);
+}
+
+TCheck CheckTopReinforcement(const TUlaz& U) {
+    const TStaticalSystem* system = StaticalSystem(U.Sustav);
+    if (!system || !system->UsesSupportMoments) return std::nullopt;
+    if (!(U.As3 >= 0)) return Fail(TErrorCode::TopSteel, "As3");
+    if (TopReinforcement(U) > 0 && !(U.d2 > 0 && U.h - U.d1 > U.d2)) return Fail(TErrorCode::TopSteelCover, "d2");
+    return std::nullopt;
 }
 
 TCheck CheckCreepAges(const TUlaz& U) {

@@ -12,8 +12,13 @@ namespace tesvan {
 TCheck CheckConcreteAndSection(const TUlaz& U);
 
 // Checks 1 to 13 and the beta check: concrete class, section, reinforcement, span,
-// system, a, psi2, limit, beta.
+// system, a, the top reinforcement over the supports, psi2, limit, beta.
 TCheck CheckCase(const TUlaz& U);
+
+// Systems 7 and 10: As3 >= 0 and, with top bars over the supports (As3, or As2 when As3 is
+// 0), 0 < d2 < h - d1. Only the deflection along the member reads them, yet a wrong value is
+// the user's to correct like any other, so CheckCase runs this too.
+TCheck CheckTopReinforcement(const TUlaz& U);
 
 // Checks 14 and 15, for computed creep: humidity and the three ages.
 TCheck CheckCreepAges(const TUlaz& U);

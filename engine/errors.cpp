@@ -6,7 +6,7 @@ namespace tesvan {
 
 namespace {
 
-constexpr std::array<std::string_view, 25> Messages{
+constexpr std::array<std::string_view, 27> Messages{
     "",
     "Nije odabran razred betona.",
     "Dimenzije presjeka moraju biti vece od nule.",
@@ -31,6 +31,8 @@ constexpr std::array<std::string_view, 25> Messages{
     "Koeficijent k je <= 0 (preveliki momenti nad lezajima).",
     "Rezultat nije konacan broj. Provjerite ulazne podatke.",
     "Stalno djelovanje nakon ugradnje pregrada mora biti 0 <= Gp <= G.",
+    "Gornja armatura nad lezajima As3 mora biti >= 0.",
+    "Provjerite gornju armaturu nad lezajima As3 i udaljenost d2.",
     "Vrijednost je izvan razumnog raspona.",
 };
 

@@ -34,7 +34,9 @@ enum class TErrorCode : int {
     Coefficient = 21,       // deflection coefficient k not > 0
     NotFinite = 22,         // a result is not a finite number
     FinishesPermanent = 23, // tp set: Gp outside 0 <= Gp <= G
-    OutOfRange = 24,        // a value outside the sensible range of its field
+    TopSteel = 24,          // systems 7, 10: As3 < 0
+    TopSteelCover = 25,     // systems 7, 10 with top bars: d2 outside 0 < d2 < h - d1
+    OutOfRange = 26,        // a value outside the sensible range of its field
 };
 
 // The message of a code (Windows-1250, ASCII); empty for None.

@@ -85,8 +85,8 @@ std::vector<TInputField> MakeFields() {
         {"ts", Number, &U::ts, "ts (dana):", "dana", "ts", ComputedCreep, {Creep, 2, 5}},
         {"t", Number, &U::t, "t (dana):", "dana", "t", ComputedCreep, {Creep, 2, 7}},
         {"u", Number, &U::u, "Opseg susenja u (cm), 0 = auto:", "cm", "opseg u", Always, {Creep, 3, 5}},
-        {"fi", Number, &U::fi, "Puzanje fi:", "", "koeficijent puzanja", GivenCreep, {Creep, 5, 7}},
-        {"epscs", Number, &U::epscs, "Skupljanje eps:", "", "skupljanje", GivenCreep, {Creep, 5, 10}},
+        {"fi", Number, &U::fi, "Puzanje fi:", "", "koeficijent puzanja", GivenCreep, {Creep, 6, 7}},
+        {"epscs", Number, &U::epscs, "Skupljanje eps:", "", "skupljanje", GivenCreep, {Creep, 6, 10}},
         {"Sustav", Choice, &U::Sustav, "Staticki sustav:", "", "", Always, {System, 0}, true, SystemChoices, 1},
         {"L", Number, &U::L, "Raspon L (m):", "m", "raspon L", Always, {System, 1}},
         {"G", Number, &U::G, "Kont. opter. g,q (kN/m):", "kN/m", "stalno opterecenje", Always, {System, 2, 9}},
@@ -96,9 +96,9 @@ std::vector<TInputField> MakeFields() {
         {"MAq", Number, &U::MAq, "", "kNm", "Ma - korisno", SupportMoments, {System, 3, 9}},
         {"MBg", Number, &U::MBg, "Moment Mb (kNm):", "kNm", "Mb - stalno", SupportMoments, {System, 4, 9}},
         {"MBq", Number, &U::MBq, "", "kNm", "Mb - korisno", SupportMoments, {System, 4, 9}},
-        {"psi2", Number, &U::psi2, "Koef. psi2:", "", "psi2", Always, {System, 6, 5}},
-        {"beta", Number, &U::beta, "beta:", "", "beta", Always, {System, 6, 5}},
-        {"granica", Number, &U::granica, "Granicni progib L /", "", "granicni progib", Always, {System, 6, 6}},
+        {"psi2", Number, &U::psi2, "Koef. psi2:", "", "psi2", Always, {System, 7, 5}},
+        {"beta", Number, &U::beta, "beta:", "", "beta", Always, {System, 7, 5}},
+        {"granica", Number, &U::granica, "Granicni progib L /", "", "granicni progib", Always, {System, 7, 6}},
         {"tp", Number, &U::tp, "Ugradnja pregrada tp (dana):", "dana", "tp", ComputedCreep, {Creep, 4, 6}},
         {"granica2", Number, &U::granica2, "Granicni prirast L /", "", "granicni prirast", AfterFinishes, {Creep, 4, 6}},
         // The crack check's inputs, not yet in the file or the form.
@@ -107,9 +107,11 @@ std::vector<TInputField> MakeFields() {
         {"s", Number, &U::s, "", "cm", "", Always, {}, false},
         {"Izlozenost", Choice, &U::Izlozenost, "", "", "", Always, {}, false, ExposureChoices},
         // The top steel over the supports, for the deflection along the member.
-        {"As3", Number, &U::As3, "", "cm2", "", SupportMoments, {}, false},
-        // The load applied at tp, for the check after finishes; not yet in the file or the form.
-        {"Gp", Number, &U::Gp, "", "kN/m", "", AfterFinishes, {}, false},
+        {"As3", Number, &U::As3, "Gornja armatura nad lezajima As3 (cm2), 0 = As2:", "cm2", "As3", SupportMoments,
+         {System, 6, 7}},
+        // The part of G applied at tp, for the check after finishes.
+        {"Gp", Number, &U::Gp, "Stalno nakon ugradnje pregrada Gp (kN/m):", "kN/m", "Gp", AfterFinishes,
+         {Creep, 5, 6}},
     };
     const auto range = [&f](std::string_view key, TFieldRange r) {
         std::find_if(f.begin(), f.end(), [key](const TInputField& field) { return field.Key == key; })->Range = r;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/checks.h"
 #include "engine/section.h"
 
 namespace tesvan {
@@ -14,8 +15,9 @@ namespace {
 constexpr double SqrtThree = 1.7320508075688772;
 // Simpson's panels over the whole length, doubled until two densities agree to this
 // share of the deflections: Simpson's error is about a fifteenth of the change, so the
-// result is well within the 1e-4 asked of it.
-constexpr double Tolerance = 1e-7;
+// result is within 1e-6, well within the 1e-4 asked of it; a finer share doubles the
+// work of every calculation for digits nobody reads.
+constexpr double Tolerance = 1e-5;
 constexpr int FirstPanels = 8;
 constexpr int LastPanels = 1 << 15;
 
@@ -54,7 +56,7 @@ public:
         // The main check bends systems 7 and 10 by kcs = k, their ends held against turning;
         // the integral over simple supports, times 8k, gives the same for a uniform curvature.
         shrinkageFactor_ = HasSupportMoments(U.Sustav) ? 8 * R.k : 1;
-        top_ = U.As3 > 0 ? U.As3 : U.As2;
+        top_ = TopReinforcement(U);
         if (HasSupportMoments(U.Sustav)) {
             // Over the supports the section is turned over as a cantilever's is: tension at
             // the top with the top bars at d2, the bottom bars As1 at d1 in compression. With
@@ -381,16 +383,13 @@ std::vector<TZona> CrackedZones(const std::vector<TPiece>& pieces) {
     return zones;
 }
 
-const char* CheckTopReinforcement(const TUlaz& U) {
-    if (!HasSupportMoments(U.Sustav)) return nullptr;
-    if (!(U.As3 >= 0)) return "Gornja armatura nad lezajima As3 mora biti >= 0.";
-    const double top = U.As3 > 0 ? U.As3 : U.As2;
-    if (top > 0 && !(U.d2 > 0 && U.h - U.d1 > U.d2))
-        return "Provjerite gornju armaturu nad lezajima i udaljenost d2.";
-    return nullptr;
-}
-
 }  // namespace
+
+const char* const ShrinkageTimes8kNote =
+    "Progib od skupljanja izracunat je uz slobodno oslonjene krajeve i pomnozen s 8k, tako da "
+    "jednolika zakrivljenost daje kcs = k kao glavni proracun.";
+
+double TopReinforcement(const TUlaz& U) { return U.As3 > 0 ? U.As3 : U.As2; }
 
 double MemberMoment(const TUlaz& U, const TRezultat& R, double x) { return TMember(U, R).Moment(x); }
 
@@ -402,8 +401,8 @@ TPoDuljini MemberDeflection(const TUlaz& U, const TRezultat& R) {
         P.Greska = R.Greska;
         return P;
     }
-    if (const char* message = CheckTopReinforcement(U)) {
-        P.Greska = message;
+    if (const TCheck failed = CheckTopReinforcement(U)) {
+        P.Greska = ErrorMessage(failed->Code);
         return P;
     }
     const TMember member(U, R);
@@ -450,9 +449,7 @@ TPoDuljini MemberDeflection(const TUlaz& U, const TRezultat& R) {
     }
 
     if (HasSupportMoments(U.Sustav))
-        P.Napomene.push_back(
-            "Progib od skupljanja izracunat je uz slobodno oslonjene krajeve i pomnozen s 8k, tako da "
-            "jednolika zakrivljenost daje kcs = k kao glavni proracun.");
+        P.Napomene.push_back(ShrinkageTimes8kNote);
     if (member.HogStaysUncracked() &&
         std::any_of(pieces.begin(), pieces.end(), [](const TPiece& p) { return p.hogging; }))
         P.Napomene.push_back(

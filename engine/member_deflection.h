@@ -51,9 +51,15 @@ struct TPoDuljini {
     std::vector<TCvor> Dijagram;       // the nodes of the finest integration, by x
 };
 
+// The note of systems 7 and 10 on their shrinkage deflection, which the report words itself.
+extern const char* const ShrinkageTimes8kNote;
+
+// cm2, the top bars over the supports of systems 7 and 10: As3, or As2 when As3 is 0.
+double TopReinforcement(const TUlaz& U);
+
 // The deflection along the member for the case U and its successful result R (R.Ok; else
-// nothing is computed and Greska is R's). Systems 7 and 10 refuse As3 < 0 and, with top
-// reinforcement, a d2 outside 0 < d2 < h - d1; a result that is not finite is refused.
+// nothing is computed and Greska is R's). A U that CheckTopReinforcement refuses and a
+// result that is not finite are refused.
 // The relative accuracy of vm, vcs and vmax is far better than 1e-4.
 TPoDuljini MemberDeflection(const TUlaz& U, const TRezultat& R);
 

@@ -6,6 +6,7 @@
 #include "core/additional_lines.h"
 #include "core/development_chart.h"
 #include "core/line_chart_svg.h"
+#include "core/member_chart.h"
 #include "core/number_text.h"
 #include "core/result_lines.h"
 #include "base/cp1250.h"
@@ -35,13 +36,18 @@ TShownVerdict Shown(const TVerdict& verdict) {
     return {Cp1250ToUtf8(verdict.Line1), Cp1250ToUtf8(verdict.Line2), ScreenVerdictColour(verdict.Satisfies)};
 }
 
+// Empty for values no chart can show; the list still gives them.
+std::string ChartSvg(const TLineChart& chart, double width, double height) {
+    try {
+        return LineChartSvg(chart, width, height);
+    } catch (const std::invalid_argument&) {
+        return {};
+    }
+}
+
 void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidth, double chartHeight) {
     const std::optional<TLineChart> chart = DevelopmentChart(r.Case, r.Result, r.Additional);
-    try {
-        if (chart) r.ChartSvg = LineChartSvg(*chart, chartWidth, chartHeight);
-    } catch (const std::invalid_argument&) {
-        r.ChartSvg.clear();  // values no chart can show; the list still gives them
-    }
+    if (chart) r.ChartSvg = ChartSvg(*chart, chartWidth, chartHeight);
     if (const std::optional<TVerdict> finishes = FinishesVerdictLines(r.Additional, separator))
         r.Finishes = Shown(*finishes);
     else
@@ -54,6 +60,10 @@ void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidt
                           Cp1250ToUtf8(FormatDecimals(*r.Additional.As1potr, 2, separator)) +
                           " cm2 (usvojeno As1 = " + provided + ")"
                     : "Potrebna armatura: nedostizna do As1,max (usvojeno " + provided + ")";
+    r.Member = Shown(MemberVerdictLines(r.Result, r.Additional, separator));
+    if (r.Additional.PoDuljini.Ok)
+        r.MemberChartSvg =
+            ChartSvg(MemberDeflectionChart(r.Case, r.Result, r.Additional.PoDuljini), chartWidth, chartHeight);
     r.AdditionalLines = Utf8Lines(AdditionalResultLines(r.Case, r.Additional, separator));
 }
 

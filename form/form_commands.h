@@ -49,9 +49,11 @@ struct TFormResult {
     std::string ChartSvg;                  // the development chart, empty when there is none
     TShownVerdict Finishes;                // the check after finishes, or why there is none
     std::string As1Potr;                   // "Potrebna armatura As1,potr = 15.71 cm2"
+    TShownVerdict Member;                  // v_max along the member, or why there is none
+    std::string MemberChartSvg;            // v(x) along the member, empty when there is none
     std::vector<std::string> AdditionalLines;
 };
-// chartWidth and chartHeight: the chart's size in pixels where it is shown (> 0).
+// chartWidth and chartHeight: the size in pixels where each chart is shown (> 0).
 TFormResult CalculateForm(const TFormValues& values, std::string_view separator, double chartWidth,
                           double chartHeight);
 

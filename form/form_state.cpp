@@ -20,6 +20,16 @@ std::string LoadCaption(LoadKind load) {
     return "Kont. opter. g,q (kN/m):";
 }
 
+// Gp is a part of G, in G's unit.
+std::string PartOfGCaption(LoadKind load) {
+    switch (load) {
+    case LoadKind::Moments: return "Stalno nakon ugradnje pregrada Gp (kNm):";
+    case LoadKind::Force: return "Stalno nakon ugradnje pregrada Gp (kN):";
+    case LoadKind::LineLoad: break;
+    }
+    return "Stalno nakon ugradnje pregrada Gp (kN/m):";
+}
+
 // The case's section, creep mode and system as the values hold them.
 TUlaz ModeOf(const TFormValues& values) {
     TUlaz U;
@@ -66,10 +76,12 @@ TFormState DependentState(const TFormValues& values) {
     s.Hints["d1"] = "Udaljenost tezista As1 od " + tensionEdge + " ruba";
     s.Hints["As2"] = std::string("Tlacna armatura, ") + (cantilever ? "dolje" : "gore");
     s.Hints["d2"] = "Udaljenost tezista As2 od " + compressionEdge + " ruba";
+    s.Hints["Gp"] = "Dio stalnog djelovanja G koji se nanosi u starosti tp (pregrade, zavrsni slojevi)";
     if (!system) return s;
 
     s.SystemPicture = "WSTAT" + std::to_string(mode.Sustav);
     s.Captions["G"] = LoadCaption(system->Load);
+    s.Captions["Gp"] = PartOfGCaption(system->Load);
     if (system->ACaption) s.Captions["a"] = system->ACaption;
     return s;
 }

@@ -234,6 +234,12 @@ void AddSummarySection(TReportContext& c) {
     rows.push_back("Potrebna armatura A_{s1,potr}|" +
                    (c.D.As1potr ? FormatNumber(*c.D.As1potr, 2) + " cm\\sup2" : std::string("nedostižna")));
     rows.push_back("Usvojena armatura A_{s1}|" + FormatNumber(U.As1, 2) + " cm\\sup2");
+    if (const TPoDuljini& P = c.D.PoDuljini; P.Ok) {
+        rows.push_back("Najveći progib po duljini v_{max}|" + FormatNumber(P.vmax, 2) + " cm");
+        rows.push_back(P.Zadovoljava ? "Ocjena po duljini|zadovoljava" : "Ocjena po duljini|NE ZADOVOLJAVA");
+    } else {
+        rows.push_back("Ocjena po duljini|nije određena");
+    }
     c.Doc.AddBody(ReportTable(rows, {9.0, 4.0}));
 }
 

@@ -13,7 +13,7 @@ namespace tesvan {
 struct TReportContext {
     const TUlaz& U;
     const TRezultat& R;
-    const TDodatno& D;     // development, check after finishes, reinforcement
+    const TDodatno& D;     // development, check after finishes, reinforcement, member
     TDocx& Doc;
     PictureSource Pictures;
     double SpanM;          // m, TUlaz::L as stored
@@ -37,6 +37,7 @@ void AddDeflectionChapter(TReportContext& c);         // 9. Progib
 void AddNotesSection(TReportContext& c);              // Napomene (only with notes)
 void AddDevelopmentChapter(TReportContext& c);        // 10. Razvoj progiba u vremenu
 void AddReinforcementChapter(TReportContext& c);      // 11. Potrebna armatura
+void AddMemberChapter(TReportContext& c);             // 12. Progib integracijom ... po duljini
 void AddSummarySection(TReportContext& c);            // Sažetak rezultata
 
 // The grade's name; the calculation never checks the index, and one outside the list

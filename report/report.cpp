@@ -51,6 +51,7 @@ void BuildReport(TDocx& doc, const TUlaz& U, const TRezultat& R, const TDodatno&
     AddNotesSection(c);
     AddDevelopmentChapter(c);
     AddReinforcementChapter(c);
+    AddMemberChapter(c);
     AddSummarySection(c);
 }
 

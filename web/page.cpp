@@ -169,6 +169,8 @@ val Calculation(const val& values, const std::string& localeSeparator, double ch
     object.set("chartSvg", shown.ChartSvg);
     object.set("finishes", Verdict(shown.Finishes));
     object.set("as1potr", shown.As1Potr);
+    object.set("member", Verdict(shown.Member));
+    object.set("memberChartSvg", shown.MemberChartSvg);
     object.set("additionalLines", Strings(shown.AdditionalLines));
     LastResult = std::move(shown);
     return object;

@@ -92,9 +92,9 @@ private slots:
         QVERIFY(w.Child<QLabel>("lblPrirast2")->text().isEmpty());
         QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty(), given);
         // The requirement, then the provided steel beside it.
-        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().endsWith(
+        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().contains(
             QStringLiteral("Potrebna armatura As1,potr                ") + required +
-            QStringLiteral(" cm2\nUsvojena armatura As1                     15.71 cm2")));
+            QStringLiteral(" cm2\nUsvojena armatura As1                     15.71 cm2\n")));
     }
 
     void AChangeClearsTheArea() {
@@ -105,9 +105,38 @@ private slots:
         SetText(w, "edGranica2", QStringLiteral("400"));
         QVERIFY(!w.Form.HasResult());
         QVERIFY(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty());
-        for (const char* label : {"lblPrirast1", "lblPrirast2", "lblAs1Potr"})
+        QVERIFY(w.Child<TSvgPicture>("imgPoDuljini")->IsEmpty());
+        for (const char* label : {"lblPrirast1", "lblPrirast2", "lblAs1Potr", "lblPoDuljini1", "lblPoDuljini2"})
             QVERIFY(w.Child<QLabel>(label)->text().isEmpty());
         QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().isEmpty());
+    }
+
+    // v_max along the member, its verdict in the verdict colours and the chart of v(x), as
+    // the engine computes them.
+    void ShowsTheDeflectionAlongTheMember() {
+        TWindow w;
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        const TPoDuljini& P = w.Form.Additional().PoDuljini;
+        QVERIFY(P.Ok);
+        QCOMPARE(P.vmax, MemberDeflection(w.Form.Case(), w.Form.Result()).vmax);
+        QCOMPARE(w.Child<QLabel>("lblPoDuljini1")->text(),
+                 QStringLiteral("Najveci progib po duljini: 2.85 cm  <=  3.20 cm"));
+        QCOMPARE(w.Child<QLabel>("lblPoDuljini2")->text(), QStringLiteral("Progib po duljini zadovoljava."));
+        QCOMPARE(Colour(w, "lblPoDuljini1"), QColor(0, 128, 0));
+        QCOMPARE(Colour(w, "lblPoDuljini2"), QColor(0, 128, 0));
+        QCOMPARE(w.Child<TSvgPicture>("imgPoDuljini")->PictureName(), QStringLiteral("PoDuljini"));
+        QVERIFY(!w.Child<TSvgPicture>("imgPoDuljini")->IsEmpty());
+        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().contains(
+            QStringLiteral("Po duljini: najveci progib v_max           2.85 cm")));
+
+        // Too small a limit: red.
+        SetText(w, "edGranica", QStringLiteral("1000"));
+        w.Child<QPushButton>("btnProracun")->click();
+        QCOMPARE(w.Child<QLabel>("lblPoDuljini1")->text(),
+                 QStringLiteral("Najveci progib po duljini: 2.85 cm  >  0.80 cm"));
+        QCOMPARE(w.Child<QLabel>("lblPoDuljini2")->text(), QStringLiteral("Progib po duljini ne zadovoljava!"));
+        QCOMPARE(Colour(w, "lblPoDuljini1"), QColor(255, 0, 0));
     }
 
     void TheEnginesChecksOfTheFinishesAge() {

@@ -158,10 +158,10 @@ private slots:
         const QStringList expected = {
             "edNaslov", "cbBeton", "cbArmatura", "rbPresjekP", "rbPresjekT", "edBw", "edH", "edBeff",
             "edHf", "edAs1", "edD1", "edAs2", "edD2", "rbPuzanjeEN1", "rbPuzanjeEN0", "edRH", "cbCement",
-            "edT0", "edTs", "edT", "edU", "edTp", "edGranica2", "btnPuz", "edFi", "edEpscs", "cbSustav",
-            "edL", "edG", "edQ", "edMAg", "edMAq", "edMBg", "edMBq", "edA", "edPsi2", "edBeta",
-            "edGranica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "mmRez", "mmDodatno",
-            "btnZatvori"};
+            "edT0", "edTs", "edT", "edU", "edTp", "edGranica2", "edGp", "btnPuz", "edFi", "edEpscs",
+            "cbSustav", "edL", "edG", "edQ", "edMAg", "edMAq", "edMBg", "edMBq", "edA", "edAs3", "edPsi2",
+            "edBeta", "edGranica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "mmRez", "tbGrafovi",
+            "mmDodatno", "btnZatvori"};
         QStringList chain;
         QWidget* widget = w.Child<QWidget>("edNaslov");
         do {
@@ -221,6 +221,8 @@ private:
             }
         }
         for (auto* button : form.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&form))
+                continue;  // a tab bar's scroll buttons, which its tabs never need
             const QSize hint = button->sizeHint();
             QVERIFY2(hint.width() <= button->width(), qPrintable(button->objectName()));
         }

@@ -99,6 +99,11 @@ void TFormGlavna::ShowResult(const TFormResult& shown) {
         imgRazvoj->SetPicture(QStringLiteral("Razvoj"), shown.ChartSvg);
     ShowVerdict(lblPrirast1, lblPrirast2, shown.Finishes, plain);
     lblAs1Potr->setText(Utf8(shown.As1Potr));
+    ShowVerdict(lblPoDuljini1, lblPoDuljini2, shown.Member, plain);
+    if (shown.MemberChartSvg.empty())
+        imgPoDuljini->Clear();
+    else
+        imgPoDuljini->SetPicture(QStringLiteral("PoDuljini"), shown.MemberChartSvg);
     mmDodatno->setPlainText(Lines(shown.AdditionalLines));
 }
 
@@ -107,6 +112,9 @@ void TFormGlavna::ClearAdditional() {
     lblPrirast1->clear();
     lblPrirast2->clear();
     lblAs1Potr->clear();
+    lblPoDuljini1->clear();
+    lblPoDuljini2->clear();
+    imgPoDuljini->Clear();
     mmDodatno->clear();
 }
 

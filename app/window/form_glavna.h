@@ -29,6 +29,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QTabWidget;
 
 namespace tesvan {
 
@@ -164,15 +165,20 @@ private:
     QLabel* lblInfo = nullptr;
     QPushButton* btnZatvori = nullptr;
 
-    // The additional results: the development chart, the check after finishes and the
-    // reinforcement.
+    // The additional results: the development chart, the check after finishes, the
+    // reinforcement and the deflection along the member with its chart.
     QGroupBox* gbDodatno = nullptr;
+    QTabWidget* tabGrafovi = nullptr;
     QFrame* pnlRazvoj = nullptr;
     TSvgPicture* imgRazvoj = nullptr;
     QLabel* lblPrirast1 = nullptr;
     QLabel* lblPrirast2 = nullptr;
     QLabel* lblAs1Potr = nullptr;
+    QLabel* lblPoDuljini1 = nullptr;
+    QLabel* lblPoDuljini2 = nullptr;
     QPlainTextEdit* mmDodatno = nullptr;
+    QFrame* pnlPoDuljini = nullptr;
+    TSvgPicture* imgPoDuljini = nullptr;
 };
 
 // The application-wide look: title "Tesvan" and the 8-point sans-serif font.

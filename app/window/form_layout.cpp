@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QBoxLayout>
 #include <QGridLayout>
 
@@ -218,11 +220,11 @@ void TFormGlavna::CreatePresjek() {
 }
 
 void TFormGlavna::CreatePuzanje() {
-    gbPuzanje = Group(pnlGlavna, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 338, 470, 204);
+    gbPuzanje = Group(pnlGlavna, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 338, 470, 232);
     auto* layout = Compact(new QVBoxLayout(gbPuzanje));
-    for (int line = 0; line <= 5; ++line) {
+    for (int line = 0; line <= 6; ++line) {
         auto* row = new QHBoxLayout;
-        if (line == 5) {
+        if (line == 6) {
             btnPuz = Button(gbPuzanje, "btnPuz", "Izracunaj fi i eps", 0, 0, 120, 25);
             row->addWidget(btnPuz);
         }
@@ -262,8 +264,11 @@ void TFormGlavna::CreateSustav() {
     AddGridLines(actions, TFormGroup::System, 2, 5, 1);
     actions->setColumnStretch(3, 1);
     layout->addLayout(actions);
+    auto* topBars = new QHBoxLayout;
+    AddLine(topBars, TFormGroup::System, 6);
+    layout->addLayout(topBars);
     auto* factors = new QHBoxLayout;
-    AddLine(factors, TFormGroup::System, 6);
+    AddLine(factors, TFormGroup::System, 7);
     layout->addLayout(factors);
     layout->addStretch(1);
 }
@@ -283,7 +288,7 @@ void TFormGlavna::CreateCommands() {
 
     mmRez = ResultMemo(pnlGlavna, "mmRez", 488, 460, 464, 150);
 
-    lblInfo = Place(new QLabel(pnlGlavna), "lblInfo", 8, 552, 470, 80);
+    lblInfo = Place(new QLabel(pnlGlavna), "lblInfo", 8, 574, 470, 60);
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfo->setText(QString::fromLatin1(FormInfoText.data(), qsizetype(FormInfoText.size())));
@@ -291,21 +296,39 @@ void TFormGlavna::CreateCommands() {
     info.setColor(QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));  // grey, yet easy to read
     lblInfo->setPalette(info);
 
-    btnZatvori = Button(pnlGlavna, "btnZatvori", "Zatvori", 842, 892, 110, 28);
+    btnZatvori = Button(pnlGlavna, "btnZatvori", "Zatvori", 842, 896, 110, 28);
 }
 
 void TFormGlavna::CreateDodatno() {
-    gbDodatno = Group(pnlGlavna, "gbDodatno", " Razvoj progiba u vremenu i potrebna armatura ", 8, 640, 944, 244);
-    // The chart needs 200 pixels of height at least.
-    pnlRazvoj = PicturePanel(gbDodatno, "pnlRazvoj", 12, 20, 470, 212);
+    gbDodatno = Group(pnlGlavna, "gbDodatno", " Razvoj progiba u vremenu, progib po duljini i potrebna armatura ", 8,
+                      636, 944, 256);
+    // The two charts take turns in one place, so that the window still fits a screen 1080
+    // pixels high; each needs 200 pixels of height at least.
+    tabGrafovi = Place(new QTabWidget(gbDodatno), "tabGrafovi", 12, 18, 470, 0);
+    pnlRazvoj = PicturePanel(tabGrafovi, "pnlRazvoj", 0, 0, 466, 208);
     imgRazvoj = Picture(pnlRazvoj, "imgRazvoj");
+    tabGrafovi->addTab(pnlRazvoj, QStringLiteral("Razvoj u vremenu"));
+    pnlPoDuljini = PicturePanel(tabGrafovi, "pnlPoDuljini", 0, 0, 466, 208);
+    imgPoDuljini = Picture(pnlPoDuljini, "imgPoDuljini");
+    tabGrafovi->addTab(pnlPoDuljini, QStringLiteral("Progib po duljini"));
+    tabGrafovi->resize(470, 208 + tabGrafovi->tabBar()->sizeHint().height() + 4);
+    // The tab bar alone takes the focus for the tabs (the widget's policy passes on to it,
+    // so it is set first); its scroll buttons are for the mouse.
+    tabGrafovi->setFocusPolicy(Qt::NoFocus);
+    tabGrafovi->tabBar()->setFocusPolicy(Qt::TabFocus);
+    tabGrafovi->tabBar()->setObjectName(QStringLiteral("tbGrafovi"));
+    for (QWidget* button : tabGrafovi->tabBar()->findChildren<QWidget*>()) button->setFocusPolicy(Qt::NoFocus);
     lblPrirast1 = Place(new QLabel(gbDodatno), "lblPrirast1", 494, 20, 438, 16);
     MakeBold(lblPrirast1, 13);
     lblPrirast2 = Place(new QLabel(gbDodatno), "lblPrirast2", 494, 40, 438, 16);
     MakeBold(lblPrirast2, 13);
     lblAs1Potr = Place(new QLabel(gbDodatno), "lblAs1Potr", 494, 60, 438, 16);
     MakeBold(lblAs1Potr);
-    mmDodatno = ResultMemo(gbDodatno, "mmDodatno", 494, 80, 438, 152);
+    lblPoDuljini1 = Place(new QLabel(gbDodatno), "lblPoDuljini1", 494, 80, 438, 16);
+    MakeBold(lblPoDuljini1, 13);
+    lblPoDuljini2 = Place(new QLabel(gbDodatno), "lblPoDuljini2", 494, 100, 438, 16);
+    MakeBold(lblPoDuljini2, 13);
+    mmDodatno = ResultMemo(gbDodatno, "mmDodatno", 494, 120, 438, 124);
 }
 
 void TFormGlavna::SetTabOrder() {
@@ -316,9 +339,10 @@ void TFormGlavna::SetTabOrder() {
             order.insert(order.end(), radios->second.begin(), radios->second.end());
         else
             order.push_back(FFields.at(key));
-        if (key == "granica2") order.push_back(btnPuz);  // the button stands before fi and epscs
+        if (key == "Gp") order.push_back(btnPuz);  // the button stands before fi and epscs
     }
-    order.insert(order.end(), {btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, mmDodatno, btnZatvori});
+    order.insert(order.end(),
+                 {btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, tabGrafovi->tabBar(), mmDodatno, btnZatvori});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

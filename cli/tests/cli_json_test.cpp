@@ -73,7 +73,8 @@ TEST(TesvanCliJson, HasEveryFieldInDeclarationOrder) {
     EXPECT_EQ(Keys(j["rezultat"]), result);
     EXPECT_EQ(Keys(j["rezultat"]["Puz"]), DeclaredFields("TPuzanjeSkupljanje"));
     EXPECT_EQ(DeclaredFields("TUlaz").size(), 42u);
-    EXPECT_EQ(Keys(j["dodatno"]), (std::vector<std::string>{"razvoj", "prirast", "As1min", "As1potr", "As1max"}));
+    EXPECT_EQ(Keys(j["dodatno"]),
+              (std::vector<std::string>{"razvoj", "prirast", "As1min", "As1potr", "As1max", "po_duljini"}));
     EXPECT_EQ(Keys(j["dodatno"]["razvoj"][0]), (std::vector<std::string>{"t", "fi", "epscs", "vm", "vcs", "vtot"}));
     EXPECT_TRUE(j["dodatno"]["prirast"].is_null());
     EXPECT_EQ(DeclaredFields("TPuzanjeSkupljanje").size(), 25u);
@@ -144,6 +145,59 @@ TEST(TesvanCliJson, GivesTheAdditionalResults) {
     EXPECT_GT(rectangle["As1potr"].get<double>(), U.As1);
     EXPECT_TRUE(rectangle["prirast"].is_null());
     EXPECT_EQ(rectangle["As1max"], 0.04 * 1800);
+}
+
+// Lengths and deflections in cm, M in kNm, curvatures in 1/cm, as the engine gives them.
+TEST(TesvanCliJson, GivesTheDeflectionAlongTheMember) {
+    TUlaz U;
+    U.Sustav = 7, U.G = 30, U.MAg = 250, U.MBg = 220, U.As3 = 8;
+    TRezultat R;
+    Calculate(U, R);
+    ASSERT_TRUE(R.Ok) << R.Greska;
+    const TDodatno D = CalculateAdditional(U, R);
+    const TPoDuljini& P = D.PoDuljini;
+    ASSERT_TRUE(P.Ok) << P.Greska;
+    const ordered_json j = CaseJson(std::nullopt, U, R, D, {})["dodatno"]["po_duljini"];
+    EXPECT_EQ(Keys(j), (std::vector<std::string>{"x_tocka", "v_m", "v_cs", "v_tot", "v_max", "x_max", "zadovoljava",
+                                                  "odnos", "zone", "napomene", "dijagram"}));
+    EXPECT_EQ(j["x_tocka"], P.xTocka);
+    EXPECT_EQ(j["x_tocka"], 400);
+    EXPECT_EQ(j["v_m"], P.vm);
+    EXPECT_EQ(j["v_cs"], P.vcs);
+    EXPECT_EQ(j["v_tot"], P.vtot);
+    EXPECT_EQ(j["v_max"], P.vmax);
+    EXPECT_EQ(j["x_max"], P.xmax);
+    EXPECT_EQ(j["zadovoljava"], P.Zadovoljava);
+    EXPECT_EQ(j["odnos"], P.vmax / R.vtot);
+    ASSERT_EQ(j["zone"].size(), P.Zone.size());
+    std::vector<std::string> kinds;
+    for (std::size_t i = 0; i < P.Zone.size(); ++i) {
+        EXPECT_EQ(j["zone"][i][0], P.Zone[i].Od);
+        EXPECT_EQ(j["zone"][i][1], P.Zone[i].Do);
+        kinds.push_back(j["zone"][i][2]);
+    }
+    EXPECT_EQ(kinds, (std::vector<std::string>{"lezaj", "polje", "lezaj"}));
+    ASSERT_EQ(j["napomene"].size(), P.Napomene.size());
+    EXPECT_EQ(j["napomene"][0], ShrinkageTimes8kNote);
+    const ordered_json& d = j["dijagram"];
+    EXPECT_EQ(Keys(d), (std::vector<std::string>{"x", "M", "zeta", "kappa_m", "kappa_cs", "v"}));
+    for (const char* key : {"x", "M", "zeta", "kappa_m", "kappa_cs", "v"})
+        ASSERT_EQ(d[key].size(), P.Dijagram.size()) << key;
+    for (std::size_t i = 0; i < P.Dijagram.size(); ++i) {
+        const TCvor& n = P.Dijagram[i];
+        EXPECT_EQ(d["x"][i], n.x);
+        EXPECT_EQ(d["M"][i], n.M / 100);
+        EXPECT_EQ(d["zeta"][i], n.zeta);
+        EXPECT_EQ(d["kappa_m"][i], n.zakm);
+        EXPECT_EQ(d["kappa_cs"][i], n.zakcs);
+        EXPECT_EQ(d["v"][i], n.v);
+    }
+    EXPECT_EQ(d["M"][0], -250);  // kNm over support A
+    EXPECT_EQ(d["x"].back(), 800);
+
+    TDodatno refused = D;
+    refused.PoDuljini = TPoDuljini{};
+    EXPECT_TRUE(CaseJson(std::nullopt, U, R, refused, {})["dodatno"]["po_duljini"].is_null());
 }
 
 TEST(TesvanCliJson, PrintsNumbersThatReadBackExactly) {

@@ -24,6 +24,8 @@ std::string ExpectedList(const TUlaz& U) {
     for (const std::string& line : AdditionalResultLines(U, D, ".")) text += line + "\n";
     if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, "."))
         text += finishes->Line1 + "\n" + finishes->Line2 + "\n";
+    const TVerdict member = MemberVerdictLines(R, D, ".");
+    text += member.Line1 + "\n" + member.Line2 + "\n";
     return text;
 }
 

@@ -15,13 +15,39 @@ TDodatno SomeAdditional() {
     D.As1min = 2.200739;
     D.As1max = 153.6;
     D.As1potr = 15.71;
+    D.PoDuljini.Ok = true;
+    D.PoDuljini.xTocka = 400, D.PoDuljini.vm = 2.09, D.PoDuljini.vcs = 0.76, D.PoDuljini.vtot = 2.85;
+    D.PoDuljini.vmax = 2.86, D.PoDuljini.xmax = 390, D.PoDuljini.odnos = 0.9852, D.PoDuljini.Zadovoljava = true;
+    D.PoDuljini.Napomene = {"Napomena."};
     return D;
+}
+
+// The deflection along the member after the reinforcement, separator as given.
+std::vector<std::string> MemberLines(const char* separator) {
+    std::vector<std::string> lines{
+        "Po duljini: tocka x                        4.00 m",
+        "Po duljini: progib v_m                     2.09 cm",
+        "Po duljini: progib v_cs                    0.76 cm",
+        "Po duljini: progib v_tot                   2.85 cm",
+        "Po duljini: najveci progib v_max           2.86 cm",
+        "Po duljini: polozaj x_max                  3.90 m",
+        "Omjer v_max / v_tot                       0.985 ",
+        "Napomena.",
+    };
+    for (std::string& line : lines) std::replace(line.begin(), line.end(), '.', *separator);
+    lines.back() = "Napomena.";
+    return lines;
+}
+
+template <class T> std::vector<T> Joined(std::vector<T> a, const std::vector<T>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 TEST(AdditionalResultLines, ListsTheDevelopmentTheIncrementAndTheReinforcement) {
     TUlaz U;
     U.granica2 = 500;
-    const std::vector<std::string> expected{
+    const std::vector<std::string> expected = Joined<std::string>({
         "Progib v_tot, t = 28 dana                  1,08 cm",
         "Progib v_tot, t = 60,50- dana              1,20 cm",
         "Progib v_tot, t = 60,50+ dana              2,20 cm",
@@ -38,7 +64,7 @@ TEST(AdditionalResultLines, ListsTheDevelopmentTheIncrementAndTheReinforcement) 
         "Najveca armatura As1,max                 153,60 cm2",
         "Potrebna armatura As1,potr                15,71 cm2",
         "Usvojena armatura As1                     15,71 cm2",
-    };
+    }, MemberLines(","));
     EXPECT_EQ(AdditionalResultLines(U, SomeAdditional(), ","), expected);
 }
 
@@ -47,12 +73,12 @@ TEST(AdditionalResultLines, WithoutDevelopmentOrIncrementAndUnreachable) {
     D.Razvoj.clear();
     D.Prirast.reset();
     D.As1potr.reset();
-    const std::vector<std::string> expected{
+    const std::vector<std::string> expected = Joined<std::string>({
         "Minimalna armatura As1,min                 2.20 cm2",
         "Najveca armatura As1,max                 153.60 cm2",
         "Potrebna armatura As1,potr           nedostizna ",
         "Usvojena armatura As1                     15.71 cm2",
-    };
+    }, MemberLines("."));
     EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
 }
 
@@ -84,12 +110,15 @@ TEST(AdditionalResultLines, SaysWhyAPartIsWithheld) {
     D.RazvojUskracen = "Razvoj progiba u vremenu nije prikazan: x.";
     D.Prirast.reset();
     D.PrirastUskracen = "Prirast progiba nakon tp nije odreden: y.";
+    D.PoDuljini = TPoDuljini{};
+    D.PoDuljini.Greska = "z.";
     const std::vector<std::string> expected{
         "Razvoj progiba u vremenu nije prikazan: x.",
         "Minimalna armatura As1,min                 2.20 cm2",
         "Najveca armatura As1,max                 153.60 cm2",
         "Potrebna armatura As1,potr                15.71 cm2",
         "Usvojena armatura As1                     15.71 cm2",
+        "Progib po duljini nije odreden: z.",
     };
     EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
     const std::optional<TVerdict> verdict = FinishesVerdictLines(D, ".");
@@ -97,6 +126,26 @@ TEST(AdditionalResultLines, SaysWhyAPartIsWithheld) {
     EXPECT_EQ(verdict->Line1, "Prirast progiba nakon tp nije odreden: y.");
     EXPECT_EQ(verdict->Line2, "Prirast progiba nakon ugradnje pregrada nije moguce provjeriti!");
     EXPECT_FALSE(verdict->Satisfies);
+    const TVerdict member = MemberVerdictLines(TRezultat{}, D, ".");
+    EXPECT_EQ(member.Line1, "Progib po duljini nije odreden: z.");
+    EXPECT_EQ(member.Line2, "Progib po duljini nije moguce provjeriti!");
+    EXPECT_FALSE(member.Satisfies);
+}
+
+TEST(MemberVerdictLines, ComparesTheLargestDeflectionWithTheLimit) {
+    TDodatno D = SomeAdditional();
+    TRezultat R;
+    R.vlim = 3.2;
+    TVerdict verdict = MemberVerdictLines(R, D, ",");
+    EXPECT_EQ(verdict.Line1, "Najveci progib po duljini: 2,86 cm  <=  3,20 cm");
+    EXPECT_EQ(verdict.Line2, "Progib po duljini zadovoljava.");
+    EXPECT_TRUE(verdict.Satisfies);
+
+    D.PoDuljini.vmax = -3.5, D.PoDuljini.Zadovoljava = false;
+    verdict = MemberVerdictLines(R, D, ".");
+    EXPECT_EQ(verdict.Line1, "Najveci progib po duljini: |-3.50| cm  >  3.20 cm");
+    EXPECT_EQ(verdict.Line2, "Progib po duljini ne zadovoljava!");
+    EXPECT_FALSE(verdict.Satisfies);
 }
 
 TEST(AdditionalResultLines, LimitLabelOfATinyGranica2) {

@@ -18,7 +18,7 @@ const char* const OldDefaultFile =
     "L=8\r\nG=12.5\r\nQ=18.75\r\na=0\r\nMAg=0\r\nMAq=0\r\nMBg=0\r\nMBq=0\r\npsi2=0.8\r\n"
     "beta=0.5\r\ngranica=250\r\n";
 
-const std::string DefaultFile = std::string(OldDefaultFile) + "tp=0\r\ngranica2=500\r\n";
+const std::string DefaultFile = std::string(OldDefaultFile) + "tp=0\r\ngranica2=500\r\nAs3=0\r\nGp=0\r\n";
 
 TUlaz DefaultCase() {
     TUlaz U;
@@ -41,6 +41,7 @@ TUlaz OtherCase() {
     U.ts = 3, U.t = 10000, U.u = 240, U.fi = 2.25, U.epscs = 0.00035, U.Sustav = 9;
     U.L = 2.5, U.G = 7.125, U.Q = 4, U.a = 1.75, U.MAg = -1, U.MAq = 2, U.MBg = 3;
     U.MBq = 4, U.psi2 = 0.3, U.beta = 1, U.granica = 500, U.tp = 90.5, U.granica2 = 350;
+    U.As3 = 6.28, U.Gp = 2.5;
     return U;
 }
 
@@ -88,6 +89,8 @@ TEST(CaseFromInputText, ReadsBackEveryStoredField) {
     EXPECT_EQ(read.MAg, -1);
     EXPECT_EQ(read.tp, 90.5);
     EXPECT_EQ(read.granica2, 350);
+    EXPECT_EQ(read.As3, 6.28);
+    EXPECT_EQ(read.Gp, 2.5);
     EXPECT_EQ(read.Es, 200000);  // not stored
 }
 
@@ -97,6 +100,8 @@ TEST(CaseFromInputText, LoadsAFileWithoutTheCheckAfterFinishesAsBefore) {
     const TUlaz& read = loaded.Case;
     EXPECT_EQ(read.tp, 0);
     EXPECT_EQ(read.granica2, 500);
+    EXPECT_EQ(read.As3, 0);
+    EXPECT_EQ(read.Gp, 0);
     EXPECT_EQ(InputFileText(read), DefaultFile);
 }
 

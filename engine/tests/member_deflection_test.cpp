@@ -83,8 +83,8 @@ TEST_P(UncrackedMember, LoadDeflectionIsKL2MOverEceffII) {
     const double L = 100 * U.L;
     const double want = k * L * L * R.MEd / (R.Eceff / 10 * R.II);
     // Simpson is exact for M of degree 2; the cubic M of systems 6 and 11 leaves the
-    // integration's own error, a fifteenth of its 1e-7 stopping change.
-    const double tolerance = U.Sustav == 6 || U.Sustav == 11 ? 1e-8 : 1e-9;
+    // integration's own error, a fifteenth of its 1e-5 stopping change.
+    const double tolerance = U.Sustav == 6 || U.Sustav == 11 ? 1e-6 : 1e-9;
     EXPECT_LE(Relative(P.vm, want), tolerance) << P.vm << " vs " << want;
     EXPECT_EQ(P.vcs, 0);
 }
@@ -377,23 +377,39 @@ INSTANTIATE_TEST_SUITE_P(MemberDeflection, HoggingZones, ::testing::ValuesIn(Hog
 
 // ---- Refused top reinforcement ----
 
+// Calculate refuses them with the field at fault; the member refuses them too when given a
+// case its result was not computed for.
 TEST(MemberDeflection, RefusesNegativeAs3AndTopBarsWithoutRoom) {
-    TUlaz negative;
-    negative.Sustav = 7, negative.As3 = -1;
-    TRezultat R;
-    Calculate(negative, R);  // refused before: outside the field's sensible range
-    EXPECT_EQ(R.GreskaPolje, "As3");
-    for (const auto& change : std::vector<std::function<void(TUlaz&)>>{
-             [](TUlaz& U) { U.As3 = 5, U.d2 = 0; },
-             [](TUlaz& U) { U.As3 = 5, U.d2 = 56; },
+    struct TRefused {
+        std::function<void(TUlaz&)> change;
+        TErrorCode code;
+        std::string_view field;
+    };
+    for (const TRefused& refused : std::vector<TRefused>{
+             {[](TUlaz& U) { U.As3 = -1; }, TErrorCode::TopSteel, "As3"},
+             {[](TUlaz& U) { U.As3 = 5, U.d2 = 0; }, TErrorCode::TopSteelCover, "d2"},
+             {[](TUlaz& U) { U.As3 = 5, U.d2 = 56; }, TErrorCode::TopSteelCover, "d2"},
          }) {
-        TUlaz U;
-        U.Sustav = 7;
-        change(U);
-        const TPoDuljini P = MemberDeflection(U, CalculateOk(U));
-        EXPECT_FALSE(P.Ok);
-        EXPECT_FALSE(P.Greska.empty());
+        for (int sustav : {7, 10}) {
+            TUlaz U;
+            U.Sustav = sustav;
+            const TRezultat valid = CalculateOk(U);
+            refused.change(U);
+            TRezultat R;
+            Calculate(U, R);
+            EXPECT_FALSE(R.Ok);
+            EXPECT_EQ(R.GreskaKod, refused.code);
+            EXPECT_EQ(R.GreskaPolje, refused.field);
+            EXPECT_EQ(R.Greska, ErrorMessage(refused.code));
+            const TPoDuljini P = MemberDeflection(U, valid);
+            EXPECT_FALSE(P.Ok);
+            EXPECT_EQ(P.Greska, ErrorMessage(refused.code));
+        }
     }
+    // Elsewhere As3 is no input.
+    TUlaz U;
+    U.As3 = -1;
+    EXPECT_TRUE(MemberOk(U, CalculateOk(U)).Ok);
 }
 
 // Whatever a case that calculates holds, the member gives finite numbers or a message.

@@ -197,8 +197,9 @@ TEST(Staged, LaterPermanentLoadIsCheckedOnlyForTheCheckAfterFinishes) {
 
 TEST(Staged, LaterPermanentLoadIsOneRowOfTheFieldTable) {
     const TInputField& field = InputField("Gp");
-    EXPECT_FALSE(field.InFile);
-    EXPECT_EQ(field.Place.Group, TFormGroup::None);
+    EXPECT_TRUE(field.InFile);
+    EXPECT_EQ(field.Place.Group, TFormGroup::Creep);
+    EXPECT_EQ(field.Place.Line, InputField("tp").Place.Line + 1);  // under tp and granica2
     EXPECT_EQ(TUlaz{}.Gp, 0);
     EXPECT_EQ(&InputFields().back(), &field);
 }

@@ -32,6 +32,9 @@ TEST(FormState, EverySystemSectionAndCreepMode) {
                 const bool cantilever = n == 8 || n == 9;
                 EXPECT_EQ(s.SectionPicture, std::string(t ? "WPRES2" : "WPRES1") + (cantilever ? "K" : ""));
                 EXPECT_EQ(s.Captions.at("G"), r.load);
+                // Gp is a part of G, in G's unit.
+                const std::string unit = std::string(r.load).substr(std::string(r.load).find('('));
+                EXPECT_EQ(s.Captions.at("Gp"), "Stalno nakon ugradnje pregrada Gp " + unit);
                 EXPECT_EQ(s.Captions.at("a"), r.a ? r.a : position);
                 EXPECT_EQ(s.Captions.at("bw"), t ? "bw (cm):" : "b (cm):");
                 EXPECT_EQ(s.Hints.at("As1"), cantilever ? "Vlacna armatura, gore" : "Vlacna armatura, dolje");
@@ -40,10 +43,10 @@ TEST(FormState, EverySystemSectionAndCreepMode) {
                 std::set<std::string, std::less<>> hidden;
                 if (!t) hidden.insert({"beff", "hf"});
                 if (!r.a) hidden.insert("a");
-                if (!r.moments) hidden.insert({"MAg", "MAq", "MBg", "MBq"});
+                if (!r.moments) hidden.insert({"MAg", "MAq", "MBg", "MBq", "As3"});
                 EXPECT_EQ(s.Hidden, hidden);
                 using Keys = std::set<std::string, std::less<>>;
-                const Keys creep{"RH", "Cement", "t0", "ts", "t", "tp", "granica2", "btnFiEps"};
+                const Keys creep{"RH", "Cement", "t0", "ts", "t", "tp", "granica2", "Gp", "btnFiEps"};
                 const Keys readOnly{"fi", "epscs"};
                 EXPECT_EQ(s.Disabled, en ? Keys() : creep);
                 EXPECT_EQ(s.ReadOnly, en ? readOnly : Keys());

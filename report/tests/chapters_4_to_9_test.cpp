@@ -333,7 +333,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "Granični progib L/250|3,20 cm\n"
                 "Ocjena|zadovoljava\n"
                 "Potrebna armatura A_{s1,potr}|13,37 cm²\n"
-                "Usvojena armatura A_{s1}|15,71 cm²",
+                "Usvojena armatura A_{s1}|15,71 cm²\n"
+                "Najveći progib po duljini v_{max}|2,85 cm\n"
+                "Ocjena po duljini|zadovoljava",
                 "P: ",
             }}),
     [](const ::testing::TestParamInfo<TChapterCase>& info) { return std::string(info.param.Name); });

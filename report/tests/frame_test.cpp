@@ -59,6 +59,7 @@ TEST(ReportFrame, DefaultCaseHasTitleIntroductionAndChaptersInOrder) {
                                "9. Progib",
                                "10. Razvoj progiba u vremenu",
                                "11. Potrebna armatura",
+                               "12. Progib integracijom zakrivljenosti po duljini",
                                "Sažetak rezultata",
                            }));
     EXPECT_EQ(HeaderText(r), "Proračun progiba prema EN 1992-1-1 − Greda POZ 101");
@@ -69,7 +70,7 @@ TEST(ReportFrame, PicturesAreTheSectionAndTheSystemInReadingOrder) {
     const TReadReport r = WriteAndRead(TUlaz{}, "frame-pictures");
     EXPECT_EQ(r.Entries.at("word/media/slika1.png"), LoadResourceBytes("PNG_TPRES"));
     EXPECT_EQ(r.Entries.at("word/media/slika2.png"), LoadResourceBytes("PNG_S5"));
-    EXPECT_EQ(r.Entries.size(), 11u);  // with the chart of chapter 10
+    EXPECT_EQ(r.Entries.size(), 13u);  // with the chart of chapter 10 and the two of chapter 12
     const auto pictures = std::count(r.Blocks.begin(), r.Blocks.end(), TBlock{"Centered", "[picture 10 cm]"}) +
                           std::count(r.Blocks.begin(), r.Blocks.end(), TBlock{"Centered", "[picture 8 cm]"});
     EXPECT_EQ(pictures, 2);
@@ -144,7 +145,7 @@ TEST(ReportFrame, BytesThatAreNotPngLeaveAnEmptyCentredParagraph) {
     EXPECT_TRUE(r.BadParts.empty());
     EXPECT_EQ(ChapterBlocks(r, "2. Poprečni presjek").at(1), (TBlock{"Centered", ""}));
     EXPECT_EQ(ChapterBlocks(r, "5. Statički sustav i djelovanja").at(1), (TBlock{"Centered", ""}));
-    EXPECT_EQ(r.Entries.size(), 9u);  // with the chart of chapter 10
+    EXPECT_EQ(r.Entries.size(), 11u);  // with the chart of chapter 10 and the two of chapter 12
 }
 
 TEST(ReportFrame, ANullPictureSourceGivesNoPictures) {
@@ -153,7 +154,7 @@ TEST(ReportFrame, ANullPictureSourceGivesNoPictures) {
     const std::string path = TempPath("frame-null-source.docx");
     WriteReport(U, R, CalculateAdditional(U, R), path, nullptr);
     const TReadReport r = ReadReport(path);
-    EXPECT_EQ(r.Entries.size(), 9u);  // with the chart of chapter 10
+    EXPECT_EQ(r.Entries.size(), 11u);  // with the chart of chapter 10 and the two of chapter 12
     EXPECT_EQ(ChapterBlocks(r, "2. Poprečni presjek").at(1).Kind, "Table");
 }
 

@@ -69,7 +69,8 @@ async function shownText(page) {
   const more = await page.locator("#dodatniRezultati > *").allTextContents();
   const finishes = (await page.textContent("#prirast2"))
     ? [await page.textContent("#prirast1"), await page.textContent("#prirast2")] : [];
-  return [...lines, ...verdict, "", ...more, ...finishes].map((line) => line + "\n").join("");
+  const member = [await page.textContent("#poDuljini1"), await page.textContent("#poDuljini2")];
+  return [...lines, ...verdict, "", ...more, ...finishes, ...member].map((line) => line + "\n").join("");
 }
 
 const colour = (page, id) => page.evaluate((id) => getComputedStyle(document.getElementById(id)).color, id);
@@ -100,6 +101,12 @@ test("every case: results, verdict, additional results, .docx and .tvn as the na
     }
     const computedCreep = await page.isChecked("#PuzanjeEN_1");
     assert.equal(await page.locator("#slikaRazvoj svg").count(), computedCreep ? 1 : 0, name);
+    // v_max along the member, its verdict in the verdict colours and the chart of v(x).
+    const member = JSON.parse(runCli(["--json", ...(name === "default" ? ["--default"] : [fixture])]).stdout)
+      .dodatno.po_duljini;
+    assert.ok((await page.textContent("#poDuljini1")).includes(`${Math.abs(member.v_max).toFixed(2)} cm`), name);
+    assert.equal(await colour(page, "poDuljini1"), member.zadovoljava ? "rgb(0, 128, 0)" : "rgb(255, 0, 0)", name);
+    assert.equal(await page.locator("#slikaPoDuljini svg").count(), 1, name);
 
     const folder = mkdtempSync(join(scratch, "docx-"));
     runCli(["--docx-dir", folder, fixture]);
@@ -169,7 +176,7 @@ test("dependent state per system, section and creep mode", async () => {
     [force, position, false], [line, null, false], [line, null, false], [line, null, true],
     [force, position, false], [line, "Duljina opter. a (m):", false], [force, null, true],
     [line, "Duljina a (m):", false]];
-  const creepKeys = ["RH", "Cement", "t0", "ts", "t", "tp", "granica2", "btnFiEps"];
+  const creepKeys = ["RH", "Cement", "t0", "ts", "t", "tp", "granica2", "Gp", "btnFiEps"];
   for (let n = 1; n <= 11; n++) {
     for (const section of ["T", "P"]) {
       for (const creep of ["1", "0"]) {
@@ -184,7 +191,7 @@ test("dependent state per system, section and creep mode", async () => {
           const caption = (id) => document.querySelector(`label[for="${id}"]`).textContent;
           return {
             load: caption("G"), a: shown("a") ? caption("a") : null,
-            moments: ["MAg", "MAq", "MBg", "MBq"].map(shown),
+            moments: ["MAg", "MAq", "MBg", "MBq", "As3"].map(shown),
             flange: ["beff", "hf"].map(shown), bw: caption("bw"),
             disabled: creepKeys.filter((k) => $(k).disabled),
             readOnly: ["fi", "epscs"].filter((k) => $(k).readOnly),
@@ -197,7 +204,7 @@ test("dependent state per system, section and creep mode", async () => {
         const where = `system ${n}, ${section}, ${creep}`;
         const cantilever = n === 8 || n === 9;
         assert.deepEqual(state, {
-          load, a, moments: Array(4).fill(moments), flange: Array(2).fill(section === "T"),
+          load, a, moments: Array(5).fill(moments), flange: Array(2).fill(section === "T"),
           bw: section === "T" ? "bw (cm):" : "b (cm):",
           disabled: creep === "1" ? [] : creepKeys, readOnly: creep === "1" ? ["fi", "epscs"] : [],
           system: `WSTAT${n}`, section: `WPRES${section === "T" ? 2 : 1}${cantilever ? "K" : ""}`,
@@ -212,7 +219,7 @@ test("dependent state per system, section and creep mode", async () => {
 test("the tab order follows the window", async () => {
   const { page } = await freshPage();
   const order = ["Naslov", "Beton", "Armatura", "Presjek_T", "bw", "h", "beff", "hf", "As1", "d1", "As2", "d2",
-    "PuzanjeEN_1", "RH", "Cement", "t0", "ts", "t", "u", "tp", "granica2", "btnFiEps", "fi", "epscs", "Sustav",
+    "PuzanjeEN_1", "RH", "Cement", "t0", "ts", "t", "u", "tp", "granica2", "Gp", "btnFiEps", "fi", "epscs", "Sustav",
     "L", "G", "Q", "psi2", "beta", "granica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "rezultati",
     "dodatniRezultati"];
   await page.click("#btnProracun");

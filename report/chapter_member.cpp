@@ -1,0 +1,110 @@
+// Chapter 12: the deflection by integrating the curvature along the member (7.4.3(7)).
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "base/cp1250.h"
+#include "core/member_chart.h"
+#include "core/number_text.h"
+#include "docx/docx.h"
+#include "engine/member_deflection.h"
+#include "engine/statical_systems.h"
+#include "report/chapters.h"
+#include "report/report_format.h"
+
+namespace tesvan {
+
+namespace {
+
+constexpr double ChartWidthCm = 15;
+constexpr double ChartHeightCm = 7;
+
+std::string Metres(double cm) { return FormatNumber(cm / 100, 2) + " m"; }
+std::string Centimetres(double cm) { return FormatNumber(cm, 2) + " cm"; }
+
+std::string ZonesText(const TPoDuljini& P) {
+    if (P.Zone.empty()) return "nema";
+    std::string text;
+    for (const TZona& z : P.Zone)
+        text += (text.empty() ? "" : "; ") + FormatNumber(z.Od / 100, 2) + "\\minus{}" + FormatNumber(z.Do / 100, 2) +
+                " m " + (z.Lezaj ? "(ležaj)" : "(polje)");
+    return text;
+}
+
+std::vector<std::string> ResultRows(const TReportContext& c, const TPoDuljini& P) {
+    std::vector<std::string> rows{
+        "Veličina|Vrijednost",
+        "Točka glavnog proračuna x|" + Metres(P.xTocka),
+        "Progib od opterećenja i puzanja v_{m}|" + Centimetres(P.vm),
+        "Progib od skupljanja v_{cs}|" + Centimetres(P.vcs),
+        "Ukupni progib u točki v_{tot}|" + Centimetres(P.vtot),
+        "Najveći progib po duljini v_{max}|" + Centimetres(P.vmax),
+        "Položaj najvećeg progiba x_{max}|" + Metres(P.xmax),
+        "Granični progib L/" + LimitDivisorText(c.U.granica, ",") + "|" + Centimetres(c.R.vlim),
+    };
+    if (std::isfinite(P.odnos)) rows.push_back("Omjer v_{max} / v_{tot} (poglavlje 9)|" + FormatNumber(P.odnos, 3));
+    rows.push_back("Raspucale zone|" + ZonesText(P));
+    if (P.McrLezaj > 0)
+        rows.push_back("Moment nastanka pukotina nad ležajima M_{cr}|" + FormatNumber(P.McrLezaj / 100, 2) + " kNm");
+    return rows;
+}
+
+}  // namespace
+
+void AddMemberChapter(TReportContext& c) {
+    const TPoDuljini& P = c.D.PoDuljini;
+    c.Doc.AddBody(ChapterHeading("12. Progib integracijom zakrivljenosti po duljini"));
+    if (!P.Ok) {
+        c.Doc.AddBody(Sentence("Progib po duljini nije određen: " + Cp1250ToUtf8(P.Greska)));
+        return;
+    }
+    const std::string Mcr = Sym("M", "cr"), zetaX = Var("\\zeta") + MathParen(Var("x"));
+    const std::string absM = Txt("|") + Var("M") + MathParen(Var("x")) + Txt("|");
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Prema točki 7.4.3(7) progib se točnije dobiva računanjem zakrivljenosti u mnogo presjeka duž "
+                "elementa i njezinom dvostrukom integracijom. Moment M(x) je elastični moment kvazi-stalne "
+                "kombinacije statičkog sustava, bez preraspodjele zbog raspucavanja. U svakom presjeku "
+                "zakrivljenosti od opterećenja i puzanja (7.18) i od skupljanja (7.21) računaju se kao u "
+                "poglavlju 8, s |M(x)| umjesto "),
+        InlineMath(Sym("M", "Ed")),
+        TextRun(" i koeficijentom raspodjele"),
+    }));
+    const std::string ratioSquared = MathSquared(MathParen(MathFrac(Mcr, absM)));
+    c.Doc.AddBody(
+        DisplayEquation(MathEquality({zetaX, MathDifference(Txt("1"), Product({Var("\\beta"), ratioSquared}))})));
+    c.Doc.AddBody(SentenceOf({
+        TextRun("gdje je "),
+        InlineMath(absM + MathGreater() + Mcr),
+        TextRun(", a inače je presjek bez pukotina i "),
+        InlineMath(MathEquality({zetaX, Txt("0")})),
+        TextRun(". Element je podijeljen na ležajevima, mjestima sila, u točki glavnog proračuna, gdje su "
+                "poprečna sila ili moment jednaki nuli i gdje je |M(x)| jednak momentu nastanka pukotina, a svaki "
+                "dio integriran je složenim Simpsonovim pravilom. Progib u točki glavnog proračuna dobiven je "
+                "metodom jedinične sile, a najveći progib dvostrukom integracijom uz rubne uvjete sustava."),
+    }));
+    if (StaticalSystem(c.U.Sustav)->UsesSupportMoments)
+        c.Doc.AddBody(SentenceOf({
+            TextRun("U zonama negativnog momenta presjek je okrenut (vlak gore, pojasnica T-presjeka na vlačnoj "
+                    "strani), s gornjom armaturom nad ležajima "),
+            InlineMath(MathEquality({Sym("A", "s3"), MathQuantity(TopReinforcement(c.U), 2, "cm\\sup2")})),
+            TextRun(" na udaljenosti "),
+            InlineMath(Sym("d", "2")),
+            TextRun(" od gornjeg ruba i momentom nastanka pukotina "),
+            InlineMath(MathEquality({Mcr, MathFrac(Product({Sym("f", "ctm"), Sym("I", "0")}), Sym("y", "0g"))})),
+            TextRun(". Progib od skupljanja, dobiven integracijom uz slobodno oslonjene krajeve, pomnožen je s 8k, "
+                    "tako da jednolika zakrivljenost daje "),
+            InlineMath(MathEquality({Sym("k", "cs"), Var("k")})),
+            TextRun(" kao u glavnom proračunu (poglavlje 9)."),
+        }));
+    c.Doc.AddBody(ReportTable(ResultRows(c, P), {9.0, 5.0}));
+    // The engine's notes are markup already.
+    for (const std::string& note : P.Napomene)
+        if (note != ShrinkageTimes8kNote) c.Doc.AddBody(Paragraph(Run("\\minus{} " + note)));
+    c.Doc.AddBody(ParagraphCentered(c.Doc.AddChart(MemberMomentChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm)));
+    c.Doc.AddBody(ParagraphCentered(c.Doc.AddChart(MemberDeflectionChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm)));
+    c.Doc.AddBody(Paragraph(P.Zadovoljava
+                                ? RunBoldColor(Markup("Najveći progib po duljini zadovoljava."), "00803C")
+                                : RunBoldColor(Markup("Najveći progib po duljini ne zadovoljava!"), "C00000")));
+}
+
+}  // namespace tesvan

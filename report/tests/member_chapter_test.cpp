@@ -1,0 +1,95 @@
+// Chapter 12, the deflection along the member, read back from written reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/additional_results.h"
+#include "report/tests/report_harness.h"
+
+namespace tesvan::test {
+namespace {
+
+const char* const Member = "12. Progib integracijom zakrivljenosti po duljini";
+
+const char* const Method =
+    "P: Prema točki 7.4.3(7) progib se točnije dobiva računanjem zakrivljenosti u mnogo presjeka duž elementa i "
+    "njezinom dvostrukom integracijom. Moment M(x) je elastični moment kvazi-stalne kombinacije statičkog sustava, "
+    "bez preraspodjele zbog raspucavanja. U svakom presjeku zakrivljenosti od opterećenja i puzanja (7.18) i od "
+    "skupljanja (7.21) računaju se kao u poglavlju 8, s |M(x)| umjesto M_{Ed} i koeficijentom raspodjele";
+
+TUlaz HoggingCase() {
+    TUlaz U;
+    U.Sustav = 7, U.G = 30, U.MAg = 250, U.MBg = 220, U.As3 = 8;
+    return U;
+}
+
+// The default case: the engine's 2.09 + 0.76 = 2.85 cm at mid-span, 0.980 of the main 2.90 cm.
+TEST(MemberChapter, MethodTableChartsAndVerdict) {
+    const std::vector<std::string> lines = BlockLines(ChapterBlocks(WriteAndRead(TUlaz{}, "member"), Member));
+    const std::vector<std::string> expected{
+        "Naslov2: 12. Progib integracijom zakrivljenosti po duljini",
+        Method,
+        "Equation: ζparen{x} = 1 − β · sup{paren{frac{M_{cr}}{|Mparen{x}|}}}{2}",
+        "P: gdje je |Mparen{x}| > M_{cr}, a inače je presjek bez pukotina i ζparen{x} = 0. Element je podijeljen "
+        "na ležajevima, mjestima sila, u točki glavnog proračuna, gdje su poprečna sila ili moment jednaki nuli i "
+        "gdje je |M(x)| jednak momentu nastanka pukotina, a svaki dio integriran je složenim Simpsonovim pravilom. "
+        "Progib u točki glavnog proračuna dobiven je metodom jedinične sile, a najveći progib dvostrukom "
+        "integracijom uz rubne uvjete sustava.",
+        "Table: Veličina|Vrijednost\n"
+        "Točka glavnog proračuna x|4,00 m\n"
+        "Progib od opterećenja i puzanja v_{m}|2,09 cm\n"
+        "Progib od skupljanja v_{cs}|0,76 cm\n"
+        "Ukupni progib u točki v_{tot}|2,85 cm\n"
+        "Najveći progib po duljini v_{max}|2,85 cm\n"
+        "Položaj najvećeg progiba x_{max}|4,00 m\n"
+        "Granični progib L/250|3,20 cm\n"
+        "Omjer v_{max} / v_{tot} (poglavlje 9)|0,980\n"
+        "Raspucale zone|0,66−7,34 m (polje)",
+        "P: ",
+        "Centered: [chart 15 x 7 cm]",
+        "Centered: [chart 15 x 7 cm]",
+        "P: Najveći progib po duljini zadovoljava.",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+// The hogging zones of system 7: the section turned over with As3, the 8k of the shrinkage
+// said once, in the text, and the cracking moment over the supports in the table.
+TEST(MemberChapter, HoggingZonesOfSystem7) {
+    const TUlaz U = HoggingCase();
+    const std::vector<std::string> lines = BlockLines(ChapterBlocks(WriteAndRead(U, "member-7"), Member));
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_EQ(lines[4],
+              "P: U zonama negativnog momenta presjek je okrenut (vlak gore, pojasnica T-presjeka na vlačnoj "
+              "strani), s gornjom armaturom nad ležajima A_{s3} = 8,00\u00a0cm² na udaljenosti d_{2} od gornjeg "
+              "ruba i momentom nastanka pukotina M_{cr} = frac{f_{ctm} · I_{0}}{y_{0g}}. Progib od skupljanja, "
+              "dobiven integracijom uz slobodno oslonjene krajeve, pomnožen je s 8k, tako da jednolika "
+              "zakrivljenost daje k_{cs} = k kao u glavnom proračunu (poglavlje 9).");
+    const auto with8k = std::count_if(lines.begin(), lines.end(),
+                                      [](const std::string& line) { return line.find("8k") != std::string::npos; });
+    EXPECT_EQ(with8k, 1);
+    EXPECT_NE(lines[5].find("Raspucale zone|0,00−0,49 m (ležaj); 2,47−5,69 m (polje); 7,68−8,00 m (ležaj)\n"
+                            "Moment nastanka pukotina nad ležajima M_{cr}|165,83 kNm"),
+              std::string::npos)
+        << lines[5];
+}
+
+// Charts 2 and 3 (after the development's) are M(x) in kNm and v(x) in cm at the engine's
+// nodes, x in m.
+TEST(MemberChapter, ChartsHoldTheMomentAndTheDeflection) {
+    const TUlaz U;
+    const TRezultat R = CalculateOk(U);
+    const TPoDuljini P = CalculateAdditional(U, R).PoDuljini;
+    const TReadReport r = WriteAndRead(U, "member-charts");
+    const std::string& moment = r.Entries.at("word/charts/chart2.xml");
+    const std::string& deflection = r.Entries.at("word/charts/chart3.xml");
+    EXPECT_NE(moment.find("Moment M(x)"), std::string::npos);
+    EXPECT_NE(moment.find("<c:v>220</c:v>"), std::string::npos);  // kNm at mid-span
+    EXPECT_NE(deflection.find("Progib v(x)"), std::string::npos);
+    EXPECT_NE(deflection.find("<c:ptCount val=\"" + std::to_string(P.Dijagram.size()) + "\"/>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tesvan::test
