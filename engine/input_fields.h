@@ -82,8 +82,8 @@ struct TInputField {
     int TrueIndex = 0;          // a bool member is true for this entry
     int Unchosen = -1;          // the entry a form's list without a valid one reads as;
                                 // -1: none, which Calculate refuses
-    std::optional<TFieldRange> Range;
-    std::optional<TSensibleRange> Sensible;
+    std::optional<TFieldRange> Range{};
+    std::optional<TSensibleRange> Sensible{};
 };
 
 // Every field, in the order of the input-data file (Es, which it lacks, after Armatura).
