@@ -132,14 +132,16 @@ std::vector<TInputField> MakeFields() {
             TSensibleRange{low, high};
     };
     // Sections to 10 m, spans to 200 m, ages to 100 years, actions to 10^5.
-    for (const char* key : {"bw", "h", "beff", "hf"}) sensible(key, 0, 1000);
+    // The lower bounds keep the numbers of the result within what a report can draw.
+    for (const char* key : {"bw", "h", "beff", "hf"}) sensible(key, 1, 1000);
     for (const char* key : {"As1", "As2", "As3"}) sensible(key, 0, 500);
     for (const char* key : {"d1", "d2"}) sensible(key, 0, 100);
-    for (const char* key : {"t0", "ts", "t", "tp"}) sensible(key, 0, 36500);
+    for (const char* key : {"t0", "ts"}) sensible(key, 0.1, 36500);
+    for (const char* key : {"t", "tp"}) sensible(key, 0, 36500);
     sensible("u", -Inf, 100000);
     sensible("fi", 0, 20);
     sensible("epscs", -0.01, 0.01);
-    sensible("L", 0, 200);
+    sensible("L", 0.1, 200);
     sensible("a", 0, 200);
     for (const char* key : {"G", "Q", "MAg", "MAq", "MBg", "MBq", "Gp"}) sensible(key, -1e5, 1e5);
     sensible("granica", 1, 100000);

@@ -108,6 +108,8 @@ TEST(SensibleRanges, SubnormalLimitAndHugeInputsAreRefusedNamingTheirField) {
         {"d1", [](TUlaz& U) { U.h = 600, U.d1 = 599; }},
         {"L", [](TUlaz& U) { U.L = 201; }},
         {"t", [](TUlaz& U) { U.t = 1e308; }},
+        {"t0", [](TUlaz& U) { U.t0 = 1e-320; }},  // once accepted, then no chart could draw it
+        {"L", [](TUlaz& U) { U.L = 1e-150; }},
     };
     for (const auto& [name, change] : cases) {
         TUlaz U;
@@ -119,7 +121,7 @@ TEST(SensibleRanges, SubnormalLimitAndHugeInputsAreRefusedNamingTheirField) {
         EXPECT_EQ(R.GreskaPolje, name);
         EXPECT_EQ(R.Greska, SensibleRangeMessage(InputField(name)));
     }
-    EXPECT_EQ(SensibleRangeMessage(InputField("L")), "Vrijednost u polju raspon L mora biti od 0 do 200 m.");
+    EXPECT_EQ(SensibleRangeMessage(InputField("L")), "Vrijednost u polju raspon L mora biti od 0.1 do 200 m.");
     EXPECT_EQ(SensibleRangeMessage(InputField("u")), "Vrijednost u polju opseg u mora biti najvise 100000 cm.");
 }
 
