@@ -6,6 +6,7 @@
 #include "core/additional_lines.h"
 #include "core/case_file.h"
 #include "core/result_lines.h"
+#include "core/stresses_cracks_lines.h"
 #include "base/cp1250.h"
 #include "base/shown_text.h"
 #include "pictures/pictures.h"
@@ -103,6 +104,10 @@ void TCaseRunner::PrintList(const std::string& name, const TUlaz& U, const TRezu
     for (const std::string& line : AdditionalResultLines(U, D, ".")) out_ << line << '\n';
     if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, "."))
         out_ << finishes->Line1 << '\n' << finishes->Line2 << '\n';
+    out_ << '\n';
+    for (const std::string& line : StressesCracksLines(U, D, ".")) out_ << line << '\n';
+    const TVerdict cracks = StressesCracksVerdict(D, ".");
+    out_ << cracks.Line1 << '\n' << cracks.Line2 << '\n';
 }
 
 }  // namespace tesvan

@@ -6,7 +6,7 @@ namespace tesvan {
 
 namespace {
 
-constexpr std::array<std::string_view, 25> Messages{
+constexpr std::array<std::string_view, 29> Messages{
     "",
     "Nije odabran razred betona.",
     "Dimenzije presjeka moraju biti vece od nule.",
@@ -32,6 +32,10 @@ constexpr std::array<std::string_view, 25> Messages{
     "Rezultat nije konacan broj. Provjerite ulazne podatke.",
     "Stalno djelovanje nakon ugradnje pregrada mora biti 0 <= Gp <= G.",
     "Vrijednost je izvan razumnog raspona.",
+    "Nije odabran razred izlozenosti.",
+    "Promjer sipki fis mora biti veci od nule.",
+    "Zastitni sloj c mora biti 0 < c < h - fis/2.",
+    "Razmak sipki s mora biti veci od nule.",
 };
 
 }  // namespace

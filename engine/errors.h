@@ -35,6 +35,11 @@ enum class TErrorCode : int {
     NotFinite = 22,         // a result is not a finite number
     FinishesPermanent = 23, // tp set: Gp outside 0 <= Gp <= G
     OutOfRange = 24,        // a value outside the sensible range of its field
+    // The inputs of the stresses and cracks, whose refusal withholds only them.
+    ExposureClass = 25,     // no exposure class chosen
+    BarDiameter = 26,       // fis not > 0
+    BarCover = 27,          // c not in 0 < c < h - fis/2
+    BarSpacing = 28,        // s not > 0
 };
 
 // The message of a code (Windows-1250, ASCII); empty for None.

@@ -101,11 +101,11 @@ std::vector<TInputField> MakeFields() {
         {"granica", Number, &U::granica, "Granicni progib L /", "", "granicni progib", Always, {System, 6, 6}},
         {"tp", Number, &U::tp, "Ugradnja pregrada tp (dana):", "dana", "tp", ComputedCreep, {Creep, 4, 6}},
         {"granica2", Number, &U::granica2, "Granicni prirast L /", "", "granicni prirast", AfterFinishes, {Creep, 4, 6}},
-        // The crack check's inputs, not yet in the file or the form.
-        {"fis", Number, &U::fis, "", "mm", "", Always, {}, false},
-        {"c", Number, &U::c, "", "cm", "", Always, {}, false},
-        {"s", Number, &U::s, "", "cm", "", Always, {}, false},
-        {"Izlozenost", Choice, &U::Izlozenost, "", "", "", Always, {}, false, ExposureChoices},
+        // The tension bars and the exposure, for the stresses and cracks.
+        {"fis", Number, &U::fis, "fis (mm):", "mm", "fis", Always, {Section, 6, 4}},
+        {"c", Number, &U::c, "c (cm):", "cm", "c", Always, {Section, 6, 4}},
+        {"s", Number, &U::s, "s (cm):", "cm", "s", Always, {Section, 6, 4}},
+        {"Izlozenost", Choice, &U::Izlozenost, "Izlozenost:", "", "", Always, {Section, 6}, true, ExposureChoices},
         // The top steel over the supports, for the deflection along the member.
         {"As3", Number, &U::As3, "", "cm2", "", SupportMoments, {}, false},
         // The load applied at tp, for the check after finishes; not yet in the file or the form.
@@ -125,6 +125,8 @@ std::vector<TInputField> MakeFields() {
     range("t0", Above(0, C::Ages));
     range("ts", Above(0, C::Ages));
     range("granica2", Above(0, C::FinishesLimit));
+    range("fis", Above(0, C::BarDiameter));
+    range("s", Above(0, C::BarSpacing));
     const auto sensible = [&f](std::string_view key, double low, double high) {
         std::find_if(f.begin(), f.end(), [key](const TInputField& field) { return field.Key == key; })->Sensible =
             TSensibleRange{low, high};

@@ -66,7 +66,8 @@ double CrackWidthLimit(int izlozenost);
 bool LimitsCharacteristicConcreteStress(int izlozenost);
 
 // The stresses and cracks of the case U with its successful result R (R.Ok). U must
-// have passed CheckCrackInputs; Calculate does not check those inputs.
+// have passed CheckCrackInputs; Calculate does not check those inputs (CalculateAdditional
+// does).
 TNaprezanjaPukotine StressesCracks(const TUlaz& U, const TRezultat& R);
 
 }  // namespace tesvan

@@ -48,8 +48,9 @@ struct TFormResult {
     TShownVerdict Verdict;
     std::string ChartSvg;                  // the development chart, empty when there is none
     TShownVerdict Finishes;                // the check after finishes, or why there is none
-    std::string As1Potr;                   // "Potrebna armatura As1,potr = 15.71 cm2"
-    std::vector<std::string> AdditionalLines;
+    std::string As1Potr;                   // "Za progib potrebna As1,potr = 15.71 cm2 ..."
+    std::vector<std::string> AdditionalLines;  // then an empty line and the stresses and cracks
+    TShownVerdict StressesCracks;          // their verdict, or why they are withheld
 };
 // chartWidth and chartHeight: the chart's size in pixels where it is shown (> 0).
 TFormResult CalculateForm(const TFormValues& values, std::string_view separator, double chartWidth,

@@ -100,6 +100,7 @@ void TFormGlavna::ShowResult(const TFormResult& shown) {
     ShowVerdict(lblPrirast1, lblPrirast2, shown.Finishes, plain);
     lblAs1Potr->setText(Utf8(shown.As1Potr));
     mmDodatno->setPlainText(Lines(shown.AdditionalLines));
+    ShowVerdict(lblPukotine1, lblPukotine2, shown.StressesCracks, plain);
 }
 
 void TFormGlavna::ClearAdditional() {
@@ -108,6 +109,8 @@ void TFormGlavna::ClearAdditional() {
     lblPrirast2->clear();
     lblAs1Potr->clear();
     mmDodatno->clear();
+    lblPukotine1->clear();
+    lblPukotine2->clear();
 }
 
 }  // namespace tesvan

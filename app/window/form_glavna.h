@@ -164,8 +164,8 @@ private:
     QLabel* lblInfo = nullptr;
     QPushButton* btnZatvori = nullptr;
 
-    // The additional results: the development chart, the check after finishes and the
-    // reinforcement.
+    // The additional results: the development chart, the check after finishes, the
+    // reinforcement, and the stresses and cracks.
     QGroupBox* gbDodatno = nullptr;
     QFrame* pnlRazvoj = nullptr;
     TSvgPicture* imgRazvoj = nullptr;
@@ -173,6 +173,8 @@ private:
     QLabel* lblPrirast2 = nullptr;
     QLabel* lblAs1Potr = nullptr;
     QPlainTextEdit* mmDodatno = nullptr;
+    QLabel* lblPukotine1 = nullptr;
+    QLabel* lblPukotine2 = nullptr;
 };
 
 // The application-wide look: title "Tesvan" and the 8-point sans-serif font.

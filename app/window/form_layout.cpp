@@ -102,7 +102,7 @@ QPlainTextEdit* ResultMemo(QWidget* parent, const char* name, int x, int y, int 
 }  // namespace
 
 void TFormGlavna::CreateControls() {
-    sbxGlavna = ScrolledContent(*this, QSize(960, 928));
+    sbxGlavna = ScrolledContent(*this, QSize(960, 996));
     pnlGlavna = sbxGlavna->widget();
     CreateFields();
     auto* title = new QHBoxLayout;
@@ -201,7 +201,7 @@ void TFormGlavna::CreateGradiva() {
 }
 
 void TFormGlavna::CreatePresjek() {
-    gbPresjek = Group(pnlGlavna, "gbPresjek", " Poprecni presjek ", 8, 96, 470, 236);
+    gbPresjek = Group(pnlGlavna, "gbPresjek", " Poprecni presjek ", 8, 96, 470, 264);
     auto* layout = Compact(new QGridLayout(gbPresjek));
     auto* radios = new QVBoxLayout;
     AddLine(radios, TFormGroup::Section, 0);
@@ -214,11 +214,14 @@ void TFormGlavna::CreatePresjek() {
     auto* bars = new QHBoxLayout;
     AddLine(bars, TFormGroup::Section, 5);
     layout->addLayout(bars, 5, 0, 1, 4);
+    auto* tensionBars = new QHBoxLayout;
+    AddLine(tensionBars, TFormGroup::Section, 6);
+    layout->addLayout(tensionBars, 6, 0, 1, 4);
     layout->setColumnStretch(2, 1);
 }
 
 void TFormGlavna::CreatePuzanje() {
-    gbPuzanje = Group(pnlGlavna, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 338, 470, 204);
+    gbPuzanje = Group(pnlGlavna, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 366, 470, 204);
     auto* layout = Compact(new QVBoxLayout(gbPuzanje));
     for (int line = 0; line <= 5; ++line) {
         auto* row = new QHBoxLayout;
@@ -283,7 +286,7 @@ void TFormGlavna::CreateCommands() {
 
     mmRez = ResultMemo(pnlGlavna, "mmRez", 488, 460, 464, 150);
 
-    lblInfo = Place(new QLabel(pnlGlavna), "lblInfo", 8, 552, 470, 80);
+    lblInfo = Place(new QLabel(pnlGlavna), "lblInfo", 8, 580, 470, 80);
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfo->setText(QString::fromLatin1(FormInfoText.data(), qsizetype(FormInfoText.size())));
@@ -291,11 +294,12 @@ void TFormGlavna::CreateCommands() {
     info.setColor(QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));  // grey, yet easy to read
     lblInfo->setPalette(info);
 
-    btnZatvori = Button(pnlGlavna, "btnZatvori", "Zatvori", 842, 892, 110, 28);
+    btnZatvori = Button(pnlGlavna, "btnZatvori", "Zatvori", 842, 960, 110, 28);
 }
 
 void TFormGlavna::CreateDodatno() {
-    gbDodatno = Group(pnlGlavna, "gbDodatno", " Razvoj progiba u vremenu i potrebna armatura ", 8, 640, 944, 244);
+    gbDodatno = Group(pnlGlavna, "gbDodatno", " Razvoj progiba u vremenu, potrebna armatura, naprezanja i pukotine ",
+                      8, 668, 944, 284);
     // The chart needs 200 pixels of height at least.
     pnlRazvoj = PicturePanel(gbDodatno, "pnlRazvoj", 12, 20, 470, 212);
     imgRazvoj = Picture(pnlRazvoj, "imgRazvoj");
@@ -306,6 +310,11 @@ void TFormGlavna::CreateDodatno() {
     lblAs1Potr = Place(new QLabel(gbDodatno), "lblAs1Potr", 494, 60, 438, 16);
     MakeBold(lblAs1Potr);
     mmDodatno = ResultMemo(gbDodatno, "mmDodatno", 494, 80, 438, 152);
+    // Under the chart and the list, as wide as the group, so that every failing check fits.
+    lblPukotine1 = Place(new QLabel(gbDodatno), "lblPukotine1", 12, 240, 920, 16);
+    MakeBold(lblPukotine1, 13);
+    lblPukotine2 = Place(new QLabel(gbDodatno), "lblPukotine2", 12, 260, 920, 16);
+    MakeBold(lblPukotine2, 13);
 }
 
 void TFormGlavna::SetTabOrder() {

@@ -2,6 +2,7 @@
 
 #include "core/additional_lines.h"
 #include "core/result_lines.h"
+#include "core/stresses_cracks_lines.h"
 
 namespace tesvan {
 
@@ -24,7 +25,10 @@ std::string ExpectedList(const TUlaz& U) {
     for (const std::string& line : AdditionalResultLines(U, D, ".")) text += line + "\n";
     if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, "."))
         text += finishes->Line1 + "\n" + finishes->Line2 + "\n";
-    return text;
+    text += "\n";
+    for (const std::string& line : StressesCracksLines(U, D, ".")) text += line + "\n";
+    const TVerdict cracks = StressesCracksVerdict(D, ".");
+    return text + cracks.Line1 + "\n" + cracks.Line2 + "\n";
 }
 
 std::string DefaultList() {
