@@ -131,7 +131,8 @@ TCheck CheckResultFinite(const TRezultat& R) {
 TCheck CheckStressesCracksFinite(const TNaprezanjaPukotine& N) {
     // Every number of the record; a new field must be added here.
     const double numbers[] = {
-        N.Mk,         N.sigmaCqp,    N.sigmaSqp, N.sigmaCk,  N.sigmaSk0,  N.sigmaSkE,
+        N.Mk,         N.sigmaCqp,    N.sigmaSqp, N.xK,       N.IK,
+        N.sigmaCk,    N.sigmaSk0,    N.sigmaSkE,
         N.sigmaSk,    N.limSigmaCqp, N.limSigmaCk.value_or(0), N.fyk,   N.limSigmaSk,
         N.hcEff,      N.AcEff,       N.rhoPEff,  N.srMax,    N.epsRazlika, N.wk,
         N.wmax,       N.k,           N.kc,       N.ActHrbat, N.ActPojas,  N.Fcr,

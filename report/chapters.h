@@ -13,7 +13,7 @@ namespace tesvan {
 struct TReportContext {
     const TUlaz& U;
     const TRezultat& R;
-    const TDodatno& D;     // development, check after finishes, reinforcement
+    const TDodatno& D;     // development, check after finishes, reinforcement, stresses and cracks
     TDocx& Doc;
     PictureSource Pictures;
     double SpanM;          // m, TUlaz::L as stored
@@ -37,6 +37,7 @@ void AddDeflectionChapter(TReportContext& c);         // 9. Progib
 void AddNotesSection(TReportContext& c);              // Napomene (only with notes)
 void AddDevelopmentChapter(TReportContext& c);        // 10. Razvoj progiba u vremenu
 void AddReinforcementChapter(TReportContext& c);      // 11. Potrebna armatura
+void AddStressesCracksChapter(TReportContext& c);     // 12. Naprezanja i širina pukotina
 void AddSummarySection(TReportContext& c);            // Sažetak rezultata
 
 // The grade's name; the calculation never checks the index, and one outside the list

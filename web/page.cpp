@@ -170,6 +170,7 @@ val Calculation(const val& values, const std::string& localeSeparator, double ch
     object.set("finishes", Verdict(shown.Finishes));
     object.set("as1potr", shown.As1Potr);
     object.set("additionalLines", Strings(shown.AdditionalLines));
+    object.set("stressesCracks", Verdict(shown.StressesCracks));
     LastResult = std::move(shown);
     return object;
 }

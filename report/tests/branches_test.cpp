@@ -111,6 +111,7 @@ std::vector<std::string> ExpectedHeadings(const TRezultat& R) {
     if (!R.Napomene.empty()) h.push_back("Napomene");
     h.push_back("10. Razvoj progiba u vremenu");
     h.push_back("11. Potrebna armatura");
+    h.push_back("12. Naprezanja i širina pukotina");
     h.push_back("Sažetak rezultata");
     return h;
 }
