@@ -46,8 +46,11 @@ private slots:
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QSize>("size");
         QTest::newRow("tall screen") << QRect(0, 0, 1280, 1024) << QMargins() << Content;
-        QTest::newRow("tall screen, panel and frame")
+        QTest::newRow("full HD, panel and frame")
             << QRect(0, 27, 1920, 1053) << QMargins(4, 30, 4, 4) << Content;
+        // With the bars and exposure the content no longer fits 1280 x 1024 beside a panel.
+        QTest::newRow("1280x1024, panel and frame")
+            << QRect(0, 27, 1280, 997) << QMargins(4, 30, 4, 4) << QSize(974, 963);
         QTest::newRow("just the content") << QRect(0, 0, 960, 996) << QMargins() << Content;
         QTest::newRow("unknown screen") << QRect() << QMargins() << Content;
         // Too low: a vertical scroll bar, for which the window grows wider.
