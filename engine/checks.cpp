@@ -79,10 +79,13 @@ TCheck CheckCrackInputs(const TUlaz& U) {
     using enum TErrorCode;
     if (!(U.Izlozenost >= 0 && U.Izlozenost < static_cast<int>(ExposureClasses.size())))
         return Fail(ExposureClass, "Izlozenost");
-    if (TCheck failed = CheckRanges(BarDiameter, U)) return failed;
+    // Not ranges of the field table, which Calculate checks: these refuse only the
+    // stresses and cracks.
+    if (!(U.fis > 0)) return Fail(BarDiameter, "fis");
     // fis is in mm, c and h in cm.
     if (!(U.c > 0 && U.c + U.fis / 20 < U.h)) return Fail(BarCover, "c");
-    return CheckRanges(BarSpacing, U);
+    if (!(U.s > 0)) return Fail(BarSpacing, "s");
+    return std::nullopt;
 }
 
 namespace {

@@ -125,8 +125,6 @@ std::vector<TInputField> MakeFields() {
     range("t0", Above(0, C::Ages));
     range("ts", Above(0, C::Ages));
     range("granica2", Above(0, C::FinishesLimit));
-    range("fis", Above(0, C::BarDiameter));
-    range("s", Above(0, C::BarSpacing));
     const auto sensible = [&f](std::string_view key, double low, double high) {
         std::find_if(f.begin(), f.end(), [key](const TInputField& field) { return field.Key == key; })->Sensible =
             TSensibleRange{low, high};

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/verdict_colours.h"
 #include "docx/docx.h"
 #include "engine/stresses_cracks.h"
 #include "report/chapters.h"
@@ -32,7 +33,7 @@ std::string Compared(const std::string& value, bool holds, const std::string& li
 // The verdict's line in the report's verdict colours; the comparisons above show which
 // check fails.
 void AddVerdict(TReportContext& c, std::string_view text, bool holds) {
-    c.Doc.AddBody(Paragraph(RunBoldColor(Markup(text), holds ? "00803C" : "C00000")));
+    c.Doc.AddBody(Paragraph(RunBoldColor(Markup(text), ReportVerdictColour(holds))));
 }
 
 void AddCharacteristicMoment(TReportContext& c, const TNaprezanjaPukotine& N) {
