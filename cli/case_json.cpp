@@ -194,6 +194,45 @@ nlohmann::ordered_json DodatnoJson(const TDodatno& D) {
     return j;
 }
 
+// Stresses N/mm2 (compression positive in the concrete), Mk kNm, lengths as named.
+nlohmann::ordered_json NaprezanjaPukotineJson(const TNaprezanjaPukotine& N) {
+    nlohmann::ordered_json j;
+    j["Mk"] = N.Mk / 100;
+    j["sigma_c_qp"] = N.sigmaCqp;
+    j["sigma_s_qp"] = N.sigmaSqp;
+    j["sigma_c_k"] = N.sigmaCk;
+    j["sigma_s_k"] = N.sigmaSk;
+    j["lim_sigma_c_qp"] = N.limSigmaCqp;
+    j["lim_sigma_c_k"] = OrNull(N.limSigmaCk);
+    j["lim_sigma_s_k"] = N.limSigmaSk;
+    j["hc_eff"] = N.hcEff;
+    j["Ac_eff"] = N.AcEff;
+    j["rho_p_eff"] = N.rhoPEff;
+    j["sr_max"] = N.srMax;
+    j["eps_razlika"] = N.epsRazlika;
+    j["wk"] = N.wk;
+    j["wmax"] = N.wmax;
+    j["As_min"] = N.AsMin;
+    j["kc"] = N.kc;
+    j["k"] = N.k;
+    const auto& z = N.Zadovoljava;
+    j["zadovoljava"] = {{"sigma_c_qp", z.sigmaCqp}, {"sigma_c_k", z.sigmaCk}, {"sigma_s_k", z.sigmaSk},
+                        {"wk", z.wk}, {"As_min", z.AsMin}};
+    j["sve"] = N.Sve;
+    return j;
+}
+
+// Why the stresses and cracks are withheld, as the result gives a refusal; null when they
+// are not.
+nlohmann::ordered_json WithheldJson(const TCheck& withheld) {
+    if (!withheld) return nullptr;
+    nlohmann::ordered_json j;
+    j["kod"] = static_cast<int>(withheld->Code);
+    j["polje"] = withheld->Field.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(withheld->Field);
+    j["poruka"] = Cp1250ToUtf8(ErrorMessage(withheld->Code));
+    return j;
+}
+
 nlohmann::ordered_json FallbacksJson(const std::vector<TFallback>& fallbacks) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const TFallback& f : fallbacks) {
@@ -218,6 +257,9 @@ nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TU
     j["ulaz"] = UlazJson(U);
     j["rezultat"] = RezultatJson(R);
     j["dodatno"] = D ? DodatnoJson(*D) : nlohmann::ordered_json(nullptr);
+    j["naprezanja_pukotine"] =
+        D && D->NaprezanjaPukotine ? NaprezanjaPukotineJson(*D->NaprezanjaPukotine) : nlohmann::ordered_json(nullptr);
+    j["naprezanja_pukotine_greska"] = D ? WithheldJson(D->NaprezanjaUskracena) : nlohmann::ordered_json(nullptr);
     j["upozorenja"] = FallbacksJson(fallbacks);
     return j;
 }

@@ -19,6 +19,13 @@ namespace tesvan {
 // "dodatno" is {"razvoj": [{"t", "fi", "epscs", "vm", "vcs", "vtot"}...], "prirast": null
 // or {"tp", "vtp", "dv", "dvlim", "zadovoljava"}, "As1min", "As1potr" (null when not
 // reachable), "As1max"} in days, cm and cm2; D is nothing when the calculation failed.
+// "naprezanja_pukotine" is {"Mk" (kNm), "sigma_c_qp", "sigma_s_qp", "sigma_c_k", "sigma_s_k",
+// "lim_sigma_c_qp", "lim_sigma_c_k" (null where 7.2(2) does not apply), "lim_sigma_s_k" (N/mm2,
+// compression positive), "hc_eff" (cm), "Ac_eff" (cm2), "rho_p_eff", "sr_max" (mm),
+// "eps_razlika", "wk", "wmax" (mm), "As_min" (cm2), "kc", "k", "zadovoljava": {"sigma_c_qp",
+// "sigma_c_k", "sigma_s_k", "wk", "As_min"}, "sve"}, null when the calculation failed or they
+// are withheld; "naprezanja_pukotine_greska" then says why as {"kod", "polje", "poruka"}, else
+// null.
 // "upozorenja" holds each fallback as {"kljuc", "tekst", "predugo" (the text went on beyond
 // what is read), "uzeto" (the value used), "poruka" (FallbackText)}, [] when none. Texts
 // are converted from Windows-1250 to UTF-8; numbers are doubles (dump prints them so that

@@ -6,6 +6,7 @@
 #include "core/additional_lines.h"
 #include "core/case_file.h"
 #include "core/result_lines.h"
+#include "core/stresses_cracks_lines.h"
 #include "base/cp1250.h"
 #include "base/shown_text.h"
 #include "pictures/pictures.h"
@@ -105,6 +106,10 @@ void TCaseRunner::PrintList(const std::string& name, const TUlaz& U, const TRezu
         out_ << finishes->Line1 << '\n' << finishes->Line2 << '\n';
     const TVerdict member = MemberVerdictLines(R, D, ".");
     out_ << member.Line1 << '\n' << member.Line2 << '\n';
+    out_ << '\n';
+    for (const std::string& line : StressesCracksLines(U, D, ".")) out_ << line << '\n';
+    const TVerdict cracks = StressesCracksVerdict(D, ".");
+    out_ << cracks.Line1 << '\n' << cracks.Line2 << '\n';
 }
 
 }  // namespace tesvan

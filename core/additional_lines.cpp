@@ -39,9 +39,9 @@ std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D
     add("Minimalna armatura As1,min", D.As1min, "cm2");
     add("Najveca armatura As1,max", D.As1max, "cm2");
     if (D.As1potr)
-        add("Potrebna armatura As1,potr", *D.As1potr, "cm2");
+        add("Potrebna As1,potr (samo progib)", *D.As1potr, "cm2");
     else
-        AddResultTextLine(lines, "Potrebna armatura As1,potr", "nedostizna", "");
+        AddResultTextLine(lines, "Potrebna As1,potr (samo progib)", "nedostizna", "");
     add("Usvojena armatura As1", U.As1, "cm2");
 
     const TPoDuljini& P = D.PoDuljini;

@@ -24,9 +24,9 @@ std::string DaysText(double days, std::string_view separator);
 // v_tot at every age of the development table ("Progib v_tot, t = 28 dana"), or the line
 // saying why it is withheld; then, with the
 // check after finishes, v_tp, the increment and its limit L/granica2; then As1,min, As1,max
-// and As1,potr ("nedostizna" when no reinforcement up to As1,max reaches the limits); then
-// the deflection along the member at its point and its largest, with its notes, or why
-// there is none.
+// and As1,potr of the deflection limits alone ("nedostizna" when no reinforcement up to
+// As1,max reaches them); then the deflection along the member at its point and its
+// largest, with its notes, or why there is none.
 std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D, std::string_view separator);
 
 // "Prirast progiba nakon tp: 0.61 cm  <=  1.60 cm" (">" when it fails) and "Prirast progiba

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/checks.h"
+
 namespace tesvan {
 
 namespace {
@@ -39,11 +41,19 @@ TDodatno CalculateAdditional(const TUlaz& U, const TRezultat& R) {
         D.PrirastUskracen = "Prirast progiba nakon tp nije odreden: progib pri ugradnji pregrada nije konacan broj.";
         D.Prirast.reset();
     }
+
+    // A refused crack input or an overflow costs these checks only, not the deflection.
+    D.NaprezanjaUskracena = CheckCrackInputs(U);
+    if (!D.NaprezanjaUskracena) {
+        const TNaprezanjaPukotine N = StressesCracks(U, R);
+        D.NaprezanjaUskracena = CheckStressesCracksFinite(N);
+        if (!D.NaprezanjaUskracena) D.NaprezanjaPukotine = N;
+    }
     return D;
 }
 
 bool CasePasses(const TRezultat& R, const TDodatno& D) {
-    return Passes(R, D.Prirast) && D.PrirastUskracen.empty();
+    return Passes(R, D.Prirast) && D.PrirastUskracen.empty() && D.NaprezanjaPukotine && D.NaprezanjaPukotine->Sve;
 }
 
 }  // namespace tesvan

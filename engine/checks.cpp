@@ -85,14 +85,17 @@ TCheck CheckSpanMoment(double MEd, double k) {
     return std::nullopt;
 }
 
-const char* CheckCrackInputs(const TUlaz& U) {
+TCheck CheckCrackInputs(const TUlaz& U) {
+    using enum TErrorCode;
     if (!(U.Izlozenost >= 0 && U.Izlozenost < static_cast<int>(ExposureClasses.size())))
-        return "Nije odabran razred izlozenosti.";
-    if (!(U.fis > 0)) return "Promjer sipki fis mora biti veci od nule.";
+        return Fail(ExposureClass, "Izlozenost");
+    // Not ranges of the field table, which Calculate checks: these refuse only the
+    // stresses and cracks.
+    if (!(U.fis > 0)) return Fail(BarDiameter, "fis");
     // fis is in mm, c and h in cm.
-    if (!(U.c > 0 && U.c + U.fis / 20 < U.h)) return "Zastitni sloj c mora biti 0 < c < h - fis/2.";
-    if (!(U.s > 0)) return "Razmak sipki s mora biti veci od nule.";
-    return nullptr;
+    if (!(U.c > 0 && U.c + U.fis / 20 < U.h)) return Fail(BarCover, "c");
+    if (!(U.s > 0)) return Fail(BarSpacing, "s");
+    return std::nullopt;
 }
 
 namespace {
@@ -138,18 +141,19 @@ TCheck CheckResultFinite(const TRezultat& R) {
     return std::nullopt;
 }
 
-const char* CheckStressesCracksFinite(const TNaprezanjaPukotine& N) {
+TCheck CheckStressesCracksFinite(const TNaprezanjaPukotine& N) {
     // Every number of the record; a new field must be added here.
     const double numbers[] = {
-        N.Mk,         N.sigmaCqp,    N.sigmaSqp, N.sigmaCk,  N.sigmaSk0,  N.sigmaSkE,
+        N.Mk,         N.sigmaCqp,    N.sigmaSqp, N.xK,       N.IK,
+        N.sigmaCk,    N.sigmaSk0,    N.sigmaSkE,
         N.sigmaSk,    N.limSigmaCqp, N.limSigmaCk.value_or(0), N.fyk,   N.limSigmaSk,
         N.hcEff,      N.AcEff,       N.rhoPEff,  N.srMax,    N.epsRazlika, N.wk,
         N.wmax,       N.k,           N.kc,       N.ActHrbat, N.ActPojas,  N.Fcr,
         N.AsMin,
     };
     for (double v : numbers)
-        if (!std::isfinite(v)) return ErrorMessage(TErrorCode::NotFinite).data();
-    return nullptr;
+        if (!std::isfinite(v)) return Fail(TErrorCode::NotFinite);
+    return std::nullopt;
 }
 
 }  // namespace tesvan

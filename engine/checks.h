@@ -35,14 +35,15 @@ TCheck CheckSpanMoment(double MEd, double k);
 
 // The inputs of the stresses and cracks (StressesCracks), which Calculate does not use:
 // exposure class, bar diameter fis, cover c (c + fis/20 < h: the bars lie in the
-// section) and spacing s.
-const char* CheckCrackInputs(const TUlaz& U);
+// section) and spacing s. CalculateAdditional runs it; a failure withholds only the
+// stresses and cracks.
+TCheck CheckCrackInputs(const TUlaz& U);
 
 // After the last step: every number of the result, R.Puz included, must be finite.
 TCheck CheckResultFinite(const TRezultat& R);
 
 // The same for the stresses and cracks, which extreme inputs can overflow although the
 // deflection check's numbers stay finite.
-const char* CheckStressesCracksFinite(const TNaprezanjaPukotine& N);
+TCheck CheckStressesCracksFinite(const TNaprezanjaPukotine& N);
 
 }  // namespace tesvan

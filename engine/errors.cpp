@@ -6,7 +6,7 @@ namespace tesvan {
 
 namespace {
 
-constexpr std::array<std::string_view, 27> Messages{
+constexpr std::array<std::string_view, 31> Messages{
     "",
     "Nije odabran razred betona.",
     "Dimenzije presjeka moraju biti vece od nule.",
@@ -34,6 +34,10 @@ constexpr std::array<std::string_view, 27> Messages{
     "Gornja armatura nad lezajima As3 mora biti >= 0.",
     "Provjerite gornju armaturu nad lezajima As3 i udaljenost d2.",
     "Vrijednost je izvan razumnog raspona.",
+    "Nije odabran razred izlozenosti.",
+    "Promjer sipki fis mora biti veci od nule.",
+    "Zastitni sloj c mora biti 0 < c < h - fis/2.",
+    "Razmak sipki s mora biti veci od nule.",
 };
 
 }  // namespace

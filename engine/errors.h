@@ -37,6 +37,11 @@ enum class TErrorCode : int {
     TopSteel = 24,          // systems 7, 10: As3 < 0
     TopSteelCover = 25,     // systems 7, 10 with top bars: d2 outside 0 < d2 < h - d1
     OutOfRange = 26,        // a value outside the sensible range of its field
+    // The inputs of the stresses and cracks, whose refusal withholds only them.
+    ExposureClass = 27,     // no exposure class chosen
+    BarDiameter = 28,       // fis not > 0
+    BarCover = 29,          // c not in 0 < c < h - fis/2
+    BarSpacing = 30,        // s not > 0
 };
 
 // The message of a code (Windows-1250, ASCII); empty for None.

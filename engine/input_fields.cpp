@@ -101,17 +101,17 @@ std::vector<TInputField> MakeFields() {
         {"granica", Number, &U::granica, "Granicni progib L /", "", "granicni progib", Always, {System, 7, 6}},
         {"tp", Number, &U::tp, "Ugradnja pregrada tp (dana):", "dana", "tp", ComputedCreep, {Creep, 4, 6}},
         {"granica2", Number, &U::granica2, "Granicni prirast L /", "", "granicni prirast", AfterFinishes, {Creep, 4, 6}},
-        // The crack check's inputs, not yet in the file or the form.
-        {"fis", Number, &U::fis, "", "mm", "", Always, {}, false},
-        {"c", Number, &U::c, "", "cm", "", Always, {}, false},
-        {"s", Number, &U::s, "", "cm", "", Always, {}, false},
-        {"Izlozenost", Choice, &U::Izlozenost, "", "", "", Always, {}, false, ExposureChoices},
         // The top steel over the supports, for the deflection along the member.
         {"As3", Number, &U::As3, "Gornja armatura nad lezajima As3 (cm2), 0 = As2:", "cm2", "As3", SupportMoments,
          {System, 6, 7}},
         // The part of G applied at tp, for the check after finishes.
         {"Gp", Number, &U::Gp, "Stalno nakon ugradnje pregrada Gp (kN/m):", "kN/m", "Gp", AfterFinishes,
          {Creep, 5, 6}},
+        // The tension bars and the exposure, for the stresses and cracks.
+        {"fis", Number, &U::fis, "fis (mm):", "mm", "fis", Always, {Section, 6, 4}},
+        {"c", Number, &U::c, "c (cm):", "cm", "c", Always, {Section, 6, 4}},
+        {"s", Number, &U::s, "s (cm):", "cm", "s", Always, {Section, 6, 4}},
+        {"Izlozenost", Choice, &U::Izlozenost, "Izlozenost:", "", "", Always, {Section, 6}, true, ExposureChoices},
     };
     const auto range = [&f](std::string_view key, TFieldRange r) {
         std::find_if(f.begin(), f.end(), [key](const TInputField& field) { return field.Key == key; })->Range = r;
@@ -146,6 +146,9 @@ std::vector<TInputField> MakeFields() {
     for (const char* key : {"G", "Q", "MAg", "MAq", "MBg", "MBq", "Gp"}) sensible(key, -1e5, 1e5);
     sensible("granica", 1, 100000);
     sensible("granica2", 1, 100000);
+    sensible("fis", 0, 100);
+    sensible("c", 0, 100);
+    sensible("s", 0, 1000);
     return f;
 }
 

@@ -60,17 +60,17 @@ struct TUlaz {
                                 // check after finishes; else t0 <= tp < t (computed creep)
     double granica2 = 500;      // the x of the limit L/x of the deflection increment after tp,
                                 // > 0 when tp is set
-    // The tension bars and the exposure, for the stresses and cracks.
-    double fis = 20;            // mm, diameter of the tension bars, > 0
-    double c = 3;               // cm, concrete cover to the tension bars, > 0 and c + fis/20 < h
-    double s = 5;               // cm, spacing of the tension bars, > 0
-    int Izlozenost = 1;         // exposure class, index 0..14 into ExposureClasses (1 = XC1)
     double As3 = 0;             // cm2, top reinforcement over the supports of systems 7 and 10, in
                                 // tension where the moment is hogging, at d2 from the top; >= 0;
                                 // 0 means as As2. Only the deflection along the member uses it
     double Gp = 0;              // the part of G applied at tp (finishes, partitions), unit of G,
                                 // 0 <= Gp <= G when tp is set (computed creep); only the check
                                 // after finishes uses it
+    // The tension bars and the exposure, for the stresses and cracks.
+    double fis = 20;            // mm, diameter of the tension bars, > 0
+    double c = 3;               // cm, concrete cover to the tension bars, > 0 and c + fis/20 < h
+    double s = 5;               // cm, spacing of the tension bars, > 0
+    int Izlozenost = 1;         // exposure class, index 0..14 into ExposureClasses (1 = XC1)
 };
 
 // Creep and shrinkage per EN 1992-1-1, 3.1.4 and Annex B, every intermediate kept.

@@ -92,6 +92,8 @@ void SetStresses(const TUlaz& U, const TRezultat& R, TNaprezanjaPukotine& N) {
         const TUncrackedSection s = UncrackedSection(U, R, R.alfae0);
         short0 = {s.y, s.I};
     }
+    N.xK = short0.y;
+    N.IK = short0.I;
     N.sigmaCk = ConcreteStress(N.Mk, short0);
     N.sigmaSk0 = SteelStress(N.Mk, R.alfae0, d, short0);
     N.sigmaSkE = SteelStress(N.Mk, R.alfae, d, N.RaspucanoK ? cracked : uncracked);

@@ -21,6 +21,8 @@ struct TNaprezanjaPukotine {
     // Stresses (7.2)
     double sigmaCqp = 0;               // MPa, concrete under MEd with alfae
     double sigmaSqp = 0;               // MPa, As1 under MEd with alfae
+    double xK = 0;                     // cm, neutral axis under Mk with alfae0 (state as RaspucanoK)
+    double IK = 0;                     // cm4, second moment about it
     double sigmaCk = 0;                // MPa, concrete under Mk with alfae0
     double sigmaSk0 = 0;               // MPa, As1 under Mk with alfae0
     double sigmaSkE = 0;               // MPa, As1 under Mk with alfae
@@ -66,7 +68,8 @@ double CrackWidthLimit(int izlozenost);
 bool LimitsCharacteristicConcreteStress(int izlozenost);
 
 // The stresses and cracks of the case U with its successful result R (R.Ok). U must
-// have passed CheckCrackInputs; Calculate does not check those inputs.
+// have passed CheckCrackInputs; Calculate does not check those inputs (CalculateAdditional
+// does).
 TNaprezanjaPukotine StressesCracks(const TUlaz& U, const TRezultat& R);
 
 }  // namespace tesvan

@@ -9,6 +9,7 @@
 #include "core/member_chart.h"
 #include "core/number_text.h"
 #include "core/result_lines.h"
+#include "core/stresses_cracks_lines.h"
 #include "base/cp1250.h"
 #include "engine/checks.h"
 
@@ -56,15 +57,22 @@ void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidt
     // A requirement of the limits, shown beside the provided As1, which may meet it or not.
     const std::string provided = Cp1250ToUtf8(FormatDecimals(r.Case.As1, 2, separator)) + " cm2";
     r.As1Potr = r.Additional.As1potr
-                    ? "Potrebna armatura As1,potr = " +
+                    ? "Za progib potrebna As1,potr = " +
                           Cp1250ToUtf8(FormatDecimals(*r.Additional.As1potr, 2, separator)) +
                           " cm2 (usvojeno As1 = " + provided + ")"
-                    : "Potrebna armatura: nedostizna do As1,max (usvojeno " + provided + ")";
+                    : "Za progib As1,potr nedostizna do As1,max (usvojeno " + provided + ")";
     r.Member = Shown(MemberVerdictLines(r.Result, r.Additional, separator));
     if (r.Additional.PoDuljini.Ok)
         r.MemberChartSvg =
             ChartSvg(MemberDeflectionChart(r.Case, r.Result, r.Additional.PoDuljini), chartWidth, chartHeight);
-    r.AdditionalLines = Utf8Lines(AdditionalResultLines(r.Case, r.Additional, separator));
+    std::vector<std::string> lines = AdditionalResultLines(r.Case, r.Additional, separator);
+    const std::vector<std::string> stresses = StressesCracksLines(r.Case, r.Additional, separator);
+    if (!stresses.empty()) {
+        lines.emplace_back();
+        lines.insert(lines.end(), stresses.begin(), stresses.end());
+    }
+    r.AdditionalLines = Utf8Lines(lines);
+    r.StressesCracks = Shown(StressesCracksVerdict(r.Additional, separator));
 }
 
 }  // namespace

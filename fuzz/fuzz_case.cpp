@@ -11,10 +11,10 @@
 #include "core/additional_lines.h"
 #include "core/case_file.h"
 #include "core/result_lines.h"
+#include "core/stresses_cracks_lines.h"
 #include "engine/additional_results.h"
 #include "engine/checks.h"
 #include "engine/member_deflection.h"
-#include "engine/stresses_cracks.h"
 #include "report/report.h"
 
 namespace tesvan::fuzz {
@@ -86,7 +86,8 @@ TOutcome RunCase(const std::uint8_t* data, std::size_t size) {
     for (const std::string& line : AdditionalResultLines(U, D, ".")) ExpectReadable(line);
     if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, ".")) ExpectReadable(finishes->Line1);
 
-    (void)StressesCracks(U, R);
+    for (const std::string& line : StressesCracksLines(U, D, ".")) ExpectReadable(line);
+    ExpectReadable(StressesCracksVerdict(D, ".").Line1);
     (void)MemberDeflection(U, R);
 
     // A report the writer refuses is a message to the user, not a fault of memory or of

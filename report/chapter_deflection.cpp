@@ -207,6 +207,40 @@ void AddNotesSection(TReportContext& c) {
     for (const TNote& note : c.R.Napomene) c.Doc.AddBody(Paragraph(Run("\\minus{} " + note.Text)));
 }
 
+namespace {
+
+// "3,44 \le 11,25 N/mm²", or "... > ..." and the word that it fails.
+std::string CheckedCell(double value, int decimals, bool holds, double limit, const char* unit) {
+    return FormatNumber(value, decimals) + (holds ? " \\le{} " : " > ") + FormatNumber(limit, 2) + " " + unit +
+           (holds ? "" : " NE ZADOVOLJAVA");
+}
+
+// A row per check of the stresses and cracks, then their verdict; withheld, that it is not
+// determined.
+void AddStressesCracksRows(const TReportContext& c, std::vector<std::string>& rows) {
+    if (!c.D.NaprezanjaPukotine) {
+        rows.push_back("Ocjena naprezanja i pukotina|nije određena");
+        return;
+    }
+    const TNaprezanjaPukotine& N = *c.D.NaprezanjaPukotine;
+    const auto& z = N.Zadovoljava;
+    const char* const stress = "N/mm\\sup2";
+    rows.push_back("Naprezanje betona \\sigma_{c,qp} (granica 0,45 f_{ck})|" +
+                   CheckedCell(N.sigmaCqp, 2, z.sigmaCqp, N.limSigmaCqp, stress));
+    rows.push_back("Naprezanje betona \\sigma_{c,k} (granica 0,6 f_{ck})|" +
+                   (N.limSigmaCk ? CheckedCell(N.sigmaCk, 2, z.sigmaCk, *N.limSigmaCk, stress)
+                                 : FormatNumber(N.sigmaCk, 2) + " " + stress + ", bez granice (" +
+                                       ExposureClasses[c.U.Izlozenost] + ")"));
+    rows.push_back("Naprezanje armature \\sigma_{s,k} (granica 0,8 f_{yk})|" +
+                   CheckedCell(N.sigmaSk, 2, z.sigmaSk, N.limSigmaSk, stress));
+    rows.push_back("Širina pukotina w_{k} (granica w_{max})|" + CheckedCell(N.wk, 3, z.wk, N.wmax, "mm"));
+    rows.push_back("Minimalna armatura A_{s,min} (najviše A_{s1})|" +
+                   CheckedCell(N.AsMin, 2, z.AsMin, c.U.As1, "cm\\sup2"));
+    rows.push_back(N.Sve ? "Ocjena naprezanja i pukotina|zadovoljava" : "Ocjena naprezanja i pukotina|NE ZADOVOLJAVA");
+}
+
+}  // namespace
+
 void AddSummarySection(TReportContext& c) {
     const TUlaz& U = c.U;
     const TRezultat& R = c.R;
@@ -231,7 +265,7 @@ void AddSummarySection(TReportContext& c) {
     } else if (!c.D.PrirastUskracen.empty()) {
         rows.push_back("Ocjena prirasta|nije određena");
     }
-    rows.push_back("Potrebna armatura A_{s1,potr}|" +
+    rows.push_back("Potrebna armatura za progib A_{s1,potr}|" +
                    (c.D.As1potr ? FormatNumber(*c.D.As1potr, 2) + " cm\\sup2" : std::string("nedostižna")));
     rows.push_back("Usvojena armatura A_{s1}|" + FormatNumber(U.As1, 2) + " cm\\sup2");
     if (const TPoDuljini& P = c.D.PoDuljini; P.Ok) {
@@ -240,6 +274,7 @@ void AddSummarySection(TReportContext& c) {
     } else {
         rows.push_back("Ocjena po duljini|nije određena");
     }
+    AddStressesCracksRows(c, rows);
     c.Doc.AddBody(ReportTable(rows, {9.0, 4.0}));
 }
 

@@ -96,7 +96,8 @@ void AddReinforcementChapter(TReportContext& c) {
         TextRun("Potrebna armatura je najmanja vlačna armatura od "),
         InlineMath(Sym("A", "s1,min")),
         TextRun(" naviše (u koracima od 0,01 cm\\sup2, uz ostale podatke nepromijenjene) s kojom proračun "
-                "zadovoljava " + Limits(c) + "; uz nju je usvojena armatura:"),
+                "zadovoljava " + Limits(c) + ". Ona odgovara samo progibu; naprezanja i pukotine uz usvojenu "
+                "armaturu provjerava poglavlje 12. Uz nju je usvojena armatura:"),
     }));
     const bool enough = *D.As1potr <= U.As1;
     c.Doc.AddBody(DisplayEquation(MathEquality({potr, SquareCentimetres(*D.As1potr)}) +

@@ -13,7 +13,8 @@ namespace tesvan {
 struct TReportContext {
     const TUlaz& U;
     const TRezultat& R;
-    const TDodatno& D;     // development, check after finishes, reinforcement, member
+    const TDodatno& D;     // development, check after finishes, reinforcement, member,
+                           // stresses and cracks
     TDocx& Doc;
     PictureSource Pictures;
     double SpanM;          // m, TUlaz::L as stored
@@ -38,6 +39,7 @@ void AddNotesSection(TReportContext& c);              // Napomene (only with not
 void AddDevelopmentChapter(TReportContext& c);        // 10. Razvoj progiba u vremenu
 void AddReinforcementChapter(TReportContext& c);      // 11. Potrebna armatura
 void AddMemberChapter(TReportContext& c);             // 12. Progib integracijom ... po duljini
+void AddStressesCracksChapter(TReportContext& c);     // 13. Naprezanja i širina pukotina
 void AddSummarySection(TReportContext& c);            // Sažetak rezultata
 
 // The grade's name; the calculation never checks the index, and one outside the list

@@ -37,7 +37,8 @@ void BuildReport(TDocx& doc, const TUlaz& U, const TRezultat& R, const TDodatno&
     doc.AddBody(Sentence(
         "Proračun progiba armiranobetonskog elementa metodom zakrivljenosti prema HRN EN 1992-1-1, "
         "točka 7.4.3. Djelovanja se uzimaju za kvazi-stalnu kombinaciju, a utjecaji puzanja i "
-        "skupljanja betona prema točki 3.1.4 i Dodatku B."));
+        "skupljanja betona prema točki 3.1.4 i Dodatku B. Uz progib se provjeravaju naprezanja (točka 7.2) "
+        "i širina pukotina (točka 7.3)."));
 
     AddMaterialsChapter(c);
     AddCrossSectionChapter(c);
@@ -52,6 +53,7 @@ void BuildReport(TDocx& doc, const TUlaz& U, const TRezultat& R, const TDodatno&
     AddDevelopmentChapter(c);
     AddReinforcementChapter(c);
     AddMemberChapter(c);
+    AddStressesCracksChapter(c);
     AddSummarySection(c);
 }
 

@@ -172,6 +172,7 @@ val Calculation(const val& values, const std::string& localeSeparator, double ch
     object.set("member", Verdict(shown.Member));
     object.set("memberChartSvg", shown.MemberChartSvg);
     object.set("additionalLines", Strings(shown.AdditionalLines));
+    object.set("stressesCracks", Verdict(shown.StressesCracks));
     LastResult = std::move(shown);
     return object;
 }

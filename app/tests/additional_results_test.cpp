@@ -1,5 +1,7 @@
 // The area of the additional results: the development chart, the verdict of the check
-// after finishes and the reinforcement, after "Proracun" and cleared with the result.
+// after finishes, the reinforcement and the stresses and cracks, after "Proracun" and
+// cleared with the result.
+#include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -7,6 +9,7 @@
 #include <QRadioButton>
 
 #include "core/additional_lines.h"
+#include "core/stresses_cracks_lines.h"
 #include "app/tests/window_test_support.h"
 #include "app/window/svg_picture.h"
 
@@ -36,11 +39,11 @@ private slots:
         // The imposed load arrives at tp: the increment counts from stage 1 alone.
         QTest::newRow("passes") << "400" << "Prirast progiba nakon tp: 1.80 cm  <=  2.00 cm"
                                 << "Prirast progiba nakon ugradnje pregrada zadovoljava."
-                                << "Potrebna armatura As1,potr = 13.37 cm2 (usvojeno As1 = 15.71 cm2)"
+                                << "Za progib potrebna As1,potr = 13.37 cm2 (usvojeno As1 = 15.71 cm2)"
                                 << QColor(0, 128, 0);
         QTest::newRow("fails") << "2000" << "Prirast progiba nakon tp: 1.80 cm  >  0.40 cm"
                                << "Prirast progiba nakon ugradnje pregrada ne zadovoljava!"
-                               << "Potrebna armatura: nedostizna do As1,max (usvojeno 15.71 cm2)"
+                               << "Za progib As1,potr nedostizna do As1,max (usvojeno 15.71 cm2)"
                                << QColor(255, 0, 0);
     }
 
@@ -64,8 +67,11 @@ private slots:
         QCOMPARE(Colour(w, "lblRez1"), QColor(0, 128, 0));  // the deflection itself is within L/250
 
         const TDodatno D = CalculateAdditional(w.Form.Case(), w.Form.Result());
-        QCOMPARE(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().split(QLatin1Char('\n')),
-                 ListLines(AdditionalResultLines(w.Form.Case(), D, ".")));
+        std::vector<std::string> lines = AdditionalResultLines(w.Form.Case(), D, ".");
+        lines.emplace_back();
+        const std::vector<std::string> cracks = StressesCracksLines(w.Form.Case(), D, ".");
+        lines.insert(lines.end(), cracks.begin(), cracks.end());
+        QCOMPARE(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().split(QLatin1Char('\n')), ListLines(lines));
         QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->PictureName(), QStringLiteral("Razvoj"));
         QVERIFY(!w.Child<TSvgPicture>("imgRazvoj")->DrawingRect().isEmpty());
     }
@@ -93,7 +99,7 @@ private slots:
         QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty(), given);
         // The requirement, then the provided steel beside it.
         QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().contains(
-            QStringLiteral("Potrebna armatura As1,potr                ") + required +
+            QStringLiteral("Potrebna As1,potr (samo progib)           ") + required +
             QStringLiteral(" cm2\nUsvojena armatura As1                     15.71 cm2\n")));
     }
 
@@ -106,7 +112,8 @@ private slots:
         QVERIFY(!w.Form.HasResult());
         QVERIFY(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty());
         QVERIFY(w.Child<TSvgPicture>("imgPoDuljini")->IsEmpty());
-        for (const char* label : {"lblPrirast1", "lblPrirast2", "lblAs1Potr", "lblPoDuljini1", "lblPoDuljini2"})
+        for (const char* label : {"lblPrirast1", "lblPrirast2", "lblAs1Potr", "lblPoDuljini1", "lblPoDuljini2",
+                                  "lblPukotine1", "lblPukotine2"})
             QVERIFY(w.Child<QLabel>(label)->text().isEmpty());
         QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().isEmpty());
     }
@@ -154,7 +161,44 @@ private slots:
         w.Child<QPushButton>("btnProracun")->click();
         QCOMPARE(w.Child<QLabel>("lblPrirast1")->text(), QStringLiteral("Prirast progiba nakon tp: 1,80 cm  >  1,60 cm"));
         QCOMPARE(w.Child<QLabel>("lblAs1Potr")->text(),
-                 QStringLiteral("Potrebna armatura As1,potr = 19,11 cm2 (usvojeno As1 = 15,71 cm2)"));
+                 QStringLiteral("Za progib potrebna As1,potr = 19,11 cm2 (usvojeno As1 = 15,71 cm2)"));
+    }
+
+    // The window shows the stresses and cracks' verdict in the verdict colours, and a refused
+    // crack input withholds only them, with the reason.
+    void TheStressesAndCracksWithTheirVerdict() {
+        TWindow w;
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        QCOMPARE(w.Child<QLabel>("lblPukotine1")->text(), QStringLiteral("Sirina pukotina w_k: 0.224 mm  <=  0.40 mm"));
+        QCOMPARE(w.Child<QLabel>("lblPukotine2")->text(), QStringLiteral("Naprezanja i pukotine zadovoljavaju."));
+        QCOMPARE(Colour(w, "lblPukotine2"), QColor(0, 128, 0));
+        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().contains(
+            QStringLiteral("\nSirina pukotina w_k                       0.224 mm     <=  0.40 (w_max)\n")));
+
+        // The crack width alone fails (the engine's hand-worked case).
+        w.Child<QRadioButton>("rbPuzanjeEN0")->click();
+        SetText(w, "edFi", QStringLiteral("2.5"));
+        SetText(w, "edQ", QStringLiteral("14"));
+        w.Child<QComboBox>("cbIzlozenost")->setCurrentText(QStringLiteral("XC3"));
+        SetText(w, "edS", QStringLiteral("40"));
+        SetText(w, "edFis", QStringLiteral("32"));
+        SetText(w, "edC", QStringLiteral("6"));
+        SetText(w, "edD1", QStringLiteral("8"));
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        QCOMPARE(w.Child<QLabel>("lblPukotine2")->text(), QStringLiteral("Naprezanja i pukotine ne zadovoljavaju: w_k!"));
+        QCOMPARE(Colour(w, "lblPukotine1"), QColor(255, 0, 0));
+        QCOMPARE(Colour(w, "lblRez2"), QColor(0, 128, 0));  // the deflection still holds
+        QVERIFY(w.Log.Warnings.isEmpty());
+
+        SetText(w, "edC", QStringLiteral("0"));
+        w.Child<QPushButton>("btnProracun")->click();
+        QVERIFY(w.Form.HasResult());
+        QVERIFY(w.Log.Warnings.isEmpty());
+        QCOMPARE(w.Child<QLabel>("lblPukotine1")->text(), QStringLiteral("Zastitni sloj c mora biti 0 < c < h - fis/2."));
+        QCOMPARE(w.Child<QLabel>("lblPukotine2")->text(), QStringLiteral("Naprezanja i pukotine nije moguce provjeriti!"));
+        QCOMPARE(Colour(w, "lblPukotine2"), QColor(255, 0, 0));
     }
 };
 

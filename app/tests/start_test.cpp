@@ -25,7 +25,7 @@ private slots:
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Tesvan"));
         QCOMPARE(w.Form.windowTitle(),
                  QStringLiteral("Proracun progiba armiranobetonskih greda i ploca prema EN 1992-1-1"));
-        QCOMPARE(w.Form.size(), QSize(960, 928));
+        QCOMPARE(w.Form.size(), QSize(960, 1010));
         QCOMPARE(w.Form.minimumSize(), w.Form.maximumSize());
         QCOMPARE(w.Form.font().family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(w.Form.font().pointSize(), 8);
@@ -157,11 +157,11 @@ private slots:
         TWindow w;
         const QStringList expected = {
             "edNaslov", "cbBeton", "cbArmatura", "rbPresjekP", "rbPresjekT", "edBw", "edH", "edBeff",
-            "edHf", "edAs1", "edD1", "edAs2", "edD2", "rbPuzanjeEN1", "rbPuzanjeEN0", "edRH", "cbCement",
-            "edT0", "edTs", "edT", "edU", "edTp", "edGranica2", "edGp", "btnPuz", "edFi", "edEpscs",
-            "cbSustav", "edL", "edG", "edQ", "edMAg", "edMAq", "edMBg", "edMBq", "edA", "edAs3", "edPsi2",
-            "edBeta", "edGranica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "mmRez", "tbGrafovi",
-            "mmDodatno", "btnZatvori"};
+            "edHf", "edAs1", "edD1", "edAs2", "edD2", "edFis", "edC", "edS", "cbIzlozenost", "rbPuzanjeEN1",
+            "rbPuzanjeEN0", "edRH", "cbCement", "edT0", "edTs", "edT", "edU", "edTp", "edGranica2", "edGp",
+            "btnPuz", "edFi", "edEpscs", "cbSustav", "edL", "edG", "edQ", "edMAg", "edMAq", "edMBg", "edMBq",
+            "edA", "edAs3", "edPsi2", "edBeta", "edGranica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj",
+            "mmRez", "tbGrafovi", "mmDodatno", "btnZatvori"};
         QStringList chain;
         QWidget* widget = w.Child<QWidget>("edNaslov");
         do {

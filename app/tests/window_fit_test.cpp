@@ -18,7 +18,7 @@ using namespace tesvan::test;
 
 namespace {
 
-const QSize Content(960, 928);
+const QSize Content(960, 1010);
 
 QScrollArea* Area(TWindow& w) {
     return w.Form.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
@@ -46,9 +46,12 @@ private slots:
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QSize>("size");
         QTest::newRow("tall screen") << QRect(0, 0, 1280, 1024) << QMargins() << Content;
-        QTest::newRow("tall screen, panel and frame")
-            << QRect(0, 27, 1280, 997) << QMargins(4, 30, 4, 4) << Content;
-        QTest::newRow("just the content") << QRect(0, 0, 960, 928) << QMargins() << Content;
+        QTest::newRow("full HD, panel and frame")
+            << QRect(0, 27, 1920, 1053) << QMargins(4, 30, 4, 4) << Content;
+        // With the bars and exposure the content no longer fits 1280 x 1024 beside a panel.
+        QTest::newRow("1280x1024, panel and frame")
+            << QRect(0, 27, 1280, 997) << QMargins(4, 30, 4, 4) << QSize(974, 963);
+        QTest::newRow("just the content") << QRect(0, 0, 960, 1010) << QMargins() << Content;
         QTest::newRow("unknown screen") << QRect() << QMargins() << Content;
         // Too low: a vertical scroll bar, for which the window grows wider.
         QTest::newRow("1366x768, top panel, frame")
@@ -58,7 +61,7 @@ private slots:
         QTest::newRow("1366x768 as second screen")
             << QRect(1920, 0, 1366, 768) << QMargins() << QSize(974, 768);
         // Too narrow: a horizontal scroll bar, for which the window grows higher.
-        QTest::newRow("narrow") << QRect(0, 0, 900, 1200) << QMargins() << QSize(900, 942);
+        QTest::newRow("narrow") << QRect(0, 0, 900, 1200) << QMargins() << QSize(900, 1024);
         // The vertical bar leaves too little width: both bars, the whole room.
         QTest::newRow("one bar brings the other")
             << QRect(0, 0, 970, 700) << QMargins() << QSize(970, 700);

@@ -105,6 +105,7 @@ void TFormGlavna::ShowResult(const TFormResult& shown) {
     else
         imgPoDuljini->SetPicture(QStringLiteral("PoDuljini"), shown.MemberChartSvg);
     mmDodatno->setPlainText(Lines(shown.AdditionalLines));
+    ShowVerdict(lblPukotine1, lblPukotine2, shown.StressesCracks, plain);
 }
 
 void TFormGlavna::ClearAdditional() {
@@ -116,6 +117,8 @@ void TFormGlavna::ClearAdditional() {
     lblPoDuljini2->clear();
     imgPoDuljini->Clear();
     mmDodatno->clear();
+    lblPukotine1->clear();
+    lblPukotine2->clear();
 }
 
 }  // namespace tesvan

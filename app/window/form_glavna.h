@@ -166,7 +166,8 @@ private:
     QPushButton* btnZatvori = nullptr;
 
     // The additional results: the development chart, the check after finishes, the
-    // reinforcement and the deflection along the member with its chart.
+    // reinforcement, the deflection along the member with its chart, and the stresses and
+    // cracks.
     QGroupBox* gbDodatno = nullptr;
     QTabWidget* tabGrafovi = nullptr;
     QFrame* pnlRazvoj = nullptr;
@@ -179,6 +180,8 @@ private:
     QPlainTextEdit* mmDodatno = nullptr;
     QFrame* pnlPoDuljini = nullptr;
     TSvgPicture* imgPoDuljini = nullptr;
+    QLabel* lblPukotine1 = nullptr;
+    QLabel* lblPukotine2 = nullptr;
 };
 
 // The application-wide look: title "Tesvan" and the 8-point sans-serif font.

@@ -104,7 +104,7 @@ QPlainTextEdit* ResultMemo(QWidget* parent, const char* name, int x, int y, int 
 }  // namespace
 
 void TFormGlavna::CreateControls() {
-    sbxGlavna = ScrolledContent(*this, QSize(960, 928));
+    sbxGlavna = ScrolledContent(*this, QSize(960, 1010));
     pnlGlavna = sbxGlavna->widget();
     CreateFields();
     auto* title = new QHBoxLayout;
@@ -203,7 +203,7 @@ void TFormGlavna::CreateGradiva() {
 }
 
 void TFormGlavna::CreatePresjek() {
-    gbPresjek = Group(pnlGlavna, "gbPresjek", " Poprecni presjek ", 8, 96, 470, 236);
+    gbPresjek = Group(pnlGlavna, "gbPresjek", " Poprecni presjek ", 8, 96, 470, 264);
     auto* layout = Compact(new QGridLayout(gbPresjek));
     auto* radios = new QVBoxLayout;
     AddLine(radios, TFormGroup::Section, 0);
@@ -216,11 +216,14 @@ void TFormGlavna::CreatePresjek() {
     auto* bars = new QHBoxLayout;
     AddLine(bars, TFormGroup::Section, 5);
     layout->addLayout(bars, 5, 0, 1, 4);
+    auto* tensionBars = new QHBoxLayout;
+    AddLine(tensionBars, TFormGroup::Section, 6);
+    layout->addLayout(tensionBars, 6, 0, 1, 4);
     layout->setColumnStretch(2, 1);
 }
 
 void TFormGlavna::CreatePuzanje() {
-    gbPuzanje = Group(pnlGlavna, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 338, 470, 232);
+    gbPuzanje = Group(pnlGlavna, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 366, 470, 232);
     auto* layout = Compact(new QVBoxLayout(gbPuzanje));
     for (int line = 0; line <= 6; ++line) {
         auto* row = new QHBoxLayout;
@@ -288,7 +291,7 @@ void TFormGlavna::CreateCommands() {
 
     mmRez = ResultMemo(pnlGlavna, "mmRez", 488, 460, 464, 150);
 
-    lblInfo = Place(new QLabel(pnlGlavna), "lblInfo", 8, 574, 470, 60);
+    lblInfo = Place(new QLabel(pnlGlavna), "lblInfo", 8, 602, 470, 60);
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblInfo->setText(QString::fromLatin1(FormInfoText.data(), qsizetype(FormInfoText.size())));
@@ -296,12 +299,13 @@ void TFormGlavna::CreateCommands() {
     info.setColor(QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));  // grey, yet easy to read
     lblInfo->setPalette(info);
 
-    btnZatvori = Button(pnlGlavna, "btnZatvori", "Zatvori", 842, 896, 110, 28);
+    btnZatvori = Button(pnlGlavna, "btnZatvori", "Zatvori", 842, 974, 110, 28);
 }
 
 void TFormGlavna::CreateDodatno() {
-    gbDodatno = Group(pnlGlavna, "gbDodatno", " Razvoj progiba u vremenu, progib po duljini i potrebna armatura ", 8,
-                      636, 944, 256);
+    gbDodatno = Group(pnlGlavna, "gbDodatno",
+                      " Razvoj progiba u vremenu, progib po duljini, potrebna armatura, naprezanja i pukotine ", 8, 664,
+                      944, 306);
     // The two charts take turns in one place, so that the window still fits a screen 1080
     // pixels high; each needs 200 pixels of height at least.
     tabGrafovi = Place(new QTabWidget(gbDodatno), "tabGrafovi", 12, 18, 470, 0);
@@ -329,6 +333,11 @@ void TFormGlavna::CreateDodatno() {
     lblPoDuljini2 = Place(new QLabel(gbDodatno), "lblPoDuljini2", 494, 100, 438, 16);
     MakeBold(lblPoDuljini2, 13);
     mmDodatno = ResultMemo(gbDodatno, "mmDodatno", 494, 120, 438, 124);
+    // Under the charts and the list, as wide as the group, so that every failing check fits.
+    lblPukotine1 = Place(new QLabel(gbDodatno), "lblPukotine1", 12, 262, 920, 16);
+    MakeBold(lblPukotine1, 13);
+    lblPukotine2 = Place(new QLabel(gbDodatno), "lblPukotine2", 12, 282, 920, 16);
+    MakeBold(lblPukotine2, 13);
 }
 
 void TFormGlavna::SetTabOrder() {

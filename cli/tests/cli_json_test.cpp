@@ -8,6 +8,7 @@
 
 #include "core/case_file.h"
 #include "cli/case_json.h"
+#include "engine/stresses_cracks.h"
 #include "run_cli.h"
 #include "tests/support/test_files.h"
 
@@ -62,7 +63,8 @@ TEST(TesvanCliJson, HasEveryFieldInDeclarationOrder) {
     const std::vector<ordered_json> objects = Lines(run.Out);
     ASSERT_EQ(objects.size(), 1u);
     const ordered_json& j = objects[0];
-    EXPECT_EQ(Keys(j), (std::vector<std::string>{"datoteka", "ulaz", "rezultat", "dodatno", "upozorenja"}));
+    EXPECT_EQ(Keys(j), (std::vector<std::string>{"datoteka", "ulaz", "rezultat", "dodatno", "naprezanja_pukotine",
+                                                  "naprezanja_pukotine_greska", "upozorenja"}));
     EXPECT_EQ(j["upozorenja"], ordered_json::array());
     EXPECT_TRUE(j["datoteka"].is_null());
     EXPECT_EQ(Keys(j["ulaz"]), DeclaredFields("TUlaz"));
@@ -80,6 +82,72 @@ TEST(TesvanCliJson, HasEveryFieldInDeclarationOrder) {
     EXPECT_EQ(DeclaredFields("TPuzanjeSkupljanje").size(), 25u);
     EXPECT_TRUE(j["rezultat"]["Ok"].is_boolean());
     EXPECT_TRUE(j["ulaz"]["Presjek"].is_boolean());
+}
+
+// The default case's stresses and cracks under the names scripts read, in the units the
+// keys' comments give, against the engine's record.
+TEST(TesvanCliJson, GivesTheStressesAndCracks) {
+    const TCliRun run = RunCli({"--json", "--default"});
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const ordered_json j = Lines(run.Out).at(0);
+    EXPECT_TRUE(j["naprezanja_pukotine_greska"].is_null());
+    const ordered_json& n = j["naprezanja_pukotine"];
+    EXPECT_EQ(Keys(n), (std::vector<std::string>{"Mk", "sigma_c_qp", "sigma_s_qp", "sigma_c_k", "sigma_s_k",
+                                                  "lim_sigma_c_qp", "lim_sigma_c_k", "lim_sigma_s_k", "hc_eff",
+                                                  "Ac_eff", "rho_p_eff", "sr_max", "eps_razlika", "wk", "wmax",
+                                                  "As_min", "kc", "k", "zadovoljava", "sve"}));
+    TUlaz U;
+    TRezultat R;
+    Calculate(U, R);
+    const TNaprezanjaPukotine N = StressesCracks(U, R);
+    EXPECT_EQ(n["Mk"], 250);  // kNm
+    EXPECT_EQ(n["sigma_c_qp"].get<double>(), N.sigmaCqp);
+    EXPECT_EQ(n["sigma_s_qp"].get<double>(), N.sigmaSqp);
+    EXPECT_EQ(n["sigma_c_k"].get<double>(), N.sigmaCk);
+    EXPECT_EQ(n["sigma_s_k"].get<double>(), N.sigmaSk);
+    EXPECT_EQ(n["lim_sigma_c_qp"], 11.25);
+    EXPECT_TRUE(n["lim_sigma_c_k"].is_null());  // XC1
+    EXPECT_EQ(n["lim_sigma_s_k"], 400);
+    EXPECT_EQ(n["hc_eff"], 12.5);
+    EXPECT_EQ(n["Ac_eff"], 375);
+    EXPECT_EQ(n["rho_p_eff"].get<double>(), N.rhoPEff);
+    EXPECT_EQ(n["sr_max"].get<double>(), N.srMax);
+    EXPECT_EQ(n["eps_razlika"].get<double>(), N.epsRazlika);
+    EXPECT_EQ(n["wk"].get<double>(), N.wk);
+    EXPECT_NEAR(n["wk"].get<double>(), 0.22402, 1e-5);
+    EXPECT_EQ(n["wmax"], 0.4);
+    EXPECT_EQ(n["As_min"].get<double>(), N.AsMin);
+    EXPECT_EQ(n["kc"], 0.4);
+    EXPECT_EQ(n["k"], 0.79);
+    EXPECT_EQ(n["zadovoljava"], (ordered_json{{"sigma_c_qp", true}, {"sigma_c_k", true}, {"sigma_s_k", true},
+                                              {"wk", true}, {"As_min", true}}));
+    EXPECT_EQ(n["sve"], true);
+
+    const ordered_json failing = Lines(RunCli({"--json", Fixture("cracks_not_satisfied.tvn")}).Out).at(0);
+    EXPECT_EQ(failing["naprezanja_pukotine"]["zadovoljava"]["wk"], false);
+    EXPECT_EQ(failing["naprezanja_pukotine"]["sve"], false);
+    EXPECT_EQ(failing["naprezanja_pukotine"]["wmax"], 0.3);
+}
+
+// Refused: both null. A refused crack input: the deflection and why the stresses and cracks
+// are not there, as a refused case gives its code, field and message.
+TEST(TesvanCliJson, NullStressesAndCracksSayWhy) {
+    const ordered_json refused = Lines(RunCli({"--json", Fixture("refused.tvn")}).Out).at(0);
+    EXPECT_TRUE(refused["naprezanja_pukotine"].is_null());
+    EXPECT_TRUE(refused["naprezanja_pukotine_greska"].is_null());
+
+    test::TTempDir dir;
+    const std::string file = (dir / "izlozenost.tvn").string();
+    std::string text = test::ReadFileBytes(Fixture("default.tvn"));
+    text.replace(text.find("\r\nc=3\r\n"), 7, "\r\nc=59\r\n");
+    test::WriteFileBytes(file, text);
+    const TCliRun run = RunCli({"--json", file});
+    EXPECT_EQ(run.Status, 1);
+    const ordered_json j = Lines(run.Out).at(0);
+    EXPECT_EQ(j["rezultat"]["Ok"], true);
+    EXPECT_TRUE(j["naprezanja_pukotine"].is_null());
+    EXPECT_EQ(j["naprezanja_pukotine_greska"],
+              (ordered_json{{"kod", 29}, {"polje", "c"}, {"poruka", "Zastitni sloj c mora biti 0 < c < h - fis/2."}}));
 }
 
 TEST(TesvanCliJson, WritesOneLinePerCaseWithExactNumbers) {

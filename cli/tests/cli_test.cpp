@@ -46,6 +46,44 @@ TEST(TesvanCli, ExitsWithOneWhenTheIncrementAfterFinishesIsTooLarge) {
     EXPECT_NE(run.Out.find("\nPrirast progiba nakon ugradnje pregrada ne zadovoljava!\n"), std::string::npos);
 }
 
+TEST(TesvanCli, PrintsTheStressesAndCracksAfterTheAdditionalResults) {
+    const TCliRun run = RunCli({"--default"});
+    EXPECT_NE(run.Out.find("\nProgib po duljini zadovoljava.\n\n"
+                           "Moment M_k (karakteristicno)             250.00 kNm\n"),
+              std::string::npos);
+    EXPECT_NE(run.Out.find("\nSirina pukotina w_k                       0.224 mm     <=  0.40 (w_max)\n"),
+              std::string::npos);
+    const std::string end = "\nSirina pukotina w_k: 0.224 mm  <=  0.40 mm\nNaprezanja i pukotine zadovoljavaju.\n";
+    EXPECT_TRUE(run.Out.ends_with(end));
+}
+
+// The deflection holds, the crack width does not: the case does not satisfy.
+TEST(TesvanCli, ExitsWithOneWhenACrackCheckFails) {
+    const std::string file = Fixture("cracks_not_satisfied.tvn");
+    const TCliRun run = RunCli({file});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file).Case));
+    EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n"), std::string::npos);
+    EXPECT_TRUE(run.Out.ends_with("\nNaprezanja i pukotine ne zadovoljavaju: w_k!\n"));
+}
+
+// A refused crack input withholds only the stresses and cracks, and the case is not passed.
+TEST(TesvanCli, ExitsWithOneWhenTheStressesAndCracksCannotBeChecked) {
+    test::TTempDir dir;
+    const std::string file = (dir / "bez_sipki.tvn").string();
+    std::string text = test::ReadFileBytes(Fixture("default.tvn"));
+    text.replace(text.find("fis=20"), 6, "fis=0");
+    test::WriteFileBytes(file, text);
+    const TCliRun run = RunCli({file});
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n"), std::string::npos);
+    EXPECT_TRUE(run.Out.ends_with("\nProgib po duljini zadovoljava.\n\n"
+                                  "Promjer sipki fis mora biti veci od nule.\n"
+                                  "Naprezanja i pukotine nije moguce provjeriti!\n"));
+}
+
 TEST(TesvanCli, SendsTheEnginesMessageToStandardError) {
     const std::string file = Fixture("refused.tvn");
     const TCliRun run = RunCli({file});
@@ -122,7 +160,8 @@ TEST(TesvanCli, ExplainsItself) {
     const TCliRun run = RunCli({"--help"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, HelpText);
-    for (const char* word : {"--json", "--default", "--write-default", "--version", "0 ", "1 ", "2 ", "3 "})
+    for (const char* word : {"--json", "--default", "--write-default", "--version", "0 ", "1 ", "2 ", "3 ",
+                             "naprezanja i pukotina"})
         EXPECT_NE(run.Out.find(word), std::string::npos) << word;
 }
 

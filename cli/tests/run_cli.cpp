@@ -2,6 +2,7 @@
 
 #include "core/additional_lines.h"
 #include "core/result_lines.h"
+#include "core/stresses_cracks_lines.h"
 
 namespace tesvan {
 
@@ -26,7 +27,10 @@ std::string ExpectedList(const TUlaz& U) {
         text += finishes->Line1 + "\n" + finishes->Line2 + "\n";
     const TVerdict member = MemberVerdictLines(R, D, ".");
     text += member.Line1 + "\n" + member.Line2 + "\n";
-    return text;
+    text += "\n";
+    for (const std::string& line : StressesCracksLines(U, D, ".")) text += line + "\n";
+    const TVerdict cracks = StressesCracksVerdict(D, ".");
+    return text + cracks.Line1 + "\n" + cracks.Line2 + "\n";
 }
 
 std::string DefaultList() {

@@ -62,7 +62,7 @@ TEST(AdditionalResultLines, ListsTheDevelopmentTheIncrementAndTheReinforcement) 
         "Granicni prirast L/500                     2,00 cm",
         "Minimalna armatura As1,min                 2,20 cm2",
         "Najveca armatura As1,max                 153,60 cm2",
-        "Potrebna armatura As1,potr                15,71 cm2",
+        "Potrebna As1,potr (samo progib)           15,71 cm2",
         "Usvojena armatura As1                     15,71 cm2",
     }, MemberLines(","));
     EXPECT_EQ(AdditionalResultLines(U, SomeAdditional(), ","), expected);
@@ -76,7 +76,7 @@ TEST(AdditionalResultLines, WithoutDevelopmentOrIncrementAndUnreachable) {
     const std::vector<std::string> expected = Joined<std::string>({
         "Minimalna armatura As1,min                 2.20 cm2",
         "Najveca armatura As1,max                 153.60 cm2",
-        "Potrebna armatura As1,potr           nedostizna ",
+        "Potrebna As1,potr (samo progib)      nedostizna ",
         "Usvojena armatura As1                     15.71 cm2",
     }, MemberLines("."));
     EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
@@ -116,7 +116,7 @@ TEST(AdditionalResultLines, SaysWhyAPartIsWithheld) {
         "Razvoj progiba u vremenu nije prikazan: x.",
         "Minimalna armatura As1,min                 2.20 cm2",
         "Najveca armatura As1,max                 153.60 cm2",
-        "Potrebna armatura As1,potr                15.71 cm2",
+        "Potrebna As1,potr (samo progib)           15.71 cm2",
         "Usvojena armatura As1                     15.71 cm2",
         "Progib po duljini nije odreden: z.",
     };

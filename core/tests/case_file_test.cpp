@@ -18,7 +18,10 @@ const char* const OldDefaultFile =
     "L=8\r\nG=12.5\r\nQ=18.75\r\na=0\r\nMAg=0\r\nMAq=0\r\nMBg=0\r\nMBq=0\r\npsi2=0.8\r\n"
     "beta=0.5\r\ngranica=250\r\n";
 
-const std::string DefaultFile = std::string(OldDefaultFile) + "tp=0\r\ngranica2=500\r\nAs3=0\r\nGp=0\r\n";
+// Then the check after finishes, the member's top bars and Gp, and the bars and exposure of
+// the stresses and cracks.
+const std::string FinishesDefaultFile = std::string(OldDefaultFile) + "tp=0\r\ngranica2=500\r\nAs3=0\r\nGp=0\r\n";
+const std::string DefaultFile = FinishesDefaultFile + "fis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n";
 
 TUlaz DefaultCase() {
     TUlaz U;
@@ -42,6 +45,7 @@ TUlaz OtherCase() {
     U.L = 2.5, U.G = 7.125, U.Q = 4, U.a = 1.75, U.MAg = -1, U.MAq = 2, U.MBg = 3;
     U.MBq = 4, U.psi2 = 0.3, U.beta = 1, U.granica = 500, U.tp = 90.5, U.granica2 = 350;
     U.As3 = 6.28, U.Gp = 2.5;
+    U.fis = 12.5, U.c = 2.5, U.s = 7.5, U.Izlozenost = 14;
     return U;
 }
 
@@ -91,6 +95,11 @@ TEST(CaseFromInputText, ReadsBackEveryStoredField) {
     EXPECT_EQ(read.granica2, 350);
     EXPECT_EQ(read.As3, 6.28);
     EXPECT_EQ(read.Gp, 2.5);
+    EXPECT_EQ(read.fis, 12.5);
+    EXPECT_EQ(read.c, 2.5);
+    EXPECT_EQ(read.s, 7.5);
+    EXPECT_EQ(read.Izlozenost, 14);
+    EXPECT_NE(text.find("\r\nAs3=6.28\r\nGp=2.5\r\nfis=12.5\r\nc=2.5\r\ns=7.5\r\nIzlozenost=XF4\r\n"), std::string::npos);
     EXPECT_EQ(read.Es, 200000);  // not stored
 }
 
@@ -103,6 +112,26 @@ TEST(CaseFromInputText, LoadsAFileWithoutTheCheckAfterFinishesAsBefore) {
     EXPECT_EQ(read.As3, 0);
     EXPECT_EQ(read.Gp, 0);
     EXPECT_EQ(InputFileText(read), DefaultFile);
+}
+
+// A file written before the bars and the exposure were stored loads with their defaults.
+TEST(CaseFromInputText, LoadsAFileWithoutTheBarsAndExposureAsBefore) {
+    const TLoadedCase loaded = CaseFromInputText(FinishesDefaultFile).value();
+    EXPECT_TRUE(loaded.Fallbacks.empty());
+    const TUlaz& read = loaded.Case;
+    EXPECT_EQ(read.fis, 20);
+    EXPECT_EQ(read.c, 3);
+    EXPECT_EQ(read.s, 5);
+    EXPECT_EQ(read.Izlozenost, 1);
+    EXPECT_EQ(InputFileText(read), DefaultFile);
+}
+
+TEST(CaseFromInputText, AnUnknownExposureClassFallsBack) {
+    const TLoadedCase loaded = CaseFromInputText(FinishesDefaultFile + "Izlozenost=XA1\r\n").value();
+    ASSERT_EQ(loaded.Fallbacks.size(), 1u);
+    EXPECT_EQ(loaded.Fallbacks[0].Key, "Izlozenost");
+    EXPECT_EQ(loaded.Fallbacks[0].Used, "XC1");
+    EXPECT_EQ(loaded.Case.Izlozenost, 1);
 }
 
 TEST(CaseFromInputText, KeepsEveryTitleByteTheFileCanHold) {

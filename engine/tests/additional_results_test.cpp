@@ -94,5 +94,71 @@ TEST(CasePasses, IsPassesWhileNothingIsWithheld) {
     }
 }
 
+// A refused crack input or an overflow withholds the stresses and cracks with the reason
+// and the field, keeps the deflection and its other results, and fails the case.
+TEST(CalculateAdditional, WithholdsOnlyTheStressesAndCracks) {
+    struct TRow {
+        const char* name;
+        std::function<void(TUlaz&)> change;
+        TErrorCode code;
+        std::string_view field;
+    };
+    const TRow rows[] = {
+        {"fis = 0", [](TUlaz& U) { U.fis = 0; }, TErrorCode::BarDiameter, "fis"},
+        {"c = h", [](TUlaz& U) { U.c = U.h; }, TErrorCode::BarCover, "c"},
+        {"s = 0", [](TUlaz& U) { U.s = 0; }, TErrorCode::BarSpacing, "s"},
+        {"no exposure class", [](TUlaz& U) { U.Izlozenost = -1; }, TErrorCode::ExposureClass, "Izlozenost"},
+        {"As1 = 1e-300", [](TUlaz& U) { U.As1 = 1e-300; }, TErrorCode::NotFinite, ""},
+    };
+    TUlaz D0;
+    TRezultat R0;
+    Calculate(D0, R0);
+    const TDodatno A0 = CalculateAdditional(D0, R0);
+    ASSERT_TRUE(A0.NaprezanjaPukotine);
+    EXPECT_FALSE(A0.NaprezanjaUskracena);
+    EXPECT_TRUE(CasePasses(R0, A0));
+    for (const TRow& row : rows) {
+        TUlaz U;
+        row.change(U);
+        TRezultat R;
+        Calculate(U, R);
+        ASSERT_TRUE(R.Ok) << row.name << ": " << R.Greska;
+        const TDodatno D = CalculateAdditional(U, R);
+        EXPECT_FALSE(D.NaprezanjaPukotine) << row.name;
+        ASSERT_TRUE(D.NaprezanjaUskracena) << row.name;
+        EXPECT_EQ(D.NaprezanjaUskracena->Code, row.code) << row.name;
+        EXPECT_EQ(D.NaprezanjaUskracena->Field, row.field) << row.name;
+        EXPECT_FALSE(CasePasses(R, D)) << row.name;
+        if (row.code != TErrorCode::NotFinite) {
+            EXPECT_EQ(R.vtot, R0.vtot) << row.name;
+            EXPECT_EQ(D.As1potr, A0.As1potr) << row.name;
+        }
+    }
+}
+
+// Each check of the stresses and cracks failing alone fails the case; the deflection and the
+// required reinforcement do not follow it.
+TEST(CasePasses, FailsWithAnyCheckOfTheStressesAndCracks) {
+    TUlaz U;
+    U.PuzanjeEN = false;
+    U.fi = 2.5;
+    U.d1 = 8;
+    U.Q = 14;
+    U.fis = 32;
+    U.c = 6;
+    U.s = 40;
+    U.Izlozenost = 3;  // XC3: wmax 0.3 mm, the crack width alone fails
+    TRezultat R;
+    Calculate(U, R);
+    ASSERT_TRUE(R.Ok);
+    const TDodatno D = CalculateAdditional(U, R);
+    ASSERT_TRUE(D.NaprezanjaPukotine);
+    EXPECT_FALSE(D.NaprezanjaPukotine->Zadovoljava.wk);
+    EXPECT_TRUE(Passes(R, D.Prirast));
+    EXPECT_FALSE(CasePasses(R, D));
+    ASSERT_TRUE(D.As1potr);
+    EXPECT_LE(*D.As1potr, U.As1);
+}
+
 }  // namespace
 }  // namespace tesvan

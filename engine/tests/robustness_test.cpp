@@ -110,6 +110,9 @@ TEST(SensibleRanges, SubnormalLimitAndHugeInputsAreRefusedNamingTheirField) {
         {"t", [](TUlaz& U) { U.t = 1e308; }},
         {"t0", [](TUlaz& U) { U.t0 = 1e-320; }},  // once accepted, then no chart could draw it
         {"L", [](TUlaz& U) { U.L = 1e-150; }},
+        {"fis", [](TUlaz& U) { U.fis = 101; }},
+        {"c", [](TUlaz& U) { U.c = 1e300; }},
+        {"s", [](TUlaz& U) { U.s = 1001; }},
     };
     for (const auto& [name, change] : cases) {
         TUlaz U;
@@ -123,6 +126,7 @@ TEST(SensibleRanges, SubnormalLimitAndHugeInputsAreRefusedNamingTheirField) {
     }
     EXPECT_EQ(SensibleRangeMessage(InputField("L")), "Vrijednost u polju raspon L mora biti od 0.1 do 200 m.");
     EXPECT_EQ(SensibleRangeMessage(InputField("u")), "Vrijednost u polju opseg u mora biti najvise 100000 cm.");
+    EXPECT_EQ(SensibleRangeMessage(InputField("fis")), "Vrijednost u polju fis mora biti od 0 do 100 mm.");
 }
 
 // Legal but unusual values are calculated with a note.

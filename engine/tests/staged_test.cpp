@@ -201,7 +201,7 @@ TEST(Staged, LaterPermanentLoadIsOneRowOfTheFieldTable) {
     EXPECT_EQ(field.Place.Group, TFormGroup::Creep);
     EXPECT_EQ(field.Place.Line, InputField("tp").Place.Line + 1);  // under tp and granica2
     EXPECT_EQ(TUlaz{}.Gp, 0);
-    EXPECT_EQ(&InputFields().back(), &field);
+    EXPECT_EQ(&InputField("fis") - 1, &field);  // the last row before the bars and exposure
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TComputed Compute(const std::function<void(TUlaz&)>& change) {
     if (change) change(c.U);
     Calculate(c.U, c.R);
     EXPECT_TRUE(c.R.Ok) << c.R.Greska;
-    EXPECT_EQ(CheckCrackInputs(c.U), nullptr);
+    EXPECT_FALSE(CheckCrackInputs(c.U));
     if (c.R.Ok) c.N = StressesCracks(c.U, c.R);
     return c;
 }
@@ -285,10 +285,13 @@ TEST(StressesCracks, ExtremeInputs) {
     };
     for (const auto& [name, change] : finite) {
         const auto [U, R, N] = Compute(change);
-        EXPECT_EQ(CheckStressesCracksFinite(N), nullptr) << name;
+        EXPECT_FALSE(CheckStressesCracksFinite(N)) << name;
     }
     const auto [U, R, N] = Compute([](TUlaz& U) { U.As1 = 1e-300; });
-    EXPECT_STREQ(CheckStressesCracksFinite(N), "Rezultat nije konacan broj. Provjerite ulazne podatke.");
+    const TCheck failed = CheckStressesCracksFinite(N);
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->Code, TErrorCode::NotFinite);
+    EXPECT_EQ(ErrorMessage(failed->Code), "Rezultat nije konacan broj. Provjerite ulazne podatke.");
 }
 
 // ---- Input checks ----
@@ -296,31 +299,34 @@ TEST(StressesCracks, ExtremeInputs) {
 struct TCrackCheck {
     const char* name;
     std::function<void(TUlaz&)> change;
-    const char* message;  // nullptr: passes
+    TErrorCode code;  // None: passes
+    std::string_view field;
+    const char* message;
 };
 
 const TCrackCheck CrackChecks[] = {
-    {"Default", [](TUlaz&) {}, nullptr},
-    {"ExposureBelow", [](TUlaz& U) { U.Izlozenost = -1; }, "Nije odabran razred izlozenosti."},
-    {"ExposureAbove", [](TUlaz& U) { U.Izlozenost = 15; }, "Nije odabran razred izlozenosti."},
-    {"DiameterZero", [](TUlaz& U) { U.fis = 0; }, "Promjer sipki fis mora biti veci od nule."},
-    {"DiameterNaN", [](TUlaz& U) { U.fis = std::nan(""); }, "Promjer sipki fis mora biti veci od nule."},
-    {"CoverZero", [](TUlaz& U) { U.c = 0; }, "Zastitni sloj c mora biti 0 < c < h - fis/2."},
+    {"Default", [](TUlaz&) {}, TErrorCode::None, "", ""},
+    {"ExposureBelow", [](TUlaz& U) { U.Izlozenost = -1; }, TErrorCode::ExposureClass, "Izlozenost", "Nije odabran razred izlozenosti."},
+    {"ExposureAbove", [](TUlaz& U) { U.Izlozenost = 15; }, TErrorCode::ExposureClass, "Izlozenost", "Nije odabran razred izlozenosti."},
+    {"DiameterZero", [](TUlaz& U) { U.fis = 0; }, TErrorCode::BarDiameter, "fis", "Promjer sipki fis mora biti veci od nule."},
+    {"DiameterNaN", [](TUlaz& U) { U.fis = std::nan(""); }, TErrorCode::BarDiameter, "fis", "Promjer sipki fis mora biti veci od nule."},
+    {"CoverZero", [](TUlaz& U) { U.c = 0; }, TErrorCode::BarCover, "c", "Zastitni sloj c mora biti 0 < c < h - fis/2."},
     // 59 cm + 20 mm/2 reaches h = 60 cm; 1 mm less stays inside.
-    {"BarsReachTheFarEdge", [](TUlaz& U) { U.c = 59; }, "Zastitni sloj c mora biti 0 < c < h - fis/2."},
-    {"BarsJustInside", [](TUlaz& U) { U.c = 58.9; }, nullptr},
-    {"SpacingZero", [](TUlaz& U) { U.s = 0; }, "Razmak sipki s mora biti veci od nule."},
+    {"BarsReachTheFarEdge", [](TUlaz& U) { U.c = 59; }, TErrorCode::BarCover, "c", "Zastitni sloj c mora biti 0 < c < h - fis/2."},
+    {"BarsJustInside", [](TUlaz& U) { U.c = 58.9; }, TErrorCode::None, "", ""},
+    {"SpacingZero", [](TUlaz& U) { U.s = 0; }, TErrorCode::BarSpacing, "s", "Razmak sipki s mora biti veci od nule."},
 };
 
-TEST(CheckCrackInputs, Messages) {
+TEST(CheckCrackInputs, CodesFieldsAndMessages) {
     for (const TCrackCheck& check : CrackChecks) {
         TUlaz U;
         check.change(U);
-        const char* message = CheckCrackInputs(U);
-        if (check.message)
-            EXPECT_STREQ(message, check.message) << check.name;
-        else
-            EXPECT_EQ(message, nullptr) << check.name;
+        const TCheck failed = CheckCrackInputs(U);
+        EXPECT_EQ(failed.has_value(), check.code != TErrorCode::None) << check.name;
+        if (!failed) continue;
+        EXPECT_EQ(failed->Code, check.code) << check.name;
+        EXPECT_EQ(failed->Field, check.field) << check.name;
+        EXPECT_EQ(ErrorMessage(failed->Code), check.message) << check.name;
     }
 }
 

@@ -2,12 +2,15 @@
 // loading through bytes, and the report's name.
 #include "form/form_commands.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
+#include "core/additional_lines.h"
 #include "core/number_text.h"
 #include "core/result_lines.h"
+#include "core/stresses_cracks_lines.h"
 
 namespace tesvan {
 namespace {
@@ -33,8 +36,45 @@ TEST(FormCommands, CalculateShowsTheListVerdictAndAdditionalResultsOfTheCase) {
     EXPECT_TRUE(r.h0.starts_with("h0 = ") && r.h0.ends_with(" mm") && r.h0.find(',') != std::string::npos);
     EXPECT_NE(r.ChartSvg.find("<svg"), std::string::npos);
     EXPECT_TRUE(r.Finishes.Line2.starts_with("Prirast progiba nakon ugradnje pregrada"));
-    EXPECT_TRUE(r.As1Potr.starts_with("Potrebna armatura As1,potr = "));
+    EXPECT_TRUE(r.As1Potr.starts_with("Za progib potrebna As1,potr = "));
     EXPECT_FALSE(r.AdditionalLines.empty());
+}
+
+// After the additional results and an empty line, the stresses and cracks; their verdict
+// in the verdict colours.
+TEST(FormCommands, CalculateShowsTheStressesAndCracks) {
+    const TFormResult r = CalculateForm(FormValuesOf(DefaultCase()), ",", 470, 212);
+    ASSERT_FALSE(r.Problem);
+    const TDodatno D = CalculateAdditional(r.Case, r.Result);
+    std::vector<std::string> expected = AdditionalResultLines(r.Case, D, ",");
+    expected.emplace_back();
+    const std::vector<std::string> cracks = StressesCracksLines(r.Case, D, ",");
+    expected.insert(expected.end(), cracks.begin(), cracks.end());
+    EXPECT_EQ(r.AdditionalLines, expected);
+    EXPECT_EQ(r.AdditionalLines.back(), "Min. armatura za pukotine As,min           1,92 cm2    <=  15,71 (As1)");
+    EXPECT_EQ(r.StressesCracks.Line1, "Sirina pukotina w_k: 0,224 mm  <=  0,40 mm");
+    EXPECT_EQ(r.StressesCracks.Line2, "Naprezanja i pukotine zadovoljavaju.");
+    ASSERT_TRUE(r.StressesCracks.Colour);
+    EXPECT_EQ(r.StressesCracks.Colour->Green, 128);
+    EXPECT_EQ(r.As1Potr, "Za progib potrebna As1,potr = 13,37 cm2 (usvojeno As1 = 15,71 cm2)");
+}
+
+// A refused crack input leaves the deflection shown and says why the stresses and cracks
+// are not, in red.
+TEST(FormCommands, ARefusedCrackInputWithholdsOnlyTheStressesAndCracks) {
+    TFormValues v = FormValuesOf(DefaultCase());
+    v["s"] = "0";
+    const TFormResult r = CalculateForm(v, ".", 470, 212);
+    ASSERT_FALSE(r.Problem);
+    EXPECT_FALSE(r.Lines.empty());
+    const auto& lines = r.AdditionalLines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Usvojena armatura As1                     15.71 cm2"), lines.end());
+    EXPECT_EQ(lines.back(), "Omjer v_max / v_tot                       0.980 ");  // the member's; no stresses
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), ""), lines.end());
+    EXPECT_EQ(r.StressesCracks.Line1, "Razmak sipki s mora biti veci od nule.");
+    EXPECT_EQ(r.StressesCracks.Line2, "Naprezanja i pukotine nije moguce provjeriti!");
+    ASSERT_TRUE(r.StressesCracks.Colour);
+    EXPECT_EQ(r.StressesCracks.Colour->Red, 255);
 }
 
 TEST(FormCommands, GivenCreepHasNoDevelopmentAndAFailedCalculationIsAWarningOnItsField) {

@@ -332,10 +332,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "Ukupni progib v_{tot}|2,90 cm\n"
                 "Granični progib L/250|3,20 cm\n"
                 "Ocjena|zadovoljava\n"
-                "Potrebna armatura A_{s1,potr}|13,37 cm²\n"
+                "Potrebna armatura za progib A_{s1,potr}|13,37 cm²\n"
                 "Usvojena armatura A_{s1}|15,71 cm²\n"
                 "Najveći progib po duljini v_{max}|2,85 cm\n"
-                "Ocjena po duljini|zadovoljava",
+                "Ocjena po duljini|zadovoljava\n"
+                "Naprezanje betona σ_{c,qp} (granica 0,45 f_{ck})|3,44 ≤ 11,25 N/mm²\n"
+                "Naprezanje betona σ_{c,k} (granica 0,6 f_{ck})|6,85 N/mm², bez granice (XC1)\n"
+                "Naprezanje armature σ_{s,k} (granica 0,8 f_{yk})|313,22 ≤ 400,00 N/mm²\n"
+                "Širina pukotina w_{k} (granica w_{max})|0,224 ≤ 0,40 mm\n"
+                "Minimalna armatura A_{s,min} (najviše A_{s1})|1,92 ≤ 15,71 cm²\n"
+                "Ocjena naprezanja i pukotina|zadovoljava",
                 "P: ",
             }}),
     [](const ::testing::TestParamInfo<TChapterCase>& info) { return std::string(info.param.Name); });

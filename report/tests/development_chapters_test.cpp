@@ -118,7 +118,8 @@ TEST(ReinforcementChapter, TheRequirementBesideTheProvidedReinforcement) {
         "Equation: A_{s,max} = 0,04 · A_{c} = 0,04 · 3840,0 = 153,60" NB "cm²",
         "P: Potrebna armatura je najmanja vlačna armatura od A_{s1,min} naviše (u koracima od 0,01 cm², uz ostale "
         "podatke nepromijenjene) s kojom proračun zadovoljava granicu progiba L/250 i granicu prirasta progiba "
-        "nakon ugradnje pregrada L/500; uz nju je usvojena armatura:",
+        "nakon ugradnje pregrada L/500. Ona odgovara samo progibu; naprezanja i pukotine uz usvojenu armaturu "
+        "provjerava poglavlje 12. Uz nju je usvojena armatura:",
         "Equation: A_{s1,potr} = 19,11" NB "cm² > A_{s1} = 15,71" NB "cm² (usvojeno)",
     };
     EXPECT_EQ(Chapter(WithFinishes(60), "reinforcement-passing", Reinforcement), expected);
@@ -137,7 +138,8 @@ TEST(ReinforcementChapter, MoreSteelOrAnotherSection) {
     EXPECT_EQ(found[1], "P: Minimalna vlačna armatura (9.2.1.1(1)), za armaturu B450C s f_{yk} = 450" NB "N/mm²:");
     EXPECT_EQ(found[6], "P: Potrebna armatura je najmanja vlačna armatura od A_{s1,min} naviše (u koracima od "
                         "0,01 cm², uz ostale podatke nepromijenjene) s kojom proračun zadovoljava granicu progiba "
-                        "L/250; uz nju je usvojena armatura:");
+                        "L/250. Ona odgovara samo progibu; naprezanja i pukotine uz usvojenu armaturu provjerava "
+                        "poglavlje 12. Uz nju je usvojena armatura:");
     EXPECT_EQ(found[7], "Equation: A_{s1,potr} = " + FormatNumber(*D.As1potr, 2) + NB "cm² > A_{s1} = 15,71" NB
                         "cm² (usvojeno)");
 
@@ -173,8 +175,8 @@ TEST(SummarySection, AddsTheCheckAfterFinishesAndTheRequiredReinforcement) {
                         "Prirast progiba nakon ugradnje pregrada Δv|1,80 cm\n"
                         "Granični prirast L/2000|0,40 cm\n"
                         "Ocjena prirasta|NE ZADOVOLJAVA\n"
-                        "Potrebna armatura A_{s1,potr}|nedostižna\n"
-                        "Usvojena armatura A_{s1}|15,71 cm²"),
+                        "Potrebna armatura za progib A_{s1,potr}|nedostižna\n"
+                        "Usvojena armatura A_{s1}|15,71 cm²\n"),
               std::string::npos)
         << rows;
 }

@@ -45,7 +45,8 @@ TEST(ReportFrame, DefaultCaseHasTitleIntroductionAndChaptersInOrder) {
               (TBlock{"P",
                       "Proračun progiba armiranobetonskog elementa metodom zakrivljenosti prema HRN EN 1992-1-1, "
                       "točka 7.4.3. Djelovanja se uzimaju za kvazi-stalnu kombinaciju, a utjecaji puzanja i "
-                      "skupljanja betona prema točki 3.1.4 i Dodatku B."}));
+                      "skupljanja betona prema točki 3.1.4 i Dodatku B. Uz progib se provjeravaju naprezanja "
+                      "(točka 7.2) i širina pukotina (točka 7.3)."}));
     EXPECT_EQ(Headings(r), (std::vector<std::string>{
                                "Proračun progiba: Greda POZ 101",
                                "1. Gradiva",
@@ -60,6 +61,7 @@ TEST(ReportFrame, DefaultCaseHasTitleIntroductionAndChaptersInOrder) {
                                "10. Razvoj progiba u vremenu",
                                "11. Potrebna armatura",
                                "12. Progib integracijom zakrivljenosti po duljini",
+                               "13. Naprezanja i širina pukotina",
                                "Sažetak rezultata",
                            }));
     EXPECT_EQ(HeaderText(r), "Proračun progiba prema EN 1992-1-1 − Greda POZ 101");

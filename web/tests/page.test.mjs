@@ -1,5 +1,6 @@
 // The page from file:// in headless Chromium against the native program: for a table of
-// cases its results, verdict and additional results read as tesvan-cli prints them and its
+// cases its results, verdict, additional results and stresses and cracks read as tesvan-cli
+// prints them, in its verdict colours, and its
 // .docx and .tvn are the native bytes (ZIP time stamps aside); the dependent state, the
 // first-error warning, the preview, every loading fallback, a hostile title, no request
 // leaving the computer, and the layout in a wide and a narrow window.
@@ -62,15 +63,22 @@ async function download(page, button) {
   return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
 }
 
-// What the page shows after "Proracun", in the order tesvan-cli prints it.
+// What the page shows after "Proracun", in the order tesvan-cli prints it: the list of the
+// additional results holds the stresses and cracks after an empty line, which tesvan-cli
+// prints after the verdict of the check after finishes.
 async function shownText(page) {
   const lines = await page.locator("#rezultati > *").allTextContents();
   const verdict = [await page.textContent("#ocjena1"), await page.textContent("#ocjena2")];
   const more = await page.locator("#dodatniRezultati > *").allTextContents();
+  const gap = more.indexOf("");
+  const additional = gap < 0 ? more : more.slice(0, gap);
+  const cracks = gap < 0 ? [] : more.slice(gap + 1);
   const finishes = (await page.textContent("#prirast2"))
     ? [await page.textContent("#prirast1"), await page.textContent("#prirast2")] : [];
   const member = [await page.textContent("#poDuljini1"), await page.textContent("#poDuljini2")];
-  return [...lines, ...verdict, "", ...more, ...finishes, ...member].map((line) => line + "\n").join("");
+  const cracksVerdict = [await page.textContent("#pukotine1"), await page.textContent("#pukotine2")];
+  return [...lines, ...verdict, "", ...additional, ...finishes, ...member, "", ...cracks, ...cracksVerdict]
+    .map((line) => line + "\n").join("");
 }
 
 const colour = (page, id) => page.evaluate((id) => getComputedStyle(document.getElementById(id)).color, id);
@@ -99,6 +107,9 @@ test("every case: results, verdict, additional results, .docx and .tvn as the na
       const passes = (await page.textContent("#prirast2")).endsWith(" zadovoljava.");
       assert.equal(await colour(page, "prirast1"), passes ? "rgb(0, 128, 0)" : "rgb(255, 0, 0)", name);
     }
+    const cracksPass = printed.stdout.endsWith("Naprezanja i pukotine zadovoljavaju.\n");
+    assert.equal(await colour(page, "pukotine2"), cracksPass ? "rgb(0, 128, 0)" : "rgb(255, 0, 0)", name);
+    assert.equal(await colour(page, "pukotine1"), await colour(page, "pukotine2"));
     const computedCreep = await page.isChecked("#PuzanjeEN_1");
     assert.equal(await page.locator("#slikaRazvoj svg").count(), computedCreep ? 1 : 0, name);
     // v_max along the member, its verdict in the verdict colours and the chart of v(x).
@@ -219,7 +230,8 @@ test("dependent state per system, section and creep mode", async () => {
 test("the tab order follows the window", async () => {
   const { page } = await freshPage();
   const order = ["Naslov", "Beton", "Armatura", "Presjek_T", "bw", "h", "beff", "hf", "As1", "d1", "As2", "d2",
-    "PuzanjeEN_1", "RH", "Cement", "t0", "ts", "t", "u", "tp", "granica2", "Gp", "btnFiEps", "fi", "epscs", "Sustav",
+    "fis", "c", "s", "Izlozenost", "PuzanjeEN_1", "RH", "Cement", "t0", "ts", "t", "u", "tp", "granica2", "Gp",
+    "btnFiEps", "fi", "epscs", "Sustav",
     "L", "G", "Q", "psi2", "beta", "granica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "rezultati",
     "dodatniRezultati"];
   await page.click("#btnProracun");

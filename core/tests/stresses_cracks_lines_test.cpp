@@ -1,0 +1,134 @@
+#include "core/stresses_cracks_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tesvan {
+namespace {
+
+void GivenCreep(TUlaz& U) {
+    U.PuzanjeEN = false;
+    U.fi = 2.5;
+}
+
+struct TComputed {
+    TUlaz U;
+    TDodatno D;
+};
+
+TComputed Computed(const std::function<void(TUlaz&)>& change) {
+    TComputed c;
+    if (change) change(c.U);
+    TRezultat R;
+    Calculate(c.U, R);
+    EXPECT_TRUE(R.Ok) << R.Greska;
+    if (R.Ok) c.D = CalculateAdditional(c.U, R);
+    return c;
+}
+
+TEST(StressesCracksLines, DefaultCaseEachValueWithItsLimit) {
+    const auto [U, D] = Computed({});
+    const std::vector<std::string> expected{
+        "Moment M_k (karakteristicno)             250,00 kNm",
+        "Beton sigma_c,qp                           3,44 N/mm2  <=  11,25 (0.45 fck)",
+        "Beton sigma_c,k                            6,85 N/mm2  bez granice (XC1)",
+        "Armatura sigma_s,qp                      275,63 N/mm2",
+        "Armatura sigma_s,k                       313,22 N/mm2  <=  400,00 (0.8 fyk)",
+        "Razmak pukotina s_r,max (7.11)           183,16 mm",
+        "Sirina pukotina w_k                       0,224 mm     <=  0,40 (w_max)",
+        "Min. armatura za pukotine As,min           1,92 cm2    <=  15,71 (As1)",
+    };
+    EXPECT_EQ(StressesCracksLines(U, D, ","), expected);
+    const TVerdict verdict = StressesCracksVerdict(D, ",");
+    EXPECT_EQ(verdict.Line1, "Sirina pukotina w_k: 0,224 mm  <=  0,40 mm");
+    EXPECT_EQ(verdict.Line2, "Naprezanja i pukotine zadovoljavaju.");
+    EXPECT_TRUE(verdict.Satisfies);
+}
+
+// XD1 limits the concrete under the characteristic load; bars far apart take (7.14):
+// 1.3 (h - x) = 1.3 (600 - 126.32) mm.
+TEST(StressesCracksLines, CharacteristicLimitAndWideSpacing) {
+    const auto [U, D] = Computed([](TUlaz& U) {
+        U.Izlozenost = 5;  // XD1
+        U.s = 25;
+    });
+    const std::vector<std::string> lines = StressesCracksLines(U, D, ".");
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[2], "Beton sigma_c,k                            6.85 N/mm2  <=  15.00 (0.6 fck)");
+    EXPECT_EQ(lines[5], "Razmak pukotina s_r,max (7.14)           615.79 mm");
+}
+
+// An uncracked section has no crack spacing, a zero width, and says so.
+TEST(StressesCracksLines, UncrackedSectionSaysSo) {
+    const auto [U, D] = Computed([](TUlaz& U) {
+        GivenCreep(U);
+        U.Presjek = false;
+        U.h = 28;
+        U.G = 0.8;
+        U.Q = 0.4;
+        U.Izlozenost = 0;  // X0
+    });
+    const std::vector<std::string> expected{
+        "Moment M_k (karakteristicno)               9.60 kNm",
+        "Beton sigma_c,qp                           2.00 N/mm2  <=  11.25 (0.45 fck)",
+        "Beton sigma_c,k                            2.33 N/mm2  bez granice (X0)",
+        "Armatura sigma_s,qp                       17.29 N/mm2",
+        "Armatura sigma_s,k                        18.53 N/mm2  <=  400.00 (0.8 fyk)",
+        "Sirina pukotina w_k                       0.000 mm     <=  0.40 (w_max)",
+        "Presjek bez pukotina pod M_Ed (M_Ed <= M_cr): w_k = 0.",
+        "Min. armatura za pukotine As,min           0.70 cm2    <=  15.71 (As1)",
+    };
+    EXPECT_EQ(StressesCracksLines(U, D, "."), expected);
+    EXPECT_EQ(StressesCracksVerdict(D, ".").Line1, "Presjek bez pukotina: w_k = 0  <=  0.40 mm");
+}
+
+// Each check failing alone is named in the verdict and turns its line's comparison; the
+// concrete above 0.45 fck adds the note on creep.
+TEST(StressesCracksVerdict, NamesEachCheckThatFails) {
+    struct TRow {
+        const char* name;
+        std::function<void(TUlaz&)> change;
+        const char* failing;
+        const char* line;  // the line of the failing check
+    };
+    const TRow rows[] = {
+        {"sigma_c,qp", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.As1 = 40; U.d1 = 6; U.G = 45; U.Q = 10; U.fis = 32; U.c = 4; U.s = 6; },
+         "sigma_c,qp", "Beton sigma_c,qp                          19.39 N/mm2  >   11.25 (0.45 fck)"},
+        {"sigma_c,k", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.h = 85; U.As1 = 40; U.d1 = 6; U.G = 30; U.Q = 90; U.psi2 = 0.3; U.fis = 32; U.c = 4; U.s = 6; U.Izlozenost = 5; },
+         "sigma_c,k", "Beton sigma_c,k                           31.75 N/mm2  >   15.00 (0.6 fck)"},
+        {"sigma_s,k", [](TUlaz& U) { GivenCreep(U); U.As1 = 10; U.G = 8; U.Q = 16; U.psi2 = 0.3; U.fis = 16; U.s = 6; U.Armatura = 3; },
+         "sigma_s,k", "Armatura sigma_s,k                       371.62 N/mm2  >   360.00 (0.8 fyk)"},
+        {"w_k", [](TUlaz& U) { GivenCreep(U); U.d1 = 8; U.Q = 14; U.fis = 32; U.c = 6; U.s = 40; U.Izlozenost = 3; },
+         "w_k", "Sirina pukotina w_k                       0.667 mm     >   0.30 (w_max)"},
+        {"As,min", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.As1 = 1.2; U.G = 4; U.Q = 1; U.fis = 12; U.s = 10; },
+         "As,min", "Min. armatura za pukotine As,min           1.44 cm2    >   1.20 (As1)"},
+    };
+    for (const TRow& row : rows) {
+        const auto [U, D] = Computed(row.change);
+        const TVerdict verdict = StressesCracksVerdict(D, ".");
+        EXPECT_EQ(verdict.Line2, std::string("Naprezanja i pukotine ne zadovoljavaju: ") + row.failing + "!") << row.name;
+        EXPECT_FALSE(verdict.Satisfies) << row.name;
+        const std::vector<std::string> lines = StressesCracksLines(U, D, ".");
+        EXPECT_NE(std::find(lines.begin(), lines.end(), row.line), lines.end()) << row.name;
+        const bool note = lines.back().starts_with("Napomena: sigma_c,qp > 0.45 fck");
+        EXPECT_EQ(note, std::string(row.failing) == "sigma_c,qp") << row.name;
+    }
+    const auto [U, D] = Computed([](TUlaz& U) { U.As1 = 1.5; U.Izlozenost = 2; });
+    EXPECT_EQ(StressesCracksVerdict(D, ".").Line2, "Naprezanja i pukotine ne zadovoljavaju: sigma_s,k, w_k, As,min!");
+}
+
+TEST(StressesCracksVerdict, WithheldSaysWhy) {
+    const auto [U, D] = Computed([](TUlaz& U) { U.c = 60; });
+    EXPECT_TRUE(StressesCracksLines(U, D, ".").empty());
+    const TVerdict verdict = StressesCracksVerdict(D, ".");
+    EXPECT_EQ(verdict.Line1, "Zastitni sloj c mora biti 0 < c < h - fis/2.");
+    EXPECT_EQ(verdict.Line2, "Naprezanja i pukotine nije moguce provjeriti!");
+    EXPECT_FALSE(verdict.Satisfies);
+}
+
+}  // namespace
+}  // namespace tesvan
