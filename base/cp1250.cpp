@@ -10,7 +10,7 @@ namespace tesvan {
 namespace {
 
 // Bytes 0x80 to 0xFF of Windows-1250 as UTF-8.
-constexpr std::array<std::string_view, 128> kUpperHalf = {
+constexpr std::array<std::string_view, 128> UpperHalf = {
     "\u20AC", "?",      "\u201A", "?",      "\u201E", "\u2026", "\u2020", "\u2021",  // 80
     "?",      "\u2030", "\u0160", "\u2039", "\u015A", "\u0164", "\u017D", "\u0179",  // 88
     "?",      "\u2018", "\u2019", "\u201C", "\u201D", "\u2022", "\u2013", "\u2014",  // 90
@@ -54,14 +54,14 @@ std::size_t SequenceLength(std::string_view text, std::size_t start)
 // The table's entries are shortest-form UTF-8, so an exact match is also a valid one.
 char EncodeSequence(std::string_view sequence)
 {
-    const auto found = std::find(kUpperHalf.begin(), kUpperHalf.end(), sequence);
-    if (found == kUpperHalf.end()) return '?';
-    return static_cast<char>(0x80 + std::distance(kUpperHalf.begin(), found));
+    const auto found = std::find(UpperHalf.begin(), UpperHalf.end(), sequence);
+    if (found == UpperHalf.end()) return '?';
+    return static_cast<char>(0x80 + std::distance(UpperHalf.begin(), found));
 }
 
 }  // namespace
 
-std::string_view Cp1250Char(unsigned char byte) { return kUpperHalf[byte - 0x80]; }
+std::string_view Cp1250Char(unsigned char byte) { return UpperHalf[byte - 0x80]; }
 
 std::string Cp1250ToUtf8(std::string_view text)
 {

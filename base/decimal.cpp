@@ -54,7 +54,7 @@ bool IsDecimalNumber(std::string_view s)
     return i == s.size();
 }
 
-int ClampDecimals(int decimals) { return std::clamp(decimals, 0, kMaxExactDecimals); }
+int ClampDecimals(int decimals) { return std::clamp(decimals, 0, MaxExactDecimals); }
 
 #ifdef TESVAN_DECIMAL_PRINTF
 
@@ -166,7 +166,7 @@ std::string ScientificForm(const TSignificant& n)
 
 std::string Converted(double x, std::chars_format format, int decimals)
 {
-    char text[1500];  // sign, 309 integer digits, point and kMaxExactDecimals decimals
+    char text[1500];  // sign, 309 integer digits, point and MaxExactDecimals decimals
     const auto end = std::to_chars(text, text + sizeof text, x, format, decimals).ptr;
     return std::string(text, end);
 }

@@ -12,10 +12,10 @@ namespace tesvan {
 
 // The largest `decimals` the texts below take: a double's exact expansion has at most
 // 1074 digits after the point.
-constexpr int kMaxExactDecimals = 1074;
+constexpr int MaxExactDecimals = 1074;
 
 // x as printf's "%.*f": "-" for a negative x (also -0), the integer digits, then a point
-// and `decimals` digits (0..kMaxExactDecimals; outside, the nearer end), the exact binary
+// and `decimals` digits (0..MaxExactDecimals; outside, the nearer end), the exact binary
 // value rounded to nearest, ties to even. x must be finite.
 std::string FixedDecimal(double x, int decimals);
 

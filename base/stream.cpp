@@ -19,13 +19,13 @@ void TStream::WriteDWord(std::uint32_t value)
 void TStream::WriteBytes(std::string_view bytes)
 {
     position_ += bytes.size();
-    if (buffer_.size() + bytes.size() <= kCapacity) {
+    if (buffer_.size() + bytes.size() <= Capacity) {
         buffer_ += bytes;
         return;
     }
     Flush();
     // Large contents go straight through instead of being copied into the buffer.
-    if (bytes.size() >= kCapacity)
+    if (bytes.size() >= Capacity)
         Deliver(bytes);
     else
         buffer_ = bytes;

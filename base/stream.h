@@ -27,7 +27,7 @@ protected:
     virtual void Deliver(std::string_view bytes) = 0;
 
 private:
-    static constexpr std::size_t kCapacity = 64 * 1024;
+    static constexpr std::size_t Capacity = 64 * 1024;
     std::string buffer_;
     std::uint64_t position_ = 0;
 };

@@ -11,9 +11,9 @@ namespace tesvan {
 
 namespace {
 
-constexpr double kLargestValue = 1e300;
-constexpr double kSmallestValue = 1e-300;
-constexpr int kMostSteps = 8;
+constexpr double LargestValue = 1e300;
+constexpr double SmallestValue = 1e-300;
+constexpr int MostSteps = 8;
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
@@ -31,7 +31,7 @@ void Refuse(const TChartSeries& series, std::string_view fault)
 bool IsInRange(double v)
 {
     const double magnitude = std::fabs(v);
-    return v == 0 || (magnitude >= kSmallestValue && magnitude <= kLargestValue);
+    return v == 0 || (magnitude >= SmallestValue && magnitude <= LargestValue);
 }
 
 void CheckSeries(const TChartSeries& series, bool logX)
@@ -94,14 +94,14 @@ TAxisRange LinearRange(TExtent extent)
     if (high == low) high = 1;
     // Halves, so that the span of -1e300 to 1e300 stays finite.
     const double halfSpan = high / 2 - low / 2;
-    int e = static_cast<int>(std::floor(std::log10(halfSpan / kMostSteps)));
+    int e = static_cast<int>(std::floor(std::log10(halfSpan / MostSteps)));
     for (;; ++e)
         for (double m : {1.0, 2.0, 5.0}) {
             const auto tick = [m, e](double i) { return Decimal(i * m, e); };  // for whole i
             const double step = tick(1);
             const double first = TickIndex(tick, std::floor(low / step), low, false);
             const double last = TickIndex(tick, std::ceil(high / step), high, true);
-            if (last - first > kMostSteps) continue;
+            if (last - first > MostSteps) continue;
             TAxisRange range{tick(first), tick(last), step, std::max(0, -e), {}};
             for (double i = first; i <= last; ++i) range.Ticks.push_back(tick(i));
             return range;

@@ -16,13 +16,13 @@ namespace tesvan {
 
 namespace {
 
-constexpr int kSmallestSize = 200;
-constexpr int kLargestSize = 10000;
-constexpr std::string_view kAxisColour = "#595959";
-constexpr std::string_view kGridColour = "#D9D9D9";
-constexpr std::string_view kMinorGridColour = "#EFEFEF";
+constexpr int SmallestSize = 200;
+constexpr int LargestSize = 10000;
+constexpr std::string_view AxisColour = "#595959";
+constexpr std::string_view GridColour = "#D9D9D9";
+constexpr std::string_view MinorGridColour = "#EFEFEF";
 // DejaVu Sans is about this wide per character, in font sizes; enough to make room.
-constexpr double kCharacterWidth = 0.65;
+constexpr double CharacterWidth = 0.65;
 
 // Coordinates to 0.01 unit, whatever the locale.
 std::string Coordinate(double v) { return FormatDecimals(v, 2, "."); }
@@ -83,7 +83,7 @@ std::string TickLabel(double value, int decimals) { return XmlText(FormatNumber(
 double LabelWidth(const TAxisRange& range, double fontSize) {
     std::size_t widest = 0;
     for (double tick : range.Ticks) widest = std::max(widest, CharacterCount(TickLabel(tick, range.Decimals)));
-    return static_cast<double>(widest) * kCharacterWidth * fontSize;
+    return static_cast<double>(widest) * CharacterWidth * fontSize;
 }
 
 std::vector<double> MinorTicks(const TAxisRange& range) {
@@ -97,16 +97,16 @@ std::string Grid(const TMapping& m) {
     const TFrame& f = m.frame;
     std::string out;
     if (m.logX)
-        for (double v : MinorTicks(m.x)) out += Line(f, m.X(v), f.top, m.X(v), f.top + f.height, kMinorGridColour);
-    for (double v : m.x.Ticks) out += Line(f, m.X(v), f.top, m.X(v), f.top + f.height, kGridColour);
-    for (double v : m.y.Ticks) out += Line(f, f.left, m.Y(v), f.left + f.width, m.Y(v), kGridColour);
+        for (double v : MinorTicks(m.x)) out += Line(f, m.X(v), f.top, m.X(v), f.top + f.height, MinorGridColour);
+    for (double v : m.x.Ticks) out += Line(f, m.X(v), f.top, m.X(v), f.top + f.height, GridColour);
+    for (double v : m.y.Ticks) out += Line(f, f.left, m.Y(v), f.left + f.width, m.Y(v), GridColour);
     return out;
 }
 
 std::string PlotBorder(const TFrame& f) {
     return Concat("<rect id=\"plot\" x=\"", Coordinate(f.left), "\" y=\"", Coordinate(f.top), "\" width=\"",
                   Coordinate(f.width), "\" height=\"", Coordinate(f.height), "\" fill=\"none\" stroke=\"",
-                  kAxisColour, "\" stroke-width=\"", Coordinate(HairlineWidth(f)), "\"/>");
+                  AxisColour, "\" stroke-width=\"", Coordinate(HairlineWidth(f)), "\"/>");
 }
 
 // Every how many ticks a label fits, with `room` units needed from label to label.
@@ -127,13 +127,13 @@ std::string Ticks(const TMapping& m) {
     std::string out;
     for (std::size_t i = 0; i < m.x.Ticks.size(); ++i) {
         const double v = m.x.Ticks[i];
-        out += Line(f, m.X(v), bottom, m.X(v), bottom + length, kAxisColour);
+        out += Line(f, m.X(v), bottom, m.X(v), bottom + length, AxisColour);
         if (i % xEvery == 0)
             out += Text(m.X(v), bottom + length + f.fontSize, "middle", TickLabel(v, m.x.Decimals));
     }
     for (std::size_t i = 0; i < m.y.Ticks.size(); ++i) {
         const double v = m.y.Ticks[i];
-        out += Line(f, f.left - length, m.Y(v), f.left, m.Y(v), kAxisColour);
+        out += Line(f, f.left - length, m.Y(v), f.left, m.Y(v), AxisColour);
         if (i % yEvery == 0)
             out += Text(f.left - 2 * length, m.Y(v) + 0.35 * f.fontSize, "end", TickLabel(v, m.y.Decimals));
     }
@@ -195,7 +195,7 @@ std::vector<TLegendEntry> LegendEntries(const TLineChart& chart, double fontSize
     std::vector<TLegendEntry> entries;
     for (const TChartSeries& series : chart.Series) {
         std::string name = XmlText(series.Name);
-        const double text = static_cast<double>(CharacterCount(name)) * kCharacterWidth * fontSize;
+        const double text = static_cast<double>(CharacterCount(name)) * CharacterWidth * fontSize;
         entries.push_back({std::move(name), SampleLength(fontSize) + 0.5 * fontSize + text + 1.5 * fontSize});
     }
     return entries;
@@ -243,7 +243,7 @@ std::string Legend(const TLineChart& chart, const std::vector<TLegendEntry>& ent
 
 void CheckSize(int widthPx, int heightPx) {
     for (int size : {widthPx, heightPx})
-        if (size < kSmallestSize || size > kLargestSize)
+        if (size < SmallestSize || size > LargestSize)
             throw std::invalid_argument("Chart size out of range 200 to 10000");
 }
 
@@ -274,7 +274,7 @@ std::string LineChartSvg(const TLineChart& chart, int widthPx, int heightPx) {
     f.top = margin;
     // Room for half of the last x label past the plot's right edge.
     const double lastLabel = static_cast<double>(CharacterCount(TickLabel(m.x.Max, m.x.Decimals)));
-    f.width = width - f.left - std::max(margin, (lastLabel * kCharacterWidth + 1) * fontSize / 2);
+    f.width = width - f.left - std::max(margin, (lastLabel * CharacterWidth + 1) * fontSize / 2);
     const double xLabels = fontSize / 3 + 3.2 * fontSize;
     f.height = height - f.top - xLabels - 0.6 * fontSize - legendHeight - margin / 2;
     if (f.width < width / 4 || f.height < height / 4)

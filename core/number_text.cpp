@@ -14,7 +14,7 @@ std::string FormatDecimals(double x, int decimals, std::string_view separator) {
     decimals = std::clamp(decimals, 0, 20);
 
     // The whole expansion is exact, so rounding can look at the first dropped digit alone.
-    const std::string exact = FixedDecimal(std::fabs(x), kMaxExactDecimals);
+    const std::string exact = FixedDecimal(std::fabs(x), MaxExactDecimals);
     const std::size_t point = exact.find('.');
 
     std::string digits(exact.substr(0, point));

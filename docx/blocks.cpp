@@ -10,7 +10,7 @@ namespace tesvan {
 
 namespace {
 
-constexpr std::string_view kTableStart =
+constexpr std::string_view TableStart =
     "<w:tbl><w:tblPr><w:tblStyle w:val=\"TablicaMreza\"/><w:tblW w:w=\"0\" w:type=\"auto\"/>"
     "<w:tblInd w:w=\"567\" w:type=\"dxa\"/><w:tblBorders>"
     "<w:top w:val=\"single\" w:sz=\"4\" w:color=\"808080\"/>"
@@ -21,15 +21,15 @@ constexpr std::string_view kTableStart =
     "<w:insideV w:val=\"single\" w:sz=\"4\" w:color=\"808080\"/></w:tblBorders>"
     "<w:tblCellMar><w:left w:w=\"85\" w:type=\"dxa\"/><w:right w:w=\"85\" w:type=\"dxa\"/>"
     "</w:tblCellMar></w:tblPr><w:tblGrid>";
-constexpr std::string_view kHeaderShading = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"E7EEF7\"/>";
-constexpr int kTwipsPerCm = 567;
-constexpr int kDefaultCellTwips = 1700;
+constexpr std::string_view HeaderShading = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"E7EEF7\"/>";
+constexpr int TwipsPerCm = 567;
+constexpr int DefaultCellTwips = 1700;
 
-std::string Twips(double cm) { return std::to_string(static_cast<long long>(RoundHalfEven(cm * kTwipsPerCm))); }
+std::string Twips(double cm) { return std::to_string(static_cast<long long>(RoundHalfEven(cm * TwipsPerCm))); }
 
 std::string CellTwips(const std::vector<double>& widthsCm, std::size_t column)
 {
-    return column < widthsCm.size() ? Twips(widthsCm[column]) : std::to_string(kDefaultCellTwips);
+    return column < widthsCm.size() ? Twips(widthsCm[column]) : std::to_string(DefaultCellTwips);
 }
 
 std::string Grid(const std::vector<double>& widthsCm)
@@ -41,7 +41,7 @@ std::string Grid(const std::vector<double>& widthsCm)
 
 std::string Cell(std::string_view cell, const std::string& twips, bool header, bool keepNext)
 {
-    return Concat("<w:tc><w:tcPr><w:tcW w:w=\"", twips, "\" w:type=\"dxa\"/>", header ? kHeaderShading : "",
+    return Concat("<w:tc><w:tcPr><w:tcW w:w=\"", twips, "\" w:type=\"dxa\"/>", header ? HeaderShading : "",
                   "</w:tcPr><w:p><w:pPr>", keepNext ? "<w:keepNext/>" : "",
                   "<w:spacing w:before=\"20\" w:after=\"20\"/></w:pPr>", header ? RunBold(cell) : Runs(cell),
                   "</w:p></w:tc>");
@@ -99,7 +99,7 @@ std::string Table(const std::vector<std::string>& rows, const std::vector<double
 {
     // Word takes a table without rows for a damaged document.
     if (rows.empty()) return "<w:p/>";
-    std::string out = Concat(kTableStart, Grid(columnWidthsCm));
+    std::string out = Concat(TableStart, Grid(columnWidthsCm));
     for (std::size_t r = 0; r < rows.size(); ++r)
         out += Row(rows[r], columnWidthsCm, r == 0, r + 1 < rows.size());
     return Concat(out, "</w:tbl><w:p/>");

@@ -11,10 +11,10 @@ namespace tesvan {
 
 namespace {
 
-constexpr std::string_view kXAxisId = "1001";
-constexpr std::string_view kYAxisId = "1002";
-constexpr std::string_view kAxisColour = "595959";
-constexpr std::string_view kGridColour = "D9D9D9";
+constexpr std::string_view XAxisId = "1001";
+constexpr std::string_view YAxisId = "1002";
+constexpr std::string_view AxisColour = "595959";
+constexpr std::string_view GridColour = "D9D9D9";
 
 std::string Val(std::string_view element, std::string_view value)
 {
@@ -84,7 +84,7 @@ std::string ScatterChart(const TLineChart& chart)
     std::string series;
     for (std::size_t i = 0; i < chart.Series.size(); ++i) series += Series(chart.Series[i], i);
     return Concat("<c:scatterChart>", Val("scatterStyle", "lineMarker"), Val("varyColors", "0"), series,
-                  Val("axId", kXAxisId), Val("axId", kYAxisId), "</c:scatterChart>");
+                  Val("axId", XAxisId), Val("axId", YAxisId), "</c:scatterChart>");
 }
 
 std::string Scaling(const TAxisRange& range, bool logarithmic)
@@ -119,10 +119,10 @@ std::string ValueAxis(const TAxis& axis)
 {
     const bool vertical = axis.position == "l";
     return Concat("<c:valAx>", Val("axId", axis.id), Scaling(axis.range, axis.logarithmic), Val("delete", "0"),
-                  Val("axPos", axis.position), Gridlines("majorGridlines", kGridColour),
+                  Val("axPos", axis.position), Gridlines("majorGridlines", GridColour),
                   Title(axis.title, vertical), NumberFormat(axis.range.Decimals), Val("majorTickMark", "out"),
                   Val("minorTickMark", "none"), Val("tickLblPos", "low"),
-                  ShapeProperties(Line("9525", kAxisColour, false)), Val("crossAx", axis.crossAxisId),
+                  ShapeProperties(Line("9525", AxisColour, false)), Val("crossAx", axis.crossAxisId),
                   Val("crossesAt", ShortestNumber(axis.crossRange.Min)), Val("crossBetween", "midCat"),
                   axis.logarithmic ? "" : Val("majorUnit", ShortestNumber(axis.range.Step)), "</c:valAx>");
 }
@@ -132,8 +132,8 @@ std::string PlotArea(const TLineChart& chart)
     const TAxisRange x = ChartXRange(chart);
     const TAxisRange y = ChartYRange(chart);
     return Concat("<c:plotArea><c:layout/>", ScatterChart(chart),
-                  ValueAxis({kXAxisId, kYAxisId, "b", x, y, chart.LogX, chart.XTitle}),
-                  ValueAxis({kYAxisId, kXAxisId, "l", y, x, false, chart.YTitle}), "</c:plotArea>");
+                  ValueAxis({XAxisId, YAxisId, "b", x, y, chart.LogX, chart.XTitle}),
+                  ValueAxis({YAxisId, XAxisId, "l", y, x, false, chart.YTitle}), "</c:plotArea>");
 }
 
 std::string Legend()
@@ -153,7 +153,7 @@ std::string TextProperties()
 std::string ChartXml(const TLineChart& chart)
 {
     CheckChart(chart);
-    return Concat(kXmlDeclaration, "<c:chartSpace xmlns:c=\"", kNsChart, "\" xmlns:a=\"", kNsDrawing, "\" xmlns:r=\"",
+    return Concat(XmlDeclaration, "<c:chartSpace xmlns:c=\"", kNsChart, "\" xmlns:a=\"", kNsDrawing, "\" xmlns:r=\"",
                   kNsRelationshipRefs, "\">", Val("roundedCorners", "0"), "<c:chart>", Val("autoTitleDeleted", "1"),
                   PlotArea(chart), Legend(), Val("plotVisOnly", "1"), Val("dispBlanksAs", "gap"), "</c:chart>",
                   ShapeProperties("<a:noFill/><a:ln><a:noFill/></a:ln>"), TextProperties(), "</c:chartSpace>");

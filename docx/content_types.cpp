@@ -26,7 +26,7 @@ std::string ContentTypesXml(int charts)
         chartOverrides += Override(Concat("/word/charts/chart", std::to_string(n), ".xml"),
                                    "application/vnd.openxmlformats-officedocument.drawingml.chart+xml");
     return Concat(
-        kXmlDeclaration, "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">",
+        XmlDeclaration, "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">",
         Default("rels", "application/vnd.openxmlformats-package.relationships+xml"),
         Default("xml", "application/xml"),
         Default("png", "image/png"),

@@ -6,7 +6,7 @@ namespace tesvan {
 
 std::string CorePropertiesXml(std::string_view title, std::string_view text)
 {
-    return Concat(kXmlDeclaration,
+    return Concat(XmlDeclaration,
                   "<cp:coreProperties "
                   "xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
                   "xmlns:dc=\"http://purl.org/dc/elements/1.1/\">",

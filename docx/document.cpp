@@ -14,10 +14,10 @@ namespace tesvan {
 
 namespace {
 
-constexpr double kEmuPerCm = 360000;
-constexpr double kSmallestChartCm = 0.1;
-constexpr double kLargestChartCm = 1000;
-constexpr std::uint32_t kLargestPngSize = 0x7FFFFFFF;
+constexpr double EmuPerCm = 360000;
+constexpr double SmallestChartCm = 0.1;
+constexpr double LargestChartCm = 1000;
+constexpr std::uint32_t LargestPngSize = 0x7FFFFFFF;
 
 std::uint32_t BigEndian32(std::string_view bytes, std::size_t offset)
 {
@@ -29,13 +29,13 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t offset)
 const std::string& DocumentStart()
 {
     static const std::string start =
-        Concat(kXmlDeclaration, "<w:document xmlns:w=\"", kNsWordprocessing, "\" xmlns:r=\"", kNsRelationshipRefs,
+        Concat(XmlDeclaration, "<w:document xmlns:w=\"", kNsWordprocessing, "\" xmlns:r=\"", kNsRelationshipRefs,
                "\" xmlns:m=\"", kNsMath, "\" xmlns:wp=\"", kNsWordDrawing, "\" xmlns:a=\"", kNsDrawing,
                "\" xmlns:pic=\"", kNsPicture, "\"><w:body>");
     return start;
 }
 
-constexpr std::string_view kDocumentEnd =
+constexpr std::string_view DocumentEnd =
     "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdHdr\"/>"
     "<w:footerReference w:type=\"default\" r:id=\"rIdFtr\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/>"
     "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1418\" w:header=\"567\" "
@@ -49,7 +49,7 @@ TPngSize PngSize(std::string_view png)
     const std::uint32_t width = BigEndian32(png, 16);
     const std::uint32_t height = BigEndian32(png, 20);
     // A zero width would divide by zero in the picture's height.
-    if (width == 0 || height == 0 || width > kLargestPngSize || height > kLargestPngSize) return {};
+    if (width == 0 || height == 0 || width > LargestPngSize || height > LargestPngSize) return {};
     return {true, static_cast<int>(width), static_cast<int>(height)};
 }
 
@@ -62,7 +62,7 @@ std::string TDocx::AddPicture(std::string_view png, double widthCm)
     const int n = NextPicture++;
     MediaNames.push_back(Concat("slika", std::to_string(n), ".png"));
     MediaData.emplace_back(png);
-    const double cx = widthCm * kEmuPerCm;
+    const double cx = widthCm * EmuPerCm;
     return PictureRun(n, NextDrawing++, MediaNames.back(), static_cast<long long>(RoundHalfEven(cx)),
                       static_cast<long long>(RoundHalfEven(cx * size.height / size.width)));
 }
@@ -70,15 +70,15 @@ std::string TDocx::AddPicture(std::string_view png, double widthCm)
 std::string TDocx::AddChart(const TLineChart& chart, double widthCm, double heightCm)
 {
     for (double cm : {widthCm, heightCm})
-        if (!(cm >= kSmallestChartCm && cm <= kLargestChartCm))
+        if (!(cm >= SmallestChartCm && cm <= LargestChartCm))
             throw std::invalid_argument("Chart size out of range 0.1 to 1000 cm");
     Charts.push_back(ChartXml(chart));
     return ChartRun(static_cast<int>(Charts.size()), NextDrawing++,
-                    static_cast<long long>(RoundHalfEven(widthCm * kEmuPerCm)),
-                    static_cast<long long>(RoundHalfEven(heightCm * kEmuPerCm)));
+                    static_cast<long long>(RoundHalfEven(widthCm * EmuPerCm)),
+                    static_cast<long long>(RoundHalfEven(heightCm * EmuPerCm)));
 }
 
-std::vector<std::string_view> TDocx::DocumentPieces() const { return {DocumentStart(), Body, kDocumentEnd}; }
+std::vector<std::string_view> TDocx::DocumentPieces() const { return {DocumentStart(), Body, DocumentEnd}; }
 
 std::string TDocx::DocumentXml() const
 {

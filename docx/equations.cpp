@@ -10,18 +10,18 @@ namespace tesvan {
 
 namespace {
 
-constexpr std::string_view kMathFont =
+constexpr std::string_view MathFont =
     "<w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>";
-constexpr std::string_view kOperatorStyle = "<m:rPr><m:sty m:val=\"p\"/></m:rPr>";
+constexpr std::string_view OperatorStyle = "<m:rPr><m:sty m:val=\"p\"/></m:rPr>";
 constexpr std::string_view kNormalText = "<m:rPr><m:nor/></m:rPr>";
 
-constexpr std::array<std::string_view, 9> kOperators = {
+constexpr std::array<std::string_view, 9> Operators = {
     "=", "+", ">", "<", "\\minus{}", "\\cdot{}", "\\le{}", "\\ge{}", "\\times{}",
 };
 
 std::string MathRun(std::string_view mathProperties, std::string_view markup)
 {
-    return Concat("<m:r>", mathProperties, kMathFont, "<m:t xml:space=\"preserve\">", XmlText(markup),
+    return Concat("<m:r>", mathProperties, MathFont, "<m:t xml:space=\"preserve\">", XmlText(markup),
                   "</m:t></m:r>");
 }
 
@@ -45,8 +45,8 @@ std::string MathVar(std::string_view markup) { return MathRun({}, markup); }
 
 std::string MathText(std::string_view markup)
 {
-    const bool isOperator = std::find(kOperators.begin(), kOperators.end(), markup) != kOperators.end();
-    return MathRun(isOperator ? kOperatorStyle : kNormalText, markup);
+    const bool isOperator = std::find(Operators.begin(), Operators.end(), markup) != Operators.end();
+    return MathRun(isOperator ? OperatorStyle : kNormalText, markup);
 }
 
 std::string MathFrac(std::string_view numerator, std::string_view denominator)

@@ -21,13 +21,13 @@ std::string Field(std::string_view instruction)
 
 std::string HeaderXml(std::string_view title, std::string_view text)
 {
-    return Concat(kXmlDeclaration, "<w:hdr xmlns:w=\"", kNsWordprocessing, "\">",
+    return Concat(XmlDeclaration, "<w:hdr xmlns:w=\"", kNsWordprocessing, "\">",
                   StyledParagraph("Zaglavlje", RunWithText(title, text)), "</w:hdr>");
 }
 
 std::string FooterXml()
 {
-    return Concat(kXmlDeclaration, "<w:ftr xmlns:w=\"", kNsWordprocessing, "\">",
+    return Concat(XmlDeclaration, "<w:ftr xmlns:w=\"", kNsWordprocessing, "\">",
                   StyledParagraph("Podnozje", Concat(Run("Stranica "), Field("PAGE"), Run(" / "), Field("NUMPAGES"))),
                   "</w:ftr>");
 }

@@ -26,8 +26,8 @@ constexpr std::array<TSymbol, 26> kSymbols = {{
     {"deg", "\u00B0"},    {"nbsp", "\u00A0"},   {"arrow", "\u2192"},
 }};
 
-constexpr std::string_view kSubscript = "<w:vertAlign w:val=\"subscript\"/>";
-constexpr std::string_view kSuperscript = "<w:vertAlign w:val=\"superscript\"/>";
+constexpr std::string_view Subscript = "<w:vertAlign w:val=\"subscript\"/>";
+constexpr std::string_view Superscript = "<w:vertAlign w:val=\"superscript\"/>";
 
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsLetterOrDigit(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
@@ -145,7 +145,7 @@ std::string Runs(std::string_view markup)
         if (i > pending) out += Run(markup.substr(pending, i - pending));
         std::size_t contentEnd = 0;
         const std::size_t next = GroupEnd(markup, i + 2, contentEnd);
-        out += RunXml(markup.substr(i + 2, contentEnd - (i + 2)), c == '_' ? kSubscript : kSuperscript);
+        out += RunXml(markup.substr(i + 2, contentEnd - (i + 2)), c == '_' ? Subscript : Superscript);
         i = pending = next;
     }
     if (pending < markup.size()) out += Run(markup.substr(pending));

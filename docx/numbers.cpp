@@ -15,7 +15,7 @@ namespace tesvan {
 
 namespace {
 
-constexpr int kMaxDecimals = 50;
+constexpr int MaxDecimals = 50;
 
 // A non-negative number as its integer and fraction digits.
 struct TDigits {
@@ -23,7 +23,7 @@ struct TDigits {
     std::string fraction;
 };
 
-int ClampDecimals(int decimals) { return std::clamp(decimals, 0, kMaxDecimals); }
+int ClampDecimals(int decimals) { return std::clamp(decimals, 0, MaxDecimals); }
 
 // The magnitude rounded to 18 digits: the units digit and 17 decimals below 10,
 // 18 significant digits from 10 on.

@@ -7,7 +7,7 @@ namespace tesvan {
 
 namespace {
 
-constexpr std::string_view kRelationshipsStart =
+constexpr std::string_view RelationshipsStart =
     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
 constexpr std::string_view kOfficeRelationship = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
@@ -25,7 +25,7 @@ std::string OfficeRelationship(std::string_view id, std::string_view type, std::
 
 std::string PackageRelationshipsXml()
 {
-    return Concat(kXmlDeclaration, kRelationshipsStart,
+    return Concat(XmlDeclaration, RelationshipsStart,
                   OfficeRelationship("rId1", "officeDocument", "word/document.xml"),
                   Relationship("rId2",
                                "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
@@ -35,7 +35,7 @@ std::string PackageRelationshipsXml()
 
 std::string DocumentRelationshipsXml(const std::vector<std::string>& mediaNames, int charts)
 {
-    std::string out = Concat(kXmlDeclaration, kRelationshipsStart, OfficeRelationship("rIdSty", "styles", "styles.xml"),
+    std::string out = Concat(XmlDeclaration, RelationshipsStart, OfficeRelationship("rIdSty", "styles", "styles.xml"),
                              OfficeRelationship("rIdHdr", "header", "header1.xml"),
                              OfficeRelationship("rIdFtr", "footer", "footer1.xml"));
     for (std::size_t i = 0; i < mediaNames.size(); ++i)

@@ -63,7 +63,7 @@ std::string TableStyle()
 std::string StylesXml()
 {
     return Concat(
-        kXmlDeclaration, "<w:styles xmlns:w=\"", kNsWordprocessing, "\">", DocDefaults(), NormalStyle(),
+        XmlDeclaration, "<w:styles xmlns:w=\"", kNsWordprocessing, "\">", DocDefaults(), NormalStyle(),
         HeadingStyle("Naslov1", "heading 1", Concat(Spacing("120", "240"), Val("outlineLvl", "0")),
                      Concat(Val("color", "1F3864"), Val("sz", "32"), Val("szCs", "32"))),
         HeadingStyle("Naslov2", "heading 2",

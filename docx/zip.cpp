@@ -12,11 +12,11 @@ namespace tesvan {
 
 namespace {
 
-constexpr std::uint32_t kLocalHeaderSignature = 0x04034B50;
-constexpr std::uint32_t kCentralHeaderSignature = 0x02014B50;
-constexpr std::uint32_t kEndOfDirectorySignature = 0x06054B50;
+constexpr std::uint32_t LocalHeaderSignature = 0x04034B50;
+constexpr std::uint32_t CentralHeaderSignature = 0x02014B50;
+constexpr std::uint32_t EndOfDirectorySignature = 0x06054B50;
 constexpr std::uint16_t kVersion = 20;  // 2.0 on MS-DOS: made by and needed to extract
-constexpr std::uint16_t kStored = 0;
+constexpr std::uint16_t Stored = 0;
 
 using TCrcTable = std::array<std::uint32_t, 256>;
 
@@ -44,7 +44,7 @@ constexpr std::array<TCrcTable, 8> MakeSlicingTables()
     return tables;
 }
 
-constexpr std::array<TCrcTable, 8> kCrc = MakeSlicingTables();
+constexpr std::array<TCrcTable, 8> Crc = MakeSlicingTables();
 
 std::uint32_t Byte(std::string_view bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
 
@@ -65,7 +65,7 @@ struct THeader {
 void WriteCommonFields(TStream& s, const THeader& entry, TDosStamp stamp)
 {
     s.WriteWord(0);  // general-purpose flags
-    s.WriteWord(kStored);
+    s.WriteWord(Stored);
     s.WriteWord(stamp.time);
     s.WriteWord(stamp.date);
     s.WriteDWord(entry.crc);
@@ -77,7 +77,7 @@ void WriteCommonFields(TStream& s, const THeader& entry, TDosStamp stamp)
 
 void WriteLocalHeader(TStream& s, const THeader& entry, TDosStamp stamp)
 {
-    s.WriteDWord(kLocalHeaderSignature);
+    s.WriteDWord(LocalHeaderSignature);
     s.WriteWord(kVersion);
     WriteCommonFields(s, entry, stamp);
     s.WriteBytes(entry.name);
@@ -85,7 +85,7 @@ void WriteLocalHeader(TStream& s, const THeader& entry, TDosStamp stamp)
 
 void WriteCentralHeader(TStream& s, const THeader& entry, TDosStamp stamp)
 {
-    s.WriteDWord(kCentralHeaderSignature);
+    s.WriteDWord(CentralHeaderSignature);
     s.WriteWord(kVersion);  // made by
     s.WriteWord(kVersion);  // needed to extract
     WriteCommonFields(s, entry, stamp);
@@ -99,7 +99,7 @@ void WriteCentralHeader(TStream& s, const THeader& entry, TDosStamp stamp)
 
 void WriteEndOfDirectory(TStream& s, std::uint16_t entries, std::uint32_t size, std::uint32_t offset)
 {
-    s.WriteDWord(kEndOfDirectorySignature);
+    s.WriteDWord(EndOfDirectorySignature);
     s.WriteWord(0);  // this disk
     s.WriteWord(0);  // disk where the directory starts
     s.WriteWord(entries);
@@ -125,10 +125,10 @@ std::uint32_t Crc32Update(std::uint32_t crc, std::string_view bytes)
     for (; i + 8 <= bytes.size(); i += 8) {
         const std::uint32_t low = crc ^ LittleEndian32(bytes, i);
         const std::uint32_t high = LittleEndian32(bytes, i + 4);
-        crc = kCrc[7][low & 0xFF] ^ kCrc[6][(low >> 8) & 0xFF] ^ kCrc[5][(low >> 16) & 0xFF] ^ kCrc[4][low >> 24] ^
-              kCrc[3][high & 0xFF] ^ kCrc[2][(high >> 8) & 0xFF] ^ kCrc[1][(high >> 16) & 0xFF] ^ kCrc[0][high >> 24];
+        crc = Crc[7][low & 0xFF] ^ Crc[6][(low >> 8) & 0xFF] ^ Crc[5][(low >> 16) & 0xFF] ^ Crc[4][low >> 24] ^
+              Crc[3][high & 0xFF] ^ Crc[2][(high >> 8) & 0xFF] ^ Crc[1][(high >> 16) & 0xFF] ^ Crc[0][high >> 24];
     }
-    for (; i < bytes.size(); ++i) crc = kCrc[0][(crc ^ Byte(bytes, i)) & 0xFF] ^ (crc >> 8);
+    for (; i < bytes.size(); ++i) crc = Crc[0][(crc ^ Byte(bytes, i)) & 0xFF] ^ (crc >> 8);
     return crc;
 }
 

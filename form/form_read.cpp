@@ -18,22 +18,22 @@ struct TStop {
 
 class TReader {
 public:
-    TReader(const TFormValues& values, const TFormState& state) : FValues(values), FState(state) {}
+    TReader(const TFormValues& values, const TFormState& state) : values_(values), state_(state) {}
 
     std::string Text(std::string_view key) const {
-        const auto found = FValues.find(key);
-        return found == FValues.end() ? std::string() : found->second;
+        const auto found = values_.find(key);
+        return found == values_.end() ? std::string() : found->second;
     }
     // `name` is how the warning calls the field; empty: by its label.
     double Number(std::string_view key, std::string_view name = {}) const {
         if (const auto value = TextToNumber(Text(key))) return *value;
-        const std::string shown = name.empty() ? FState.Captions.at(std::string(key)) : std::string(name);
+        const std::string shown = name.empty() ? state_.Captions.at(std::string(key)) : std::string(name);
         throw TStop{{"Neispravan broj u polju: " + shown, std::string(key)}};
     }
 
 private:
-    const TFormValues& FValues;
-    const TFormState& FState;
+    const TFormValues& values_;
+    const TFormState& state_;
 };
 
 // The fields in the form's order, so that the section, creep mode and system are known

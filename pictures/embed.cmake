@@ -24,7 +24,7 @@ file(WRITE "${OUT}.tmp"
   "#include \"pictures/embedded.h\"\n\n"
   "namespace tesvan::pictures_detail {\n\n"
   "${body}\n"
-  "const EmbeddedPicture kEmbeddedPictures[] = {\n${table}};\n"
-  "const std::size_t kEmbeddedPictureCount = ${i};\n\n"
+  "const EmbeddedPicture EmbeddedPictures[] = {\n${table}};\n"
+  "const std::size_t EmbeddedPictureCount = ${i};\n\n"
   "}  // namespace tesvan::pictures_detail\n")
 file(RENAME "${OUT}.tmp" "${OUT}")

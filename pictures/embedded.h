@@ -11,7 +11,7 @@ struct EmbeddedPicture {
   std::size_t size;
 };
 
-extern const EmbeddedPicture kEmbeddedPictures[];
-extern const std::size_t kEmbeddedPictureCount;
+extern const EmbeddedPicture EmbeddedPictures[];
+extern const std::size_t EmbeddedPictureCount;
 
 }  // namespace tesvan::pictures_detail

@@ -44,18 +44,18 @@ Q_DECLARE_METATYPE(TDialogRun)
 class TStartFolderTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir FHome;
-    QString FDocuments;
+    QTemporaryDir home_;
+    QString documents_;
 
 private slots:
     void init() {
         QSettings().clear();
         QSettings().sync();
         // The documents folder as the desktop names it, in the XDG user-dirs file.
-        FDocuments = QDir(FHome.path()).filePath(QStringLiteral("Dokumenti"));
-        QVERIFY(QDir().mkpath(FDocuments));
+        documents_ = QDir(home_.path()).filePath(QStringLiteral("Dokumenti"));
+        QVERIFY(QDir().mkpath(documents_));
         WriteAll(ConfigFolder() + QStringLiteral("/user-dirs.dirs"),
-                 "XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(FDocuments) + "\"\n");
+                 "XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents_) + "\"\n");
     }
 
     void FirstTheDocumentsFolder_data() {
@@ -67,8 +67,8 @@ private slots:
     void FirstTheDocumentsFolder() {
         QFETCH(TDialogRun, run);
         TWindow w;
-        QCOMPARE(run(w, QString()).Folder, FDocuments);
-        QVERIFY(QDir(FDocuments).removeRecursively());
+        QCOMPARE(run(w, QString()).Folder, documents_);
+        QVERIFY(QDir(documents_).removeRecursively());
         QCOMPARE(run(w, QString()).Folder, QDir::homePath());
     }
 
@@ -104,7 +104,7 @@ private slots:
             QTemporaryDir gone;
             SaveInput(w, gone.filePath(QStringLiteral("a.tvn")));
         }
-        QCOMPARE(LoadInput(w, QString()).Folder, FDocuments);
+        QCOMPARE(LoadInput(w, QString()).Folder, documents_);
     }
 };
 

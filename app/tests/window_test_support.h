@@ -36,18 +36,18 @@ struct TSeamLog {
 
 class TRecordingSeams final : public TSeams {
 public:
-    explicit TRecordingSeams(TSeamLog& log) : FLog(log) {}
-    void Warning(QWidget*, const QString& text) override { FLog.Warnings << text; }
-    void Error(QWidget*, const QString& text) override { FLog.Errors << text; }
+    explicit TRecordingSeams(TSeamLog& log) : log_(log) {}
+    void Warning(QWidget*, const QString& text) override { log_.Warnings << text; }
+    void Error(QWidget*, const QString& text) override { log_.Errors << text; }
     std::optional<QString> SaveFileName(QWidget*, const TFileDialogSpec& spec) override {
-        FLog.SaveDialogs << spec;
-        return Next(FLog.SaveAnswers);
+        log_.SaveDialogs << spec;
+        return Next(log_.SaveAnswers);
     }
     std::optional<QString> OpenFileName(QWidget*, const TFileDialogSpec& spec) override {
-        FLog.OpenDialogs << spec;
-        return Next(FLog.OpenAnswers);
+        log_.OpenDialogs << spec;
+        return Next(log_.OpenAnswers);
     }
-    void OpenFile(const QUrl& url) override { FLog.Opened << url; }
+    void OpenFile(const QUrl& url) override { log_.Opened << url; }
 
 private:
     static std::optional<QString> Next(QStringList& answers) {
@@ -56,7 +56,7 @@ private:
             return std::nullopt;
         return answer;
     }
-    TSeamLog& FLog;
+    TSeamLog& log_;
 };
 
 // A window on recording seams; the log outlives it.

@@ -48,7 +48,7 @@ QString Lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 void TFormGlavna::WriteCreepEdits(const std::string& fi, const std::string& epscs) {
-    TUpdating updating(FUpdating);
+    TUpdating updating(updating_);
     Edit("fi")->setText(Utf8(fi));
     Edit("epscs")->setText(Utf8(epscs));
 }
@@ -72,8 +72,8 @@ void TFormGlavna::btnProracunClick() {
     ClearResult();
     const TFormResult shown =
         CalculateForm(Values(), DecimalSeparator(), imgRazvoj->width(), imgRazvoj->height());
-    FCase = shown.Case;
-    FResult = shown.Result;
+    case_ = shown.Case;
+    result_ = shown.Result;
     if (shown.Problem) {
         ShowProblem(*shown.Problem);
         return;
@@ -81,8 +81,8 @@ void TFormGlavna::btnProracunClick() {
     if (shown.fi)
         WriteCreepEdits(*shown.fi, *shown.epscs);
     ShowH0(shown.h0);
-    FDodatno = shown.Additional;
-    FHasResult = true;
+    dodatno_ = shown.Additional;
+    hasResult_ = true;
     btnWord->setEnabled(true);
     ShowResult(shown);
 }

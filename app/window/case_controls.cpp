@@ -9,12 +9,12 @@
 namespace tesvan {
 
 QLineEdit* TFormGlavna::Edit(std::string_view key) const {
-    return qobject_cast<QLineEdit*>(FFields.find(key)->second);
+    return qobject_cast<QLineEdit*>(fields_.find(key)->second);
 }
 
 TFormValues TFormGlavna::Values() const {
     TFormValues values;
-    for (const auto& [key, control] : FFields) {
+    for (const auto& [key, control] : fields_) {
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             values[key] = edit->text().toStdString();
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
@@ -24,7 +24,7 @@ TFormValues TFormGlavna::Values() const {
                                                                     : std::string();
         }
     }
-    for (const auto& [key, radios] : FRadios) {
+    for (const auto& [key, radios] : radios_) {
         const std::vector<TChoice> choices = FieldChoices(key);
         for (std::size_t i = 0; i < radios.size(); ++i)
             if (radios[i]->isChecked()) values[key] = choices[i].Value;
@@ -34,8 +34,8 @@ TFormValues TFormGlavna::Values() const {
 
 void TFormGlavna::ShowValues(const TFormValues& values) {
     {
-        TUpdating updating(FUpdating);
-        for (const auto& [key, control] : FFields) {
+        TUpdating updating(updating_);
+        for (const auto& [key, control] : fields_) {
             const auto value = values.find(key);
             const std::string text = value == values.end() ? std::string() : value->second;
             if (auto* edit = qobject_cast<QLineEdit*>(control)) {
@@ -45,7 +45,7 @@ void TFormGlavna::ShowValues(const TFormValues& values) {
                 combo->setCurrentIndex(ChoiceIndex(key, text));
             }
         }
-        for (const auto& [key, radios] : FRadios) {
+        for (const auto& [key, radios] : radios_) {
             const auto value = values.find(key);
             const int index = value == values.end() ? -1 : ChoiceIndex(key, value->second);
             if (index >= 0) radios[std::size_t(index)]->setChecked(true);
@@ -55,7 +55,7 @@ void TFormGlavna::ShowValues(const TFormValues& values) {
 }
 
 void TFormGlavna::ShowProblem(const TInputProblem& problem) {
-    if (const auto field = FFields.find(problem.Field); field != FFields.end()) {
+    if (const auto field = fields_.find(problem.Field); field != fields_.end()) {
         QWidget* control = field->second;
         if (control->isVisibleTo(this) && control->isEnabled())
             control->setFocus(Qt::OtherFocusReason);

@@ -26,7 +26,7 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 void TFormGlavna::LoadPicture(TSvgPicture* image, const std::string& name) {
-    const std::string bytes = name.empty() ? std::string() : FPictures(name);
+    const std::string bytes = name.empty() ? std::string() : pictures_(name);
     if (bytes.empty())
         image->Clear();
     else
@@ -40,8 +40,8 @@ void TFormGlavna::ModeChange() {
 
 void TFormGlavna::UpdateDependentControls() {
     const TFormState state = DependentState(Values());
-    for (const auto& [key, control] : FFields) {
-        QLabel* label = FLabels.contains(key) ? FLabels.at(key) : nullptr;
+    for (const auto& [key, control] : fields_) {
+        QLabel* label = labels_.contains(key) ? labels_.at(key) : nullptr;
         const bool shown = !state.Hidden.contains(key), enabled = !state.Disabled.contains(key);
         control->setVisible(shown);
         control->setEnabled(enabled);

@@ -33,7 +33,7 @@ bool TFormGlavna::LoadInputFile(const QString& fileName) {
     try {
         loaded = ReadInputFile(LocalPath(fileName));
     } catch (const std::exception& error) {
-        FSeams->Error(this, QString::fromUtf8(error.what()));
+        seams_->Error(this, QString::fromUtf8(error.what()));
         return false;
     }
     ShowCase(loaded.Case);
@@ -47,7 +47,7 @@ void TFormGlavna::btnSpremiClick() {
     const TFileDialogSpec spec{QStringLiteral("Spremi ulazne podatke"), InputFilter,
                                QStringLiteral("tvn"), DialogStartFolder(),
                                QString::fromStdString(InputFileName(Values()))};
-    const std::optional<QString> fileName = FSeams->SaveFileName(this, spec);
+    const std::optional<QString> fileName = seams_->SaveFileName(this, spec);
     if (!fileName)
         return;
     RememberFileFolder(*fileName);
@@ -55,14 +55,14 @@ void TFormGlavna::btnSpremiClick() {
         SaveInputFile(*fileName);
     } catch (const std::exception& error) {
         // The old file, if any, is still whole: the new one replaces it only when complete.
-        FSeams->Error(this, QString::fromUtf8(error.what()));
+        seams_->Error(this, QString::fromUtf8(error.what()));
     }
 }
 
 void TFormGlavna::btnUcitajClick() {
     const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"), InputFilter,
                                QStringLiteral("tvn"), DialogStartFolder(), QString()};
-    const std::optional<QString> fileName = FSeams->OpenFileName(this, spec);
+    const std::optional<QString> fileName = seams_->OpenFileName(this, spec);
     if (fileName)
         LoadInputFile(*fileName);
 }

@@ -41,8 +41,8 @@ void SetupApplication() {
 TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
                          QWidget* parent)
     : QDialog(parent),
-      FSeams(seams ? std::move(seams) : MakeQtSeams()),
-      FPictures(pictures ? pictures : &LoadResourceBytes) {
+      seams_(seams ? std::move(seams) : MakeQtSeams()),
+      pictures_(pictures ? pictures : &LoadResourceBytes) {
     setObjectName(QStringLiteral("FormGlavna"));
     setWindowTitle(QString::fromLatin1(FormTitle.data(), qsizetype(FormTitle.size())));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -70,9 +70,9 @@ template <class F> void TFormGlavna::Guarded(F&& command) {
     try {
         command();
     } catch (const std::exception& e) {
-        FSeams->Error(this, QString::fromUtf8(e.what()));
+        seams_->Error(this, QString::fromUtf8(e.what()));
     } catch (...) {
-        FSeams->Error(this, QStringLiteral("Neocekivana greska."));
+        seams_->Error(this, QStringLiteral("Neocekivana greska."));
     }
 }
 
@@ -84,9 +84,9 @@ void TFormGlavna::ConnectEvents() {
         });
     };
     // The radio groups and the lists decide what the form shows.
-    for (const auto& [key, radios] : FRadios)
+    for (const auto& [key, radios] : radios_)
         for (QRadioButton* radio : radios) onChecked(radio, &TFormGlavna::ModeChange);
-    for (const auto& [key, control] : FFields)
+    for (const auto& [key, control] : fields_)
         if (auto* combo = qobject_cast<QComboBox*>(control))
             connect(combo, &QComboBox::currentIndexChanged, this, [this] { Guarded([&] { ModeChange(); }); });
 
@@ -105,8 +105,8 @@ void TFormGlavna::ConnectEvents() {
 void TFormGlavna::FormCreate() {
     TUlaz defaults;
     {
-        TUpdating updating(FUpdating);
-        for (const auto& [key, control] : FFields)
+        TUpdating updating(updating_);
+        for (const auto& [key, control] : fields_)
             if (auto* combo = qobject_cast<QComboBox*>(control)) {
                 combo->clear();
                 for (const TChoice& choice : FieldChoices(key))
@@ -123,12 +123,12 @@ void TFormGlavna::FormCreate() {
 }
 
 void TFormGlavna::InputChanged() {
-    if (!FUpdating)
+    if (!updating_)
         ClearResult();
 }
 
 void TFormGlavna::ClearResult() {
-    FHasResult = false;
+    hasResult_ = false;
     btnWord->setEnabled(false);
     lblRez1->setText(QString::fromLatin1(NoResultText.data(), qsizetype(NoResultText.size())));
     QPalette palette = lblRez1->palette();
@@ -143,6 +143,6 @@ void TFormGlavna::ClearResult() {
 // when the window is finished.
 void TFormGlavna::btnZatvoriClick() { close(); }
 
-void TFormGlavna::ShowWarning(const QString& text) { FSeams->Warning(this, text); }
+void TFormGlavna::ShowWarning(const QString& text) { seams_->Warning(this, text); }
 
 }  // namespace tesvan

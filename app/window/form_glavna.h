@@ -43,12 +43,12 @@ public:
                          PictureSource pictures = nullptr, QWidget* parent = nullptr);
     ~TFormGlavna() override;
 
-    bool HasResult() const { return FHasResult; }
-    bool Updating() const { return FUpdating; }
-    const TUlaz& Case() const { return FCase; }
-    const TRezultat& Result() const { return FResult; }
+    bool HasResult() const { return hasResult_; }
+    bool Updating() const { return updating_; }
+    const TUlaz& Case() const { return case_; }
+    const TRezultat& Result() const { return result_; }
     // The additional results of the shown result; meaningful only while HasResult().
-    const TDodatno& Additional() const { return FDodatno; }
+    const TDodatno& Additional() const { return dodatno_; }
 
     void ClearResult();
     void InputChanged();
@@ -86,14 +86,14 @@ private:
     // Marks code that fills controls, so that its changes do not clear the result.
     class TUpdating {
     public:
-        explicit TUpdating(bool& flag) : FFlag(flag), FOld(flag) { flag = true; }
-        ~TUpdating() { FFlag = FOld; }
+        explicit TUpdating(bool& flag) : flag_(flag), old_(flag) { flag = true; }
+        ~TUpdating() { flag_ = old_; }
         TUpdating(const TUpdating&) = delete;
         TUpdating& operator=(const TUpdating&) = delete;
 
     private:
-        bool& FFlag;
-        bool FOld;
+        bool& flag_;
+        bool old_;
     };
 
     void FormCreate();
@@ -124,19 +124,19 @@ private:
     void ClearAdditional();
     void ShowWarning(const QString& text);
 
-    std::unique_ptr<TSeams> FSeams;
-    PictureSource FPictures;
+    std::unique_ptr<TSeams> seams_;
+    PictureSource pictures_;
 
     // Each field's control and label under its key; a radio group's buttons in list order.
-    std::map<std::string, QWidget*, std::less<>> FFields;
-    std::map<std::string, QLabel*, std::less<>> FLabels;
-    std::map<std::string, std::vector<QRadioButton*>, std::less<>> FRadios;
+    std::map<std::string, QWidget*, std::less<>> fields_;
+    std::map<std::string, QLabel*, std::less<>> labels_;
+    std::map<std::string, std::vector<QRadioButton*>, std::less<>> radios_;
 
-    TUlaz FCase;
-    TRezultat FResult;
-    TDodatno FDodatno;
-    bool FHasResult = false;
-    bool FUpdating = false;
+    TUlaz case_;
+    TRezultat result_;
+    TDodatno dodatno_;
+    bool hasResult_ = false;
+    bool updating_ = false;
 
     // Every control lies on the panel, which scrolls where the screen is too small for it.
     QScrollArea* sbxGlavna = nullptr;

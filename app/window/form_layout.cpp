@@ -112,8 +112,8 @@ void TFormGlavna::CreateControls() {
     auto* titleBox = Place(new QWidget(pnlGlavna), "pnlNaslov", 8, 8, 944, 24);
     title->setContentsMargins(0, 0, 0, 0);
     titleBox->setLayout(title);
-    MakeBold(FLabels.at("Naslov"));
-    MakeBold(FFields.at("Naslov"));
+    MakeBold(labels_.at("Naslov"));
+    MakeBold(fields_.at("Naslov"));
     CreateGradiva();
     CreatePresjek();
     CreatePuzanje();
@@ -134,7 +134,7 @@ void TFormGlavna::CreateFields() {
             for (const TChoice& choice : choices) {
                 auto* radio = new QRadioButton(QString::fromStdString(choice.Caption), pnlGlavna);
                 radio->setObjectName(QStringLiteral("rb") + name + QString::fromStdString(choice.Value));
-                FRadios[key].push_back(radio);
+                radios_[key].push_back(radio);
             }
             continue;
         }
@@ -150,12 +150,12 @@ void TFormGlavna::CreateFields() {
             if (field->Kind == TFieldKind::Number) edit->setFixedWidth(EditWidth(*edit, *field));
             control = edit;
         }
-        FFields[key] = control;
+        fields_[key] = control;
         if (!field->Caption.empty()) {
             auto* label = new QLabel(QString::fromLatin1(field->Caption.data(), qsizetype(field->Caption.size())), pnlGlavna);
             label->setObjectName(QStringLiteral("lbl") + name);
             label->setBuddy(control);
-            FLabels[key] = label;
+            labels_[key] = label;
         } else {
             control->setAccessibleName(QString::fromLatin1(field->Name.data(), qsizetype(field->Name.size())));
         }
@@ -167,17 +167,17 @@ void TFormGlavna::AddLine(QBoxLayout* into, TFormGroup group, int line) {
     for (const TInputField* field : FormFields()) {
         if (field->Place.Group != group || field->Place.Line != line) continue;
         const std::string key(field->Key);
-        if (const auto radios = FRadios.find(key); radios != FRadios.end()) {
+        if (const auto radios = radios_.find(key); radios != radios_.end()) {
             for (QRadioButton* radio : radios->second) into->addWidget(radio);
             continue;
         }
-        if (const auto label = FLabels.find(key); label != FLabels.end()) into->addWidget(label->second);
+        if (const auto label = labels_.find(key); label != labels_.end()) into->addWidget(label->second);
         // A text takes the rest of the row; numbers and lists keep their size.
         if (field->Kind == TFieldKind::Text) {
-            into->addWidget(FFields.at(key), 1);
+            into->addWidget(fields_.at(key), 1);
             return;
         }
-        into->addWidget(FFields.at(key));
+        into->addWidget(fields_.at(key));
     }
     into->addStretch(1);
 }
@@ -190,8 +190,8 @@ void TFormGlavna::AddGridLines(QGridLayout* grid, TFormGroup group, int firstLin
         for (const TInputField* field : FormFields()) {
             if (field->Place.Group != group || field->Place.Line != line) continue;
             const std::string key(field->Key);
-            if (const auto label = FLabels.find(key); label != FLabels.end()) grid->addWidget(label->second, row, 0);
-            grid->addWidget(FFields.at(key), row, column++, Qt::AlignLeft);
+            if (const auto label = labels_.find(key); label != labels_.end()) grid->addWidget(label->second, row, 0);
+            grid->addWidget(fields_.at(key), row, column++, Qt::AlignLeft);
         }
     }
 }
@@ -247,7 +247,7 @@ void TFormGlavna::CreateSustav() {
     auto* system = new QHBoxLayout;
     AddLine(system, TFormGroup::System, 0);
     layout->addLayout(system);
-    static_cast<QComboBox*>(FFields.at("Sustav"))->setMaxVisibleItems(int(StaticalSystems.size()));
+    static_cast<QComboBox*>(fields_.at("Sustav"))->setMaxVisibleItems(int(StaticalSystems.size()));
     pnlSustav = PicturePanel(gbSustav, "pnlSustav", 0, 0, 276, 104);
     pnlSustav->setFixedSize(276, 104);
     imgSustav = Picture(pnlSustav, "imgSustav");
@@ -344,10 +344,10 @@ void TFormGlavna::SetTabOrder() {
     std::vector<QWidget*> order;
     for (const TInputField* field : FormFields()) {
         const std::string key(field->Key);
-        if (const auto radios = FRadios.find(key); radios != FRadios.end())
+        if (const auto radios = radios_.find(key); radios != radios_.end())
             order.insert(order.end(), radios->second.begin(), radios->second.end());
         else
-            order.push_back(FFields.at(key));
+            order.push_back(fields_.at(key));
         if (key == "Gp") order.push_back(btnPuz);  // the button stands before fi and epscs
     }
     order.insert(order.end(),

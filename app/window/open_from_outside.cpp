@@ -32,7 +32,7 @@ namespace {
 
 class TInputFileDrops final : public QObject {
 public:
-    explicit TInputFileDrops(TFormGlavna& form) : QObject(&form), FForm(form) {}
+    explicit TInputFileDrops(TFormGlavna& form) : QObject(&form), form_(form) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::DragEnter && event->type() != QEvent::DragMove &&
@@ -44,12 +44,12 @@ public:
             return false;
         drop->acceptProposedAction();
         if (event->type() == QEvent::Drop)
-            FForm.LoadInputFile(*file);
+            form_.LoadInputFile(*file);
         return true;
     }
 
 private:
-    TFormGlavna& FForm;
+    TFormGlavna& form_;
 };
 
 }  // namespace

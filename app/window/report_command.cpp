@@ -19,13 +19,13 @@ public:
     TBusyCursor(const TBusyCursor&) = delete;
     TBusyCursor& operator=(const TBusyCursor&) = delete;
     void Restore() {
-        if (FActive)
+        if (active_)
             QGuiApplication::restoreOverrideCursor();
-        FActive = false;
+        active_ = false;
     }
 
 private:
-    bool FActive = true;
+    bool active_ = true;
 };
 
 // ".docx" unless the file name itself already ends in it, in any case.
@@ -39,16 +39,16 @@ QString WithDocxExtension(const QString& fileName) {
 }  // namespace
 
 void TFormGlavna::btnWordClick() {
-    if (!FHasResult) {
+    if (!hasResult_) {
         btnProracunClick();
-        if (!FHasResult)
+        if (!hasResult_)
             return;
     }
     const TFileDialogSpec spec{
         QStringLiteral("Spremi izvjestaj"), QStringLiteral("Word dokument (*.docx)"),
         QStringLiteral("docx"), DialogStartFolder(),
-        QString::fromStdString(ReportFileName(FCase))};
-    const std::optional<QString> chosen = FSeams->SaveFileName(this, spec);
+        QString::fromStdString(ReportFileName(case_))};
+    const std::optional<QString> chosen = seams_->SaveFileName(this, spec);
     if (!chosen)
         return;
     RememberFileFolder(*chosen);
@@ -56,17 +56,17 @@ void TFormGlavna::btnWordClick() {
     {
         TBusyCursor busy;
         try {
-            WriteReport(FCase, FResult, FDodatno, QFile::encodeName(fileName).toStdString(), FPictures);
+            WriteReport(case_, result_, dodatno_, QFile::encodeName(fileName).toStdString(), pictures_);
         } catch (const std::exception& error) {
             busy.Restore();
-            FSeams->Error(this, QStringLiteral("Izvjestaj nije moguce spremiti:\n") + fileName +
+            seams_->Error(this, QStringLiteral("Izvjestaj nije moguce spremiti:\n") + fileName +
                                     QStringLiteral("\n\nAko je dokument otvoren u Wordu, "
                                                    "zatvorite ga i pokusajte ponovno.\n(") +
                                     QString::fromUtf8(error.what()) + QStringLiteral(")"));
             return;
         }
     }
-    FSeams->OpenFile(QUrl::fromLocalFile(fileName));
+    seams_->OpenFile(QUrl::fromLocalFile(fileName));
 }
 
 }  // namespace tesvan

@@ -10,27 +10,27 @@ TSvgPicture::TSvgPicture(QWidget* parent) : QWidget(parent) {
 }
 
 void TSvgPicture::SetPicture(const QString& name, const std::string& svg) {
-    if (svg.empty() || !FRenderer.load(QByteArray(svg.data(), qsizetype(svg.size()))) ||
-        !FRenderer.isValid()) {
+    if (svg.empty() || !renderer_.load(QByteArray(svg.data(), qsizetype(svg.size()))) ||
+        !renderer_.isValid()) {
         Clear();
         return;
     }
-    FName = name;
+    name_ = name;
     update();
 }
 
 void TSvgPicture::Clear() {
-    FRenderer.load(QByteArray());
-    FName.clear();
+    renderer_.load(QByteArray());
+    name_.clear();
     update();
 }
 
 QRectF TSvgPicture::DrawingRect() const {
     if (IsEmpty())
         return {};
-    QSizeF size = FRenderer.viewBoxF().size();
+    QSizeF size = renderer_.viewBoxF().size();
     if (size.isEmpty())
-        size = FRenderer.defaultSize();
+        size = renderer_.defaultSize();
     if (size.isEmpty())
         return {};
     size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
@@ -44,7 +44,7 @@ void TSvgPicture::paintEvent(QPaintEvent*) {
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    FRenderer.render(&painter, target);
+    renderer_.render(&painter, target);
 }
 
 }  // namespace tesvan

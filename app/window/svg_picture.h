@@ -17,9 +17,9 @@ public:
     void SetPicture(const QString& name, const std::string& svg);
     void Clear();
 
-    bool IsEmpty() const { return FName.isEmpty(); }
+    bool IsEmpty() const { return name_.isEmpty(); }
     // The name of the drawing shown, empty when none.
-    const QString& PictureName() const { return FName; }
+    const QString& PictureName() const { return name_; }
     // Where the drawing lands inside the widget; empty when there is none.
     QRectF DrawingRect() const;
 
@@ -27,8 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer FRenderer;
-    QString FName;
+    QSvgRenderer renderer_;
+    QString name_;
 };
 
 }  // namespace tesvan

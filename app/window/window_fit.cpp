@@ -27,11 +27,11 @@ QSize WithScrollBars(QSize content, QSize inside, int scrollBar) {
 
 class TWheelScrollsWindow final : public QObject {
 public:
-    explicit TWheelScrollsWindow(QScrollArea& area) : QObject(&area), FArea(area) {}
+    explicit TWheelScrollsWindow(QScrollArea& area) : QObject(&area), area_(area) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Wheel || (FArea.verticalScrollBar()->maximum() == 0 &&
-                                               FArea.horizontalScrollBar()->maximum() == 0))
+        if (event->type() != QEvent::Wheel || (area_.verticalScrollBar()->maximum() == 0 &&
+                                               area_.horizontalScrollBar()->maximum() == 0))
             return false;
         // Ignored, the wheel goes on to the scroll area.
         event->ignore();
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    QScrollArea& FArea;
+    QScrollArea& area_;
 };
 
 }  // namespace

@@ -91,10 +91,10 @@ TEST(DecimalText, WholeExpansionMatchesToChars)
     std::vector<double> values = extremes;
     for (int i = 0; i < 3000; ++i) values.push_back(i % 2 == 0 ? AnyFiniteDouble(random) : EverydayDouble(random));
     for (const double x : values) {
-        EXPECT_EQ(FixedDecimal(x, kMaxExactDecimals), Expected(x, std::chars_format::fixed, kMaxExactDecimals))
+        EXPECT_EQ(FixedDecimal(x, MaxExactDecimals), Expected(x, std::chars_format::fixed, MaxExactDecimals))
             << std::hexfloat << x;
-        EXPECT_EQ(ScientificDecimal(x, kMaxExactDecimals),
-                  Expected(x, std::chars_format::scientific, kMaxExactDecimals))
+        EXPECT_EQ(ScientificDecimal(x, MaxExactDecimals),
+                  Expected(x, std::chars_format::scientific, MaxExactDecimals))
             << std::hexfloat << x;
     }
 }

@@ -9,19 +9,19 @@
 namespace tesvan {
 namespace {
 
-const std::string kTableStart =
+const std::string TableStart =
     "<w:tbl><w:tblPr><w:tblStyle w:val=\"TablicaMreza\"/><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblInd w:w=\"567\" "
     "w:type=\"dxa\"/><w:tblBorders><w:top w:val=\"single\" w:sz=\"4\" w:color=\"808080\"/><w:left w:val=\"single\" "
     "w:sz=\"4\" w:color=\"808080\"/><w:bottom w:val=\"single\" w:sz=\"4\" w:color=\"808080\"/><w:right "
     "w:val=\"single\" w:sz=\"4\" w:color=\"808080\"/><w:insideH w:val=\"single\" w:sz=\"4\" w:color=\"808080\"/>"
     "<w:insideV w:val=\"single\" w:sz=\"4\" w:color=\"808080\"/></w:tblBorders><w:tblCellMar><w:left w:w=\"85\" "
     "w:type=\"dxa\"/><w:right w:w=\"85\" w:type=\"dxa\"/></w:tblCellMar></w:tblPr><w:tblGrid>";
-const std::string kShading = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"E7EEF7\"/>";
-const std::string kRowStart = "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
+const std::string Shading = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"E7EEF7\"/>";
+const std::string RowStart = "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
 
 std::string Cell(int twips, bool header, bool keepNext, const std::string& runs)
 {
-    return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(twips) + "\" w:type=\"dxa\"/>" + (header ? kShading : "") +
+    return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(twips) + "\" w:type=\"dxa\"/>" + (header ? Shading : "") +
            "</w:tcPr><w:p><w:pPr>" + (keepNext ? "<w:keepNext/>" : "") +
            "<w:spacing w:before=\"20\" w:after=\"20\"/></w:pPr>" + runs + "</w:p></w:tc>";
 }
@@ -71,10 +71,10 @@ TEST(Headings, TakeATextAfterTheMarkupLiterally)
 TEST(Table, ReportWidthsGiveTheirTwips)
 {
     EXPECT_EQ(Table({"a"}, {2.5, 3.0, 9.0}),
-              kTableStart + Grid({1418, 1701, 5103}) + kRowStart + Cell(1418, true, false, RunBold("a")) +
+              TableStart + Grid({1418, 1701, 5103}) + RowStart + Cell(1418, true, false, RunBold("a")) +
                   "</w:tr></w:tbl><w:p/>");
     EXPECT_EQ(Table({"a|b"}, {9.0, 4.0}),
-              kTableStart + Grid({5103, 2268}) + kRowStart + Cell(5103, true, false, RunBold("a")) +
+              TableStart + Grid({5103, 2268}) + RowStart + Cell(5103, true, false, RunBold("a")) +
                   Cell(2268, true, false, RunBold("b")) + "</w:tr></w:tbl><w:p/>");
 }
 
@@ -82,10 +82,10 @@ TEST(Table, HeaderIsBoldAndShadedBodyGoesThroughRuns)
 {
     const std::string table = Table({"M_{Ed}|x", "M_{Ed}|", "a||b"}, {1.0, 2.0});
     const std::string expected =
-        kTableStart + Grid({567, 1134}) +
-        kRowStart + Cell(567, true, true, RunBold("M_{Ed}")) + Cell(1134, true, true, RunBold("x")) + "</w:tr>" +
-        kRowStart + Cell(567, false, true, Runs("M_{Ed}")) + Cell(1134, false, true, "") + "</w:tr>" +
-        kRowStart + Cell(567, false, false, Runs("a")) + Cell(1134, false, false, "") +
+        TableStart + Grid({567, 1134}) +
+        RowStart + Cell(567, true, true, RunBold("M_{Ed}")) + Cell(1134, true, true, RunBold("x")) + "</w:tr>" +
+        RowStart + Cell(567, false, true, Runs("M_{Ed}")) + Cell(1134, false, true, "") + "</w:tr>" +
+        RowStart + Cell(567, false, false, Runs("a")) + Cell(1134, false, false, "") +
         Cell(1700, false, false, Runs("b")) + "</w:tr></w:tbl><w:p/>";
     EXPECT_EQ(table, expected);
 }
@@ -98,7 +98,7 @@ TEST(Table, EmptyHeaderCellHoldsOneEmptyBoldRun)
 TEST(Table, CellsBeyondTheWidthsGet1700AndTheGridStays)
 {
     EXPECT_EQ(Table({"a|b|c"}, {}),
-              kTableStart + "</w:tblGrid>" + kRowStart + Cell(1700, true, false, RunBold("a")) +
+              TableStart + "</w:tblGrid>" + RowStart + Cell(1700, true, false, RunBold("a")) +
                   Cell(1700, true, false, RunBold("b")) + Cell(1700, true, false, RunBold("c")) +
                   "</w:tr></w:tbl><w:p/>");
 }

@@ -9,7 +9,7 @@
 namespace tesvan {
 namespace {
 
-const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+const std::string Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
 
 // A PNG header that is enough for PngSize: signature and IHDR sizes.
 std::string PngHeader(unsigned width, unsigned height)
@@ -86,14 +86,14 @@ TEST(AddPicture, RejectedBytesLeaveNoGap)
 }
 
 const std::string kDocumentStart =
-    kDeclaration +
+    Declaration +
     "<w:document xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\" "
     "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
     "xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\" "
     "xmlns:wp=\"http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing\" "
     "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
     "xmlns:pic=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><w:body>";
-const std::string kSectionEnd =
+const std::string SectionEnd =
     "<w:sectPr><w:headerReference w:type=\"default\" r:id=\"rIdHdr\"/><w:footerReference w:type=\"default\" "
     "r:id=\"rIdFtr\"/><w:pgSz w:w=\"11906\" w:h=\"16838\"/><w:pgMar w:top=\"1134\" w:right=\"1134\" "
     "w:bottom=\"1134\" w:left=\"1418\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr></w:body>"
@@ -102,18 +102,18 @@ const std::string kSectionEnd =
 TEST(DocumentXml, BodyBetweenTheStartAndTheSectionProperties)
 {
     TDocx doc;
-    EXPECT_EQ(doc.DocumentXml(), kDocumentStart + kSectionEnd);
+    EXPECT_EQ(doc.DocumentXml(), kDocumentStart + SectionEnd);
     doc.AddBody("<w:p/>");
     doc.AddBody(std::string_view{});
     doc.AddBody("<w:p><w:r/></w:p>");
-    EXPECT_EQ(doc.DocumentXml(), kDocumentStart + "<w:p/><w:p><w:r/></w:p>" + kSectionEnd);
+    EXPECT_EQ(doc.DocumentXml(), kDocumentStart + "<w:p/><w:p><w:r/></w:p>" + SectionEnd);
 }
 
 TEST(Parts, ContentTypes)
 {
     const std::string withoutCharts = ContentTypesXml(0);
     EXPECT_EQ(withoutCharts,
-              kDeclaration +
+              Declaration +
                   "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
                   "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
                   "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
@@ -135,12 +135,12 @@ TEST(Parts, ContentTypes)
 }
 
 const std::string kRelationships = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
-const std::string kOfficeType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+const std::string OfficeType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
 TEST(Parts, PackageRelationships)
 {
     EXPECT_EQ(PackageRelationshipsXml(),
-              kDeclaration + kRelationships + "<Relationship Id=\"rId1\" Type=\"" + kOfficeType +
+              Declaration + kRelationships + "<Relationship Id=\"rId1\" Type=\"" + OfficeType +
                   "officeDocument\" Target=\"word/document.xml\"/><Relationship Id=\"rId2\" "
                   "Type=\"http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties\" "
                   "Target=\"docProps/core.xml\"/></Relationships>");
@@ -148,14 +148,14 @@ TEST(Parts, PackageRelationships)
 
 TEST(Parts, DocumentRelationships)
 {
-    const std::string fixed = kDeclaration + kRelationships + "<Relationship Id=\"rIdSty\" Type=\"" + kOfficeType +
-                              "styles\" Target=\"styles.xml\"/><Relationship Id=\"rIdHdr\" Type=\"" + kOfficeType +
-                              "header\" Target=\"header1.xml\"/><Relationship Id=\"rIdFtr\" Type=\"" + kOfficeType +
+    const std::string fixed = Declaration + kRelationships + "<Relationship Id=\"rIdSty\" Type=\"" + OfficeType +
+                              "styles\" Target=\"styles.xml\"/><Relationship Id=\"rIdHdr\" Type=\"" + OfficeType +
+                              "header\" Target=\"header1.xml\"/><Relationship Id=\"rIdFtr\" Type=\"" + OfficeType +
                               "footer\" Target=\"footer1.xml\"/>";
-    const std::string images = "<Relationship Id=\"rIdImg1\" Type=\"" + kOfficeType +
+    const std::string images = "<Relationship Id=\"rIdImg1\" Type=\"" + OfficeType +
                                "image\" Target=\"media/slika1.png\"/><Relationship Id=\"rIdImg2\" Type=\"" +
-                               kOfficeType + "image\" Target=\"media/slika2.png\"/>";
-    const std::string chart = "<Relationship Id=\"rIdChart1\" Type=\"" + kOfficeType +
+                               OfficeType + "image\" Target=\"media/slika2.png\"/>";
+    const std::string chart = "<Relationship Id=\"rIdChart1\" Type=\"" + OfficeType +
                               "chart\" Target=\"charts/chart1.xml\"/>";
     EXPECT_EQ(DocumentRelationshipsXml({}, 0), fixed + "</Relationships>");
     EXPECT_EQ(DocumentRelationshipsXml({"slika1.png", "slika2.png"}, 0), fixed + images + "</Relationships>");
@@ -164,7 +164,7 @@ TEST(Parts, DocumentRelationships)
 
 std::string Core(const std::string& title)
 {
-    return kDeclaration +
+    return Declaration +
            "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
            "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>" + title +
            "</dc:title><dc:creator>Tesvan</dc:creator></cp:coreProperties>";
@@ -172,7 +172,7 @@ std::string Core(const std::string& title)
 
 std::string Header(const std::string& run)
 {
-    return kDeclaration + "<w:hdr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:p>"
+    return Declaration + "<w:hdr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:p>"
                           "<w:pPr><w:pStyle w:val=\"Zaglavlje\"/></w:pPr>" + run + "</w:p></w:hdr>";
 }
 
@@ -199,7 +199,7 @@ TEST(Parts, TitleInCorePropertiesAndHeader)
 TEST(Parts, Footer)
 {
     EXPECT_EQ(FooterXml(),
-              kDeclaration + "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:p>"
+              Declaration + "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:p>"
                              "<w:pPr><w:pStyle w:val=\"Podnozje\"/></w:pPr><w:r><w:t xml:space=\"preserve\">Stranica "
                              "</w:t></w:r><w:fldSimple w:instr=\" PAGE \"><w:r><w:t>1</w:t></w:r></w:fldSimple><w:r>"
                              "<w:t xml:space=\"preserve\"> / </w:t></w:r><w:fldSimple w:instr=\" NUMPAGES \"><w:r>"
@@ -209,7 +209,7 @@ TEST(Parts, Footer)
 TEST(Parts, Styles)
 {
     EXPECT_EQ(StylesXml(),
-              kDeclaration +
+              Declaration +
                   "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"
                   "<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts w:ascii=\"Arial\" w:hAnsi=\"Arial\" w:cs=\"Arial\" "
                   "w:eastAsia=\"Arial\"/><w:sz w:val=\"20\"/><w:szCs w:val=\"20\"/><w:lang w:val=\"hr-HR\"/></w:rPr>"

@@ -7,19 +7,19 @@
 namespace tesvan {
 namespace {
 
-const std::string kFont = "<w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>";
+const std::string Font = "<w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>";
 
 std::string Variable(const std::string& text)
 {
-    return "<m:r>" + kFont + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
+    return "<m:r>" + Font + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
 }
 std::string Operator(const std::string& text)
 {
-    return "<m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr>" + kFont + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
+    return "<m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr>" + Font + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
 }
 std::string Normal(const std::string& text)
 {
-    return "<m:r><m:rPr><m:nor/></m:rPr>" + kFont + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
+    return "<m:r><m:rPr><m:nor/></m:rPr>" + Font + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
 }
 
 TEST(MathRuns, VariableRunIsExactlyAsWritten)

@@ -14,9 +14,9 @@ struct TCase {
 
 std::ostream& operator<<(std::ostream& os, const TCase& c) { return os << '"' << c.in << '"'; }
 
-const std::string kPlainStart = "<w:r><w:t xml:space=\"preserve\">";
+const std::string PlainStart = "<w:r><w:t xml:space=\"preserve\">";
 const std::string kEnd = "</w:t></w:r>";
-std::string Plain(const std::string& text) { return kPlainStart + text + kEnd; }
+std::string Plain(const std::string& text) { return PlainStart + text + kEnd; }
 std::string Sub(const std::string& text)
 {
     return "<w:r><w:rPr><w:vertAlign w:val=\"subscript\"/></w:rPr><w:t xml:space=\"preserve\">" + text + kEnd;

@@ -19,7 +19,7 @@
 namespace tesvan {
 namespace {
 
-const std::vector<std::string> kFixedEntries = {
+const std::vector<std::string> FixedEntries = {
     "[Content_Types].xml", "_rels/.rels",      "docProps/core.xml", "word/document.xml",
     "word/_rels/document.xml.rels", "word/styles.xml", "word/header1.xml", "word/footer1.xml",
 };
@@ -42,7 +42,7 @@ TEST(Package, SampleDocumentReadsBackEntryByEntry)
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sample.docx"});
 
     const std::vector<test::TArchiveEntry> entries = test::ReadArchive(path);
-    std::vector<std::string> expectedNames = kFixedEntries;
+    std::vector<std::string> expectedNames = FixedEntries;
     expectedNames.push_back("word/media/slika1.png");
     expectedNames.push_back("word/media/slika2.png");
     ASSERT_EQ(entries.size(), expectedNames.size());
@@ -51,7 +51,7 @@ TEST(Package, SampleDocumentReadsBackEntryByEntry)
         EXPECT_EQ(e.name, expectedNames[i]);
         EXPECT_EQ(e.method, 0) << e.name;  // stored
         EXPECT_EQ(e.crc, ::crc32(0, reinterpret_cast<const Bytef*>(e.content.data()), e.content.size())) << e.name;
-        if (i < kFixedEntries.size()) {
+        if (i < FixedEntries.size()) {
             EXPECT_TRUE(test::IsWellFormedXml(e.content, test::PartRoot(e.name))) << e.name;
         }
     }
@@ -124,7 +124,7 @@ TEST(Package, WithoutPicturesEightEntriesAndThreeRelationships)
     const std::vector<test::TArchiveEntry> entries = test::ReadArchive((dir / "empty.docx").string());
     ASSERT_EQ(entries.size(), 8u);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        EXPECT_EQ(entries[i].name, kFixedEntries[i]);
+        EXPECT_EQ(entries[i].name, FixedEntries[i]);
         EXPECT_TRUE(test::IsWellFormedXml(entries[i].content, test::PartRoot(entries[i].name))) << entries[i].name;
     }
     EXPECT_EQ(entries[4].content.find("rIdImg"), std::string::npos);
@@ -205,7 +205,7 @@ TEST(Package, ChartsBesidePicturesReadBack)
     doc.SaveToFile(path);
     const std::vector<test::TArchiveEntry> entries = test::ReadArchive(path);
 
-    std::vector<std::string> expectedNames = kFixedEntries;
+    std::vector<std::string> expectedNames = FixedEntries;
     for (const char* name : {"word/media/slika1.png", "word/media/slika2.png", "word/media/slika3.png",
                              "word/charts/chart1.xml", "word/charts/chart2.xml"})
         expectedNames.push_back(name);
