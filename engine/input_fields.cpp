@@ -134,7 +134,10 @@ std::vector<TInputField> MakeFields() {
     // Sections to 10 m, spans to 200 m, ages to 100 years, actions to 10^5.
     // The lower bounds keep the numbers of the result within what a report can draw.
     for (const char* key : {"bw", "h", "beff", "hf"}) sensible(key, 1, 1000);
-    for (const char* key : {"As1", "As2", "As3"}) sensible(key, 0, 500);
+    // A thousandth of a square centimetre of tension steel is none: crack widths run to
+    // hundreds of digits below it.
+    sensible("As1", 0.001, 500);
+    for (const char* key : {"As2", "As3"}) sensible(key, 0, 500);
     for (const char* key : {"d1", "d2"}) sensible(key, 0, 100);
     for (const char* key : {"t0", "ts"}) sensible(key, 0.1, 36500);
     for (const char* key : {"t", "tp"}) sensible(key, 0, 36500);

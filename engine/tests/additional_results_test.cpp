@@ -108,7 +108,6 @@ TEST(CalculateAdditional, WithholdsOnlyTheStressesAndCracks) {
         {"c = h", [](TUlaz& U) { U.c = U.h; }, TErrorCode::BarCover, "c"},
         {"s = 0", [](TUlaz& U) { U.s = 0; }, TErrorCode::BarSpacing, "s"},
         {"no exposure class", [](TUlaz& U) { U.Izlozenost = -1; }, TErrorCode::ExposureClass, "Izlozenost"},
-        {"As1 = 1e-300", [](TUlaz& U) { U.As1 = 1e-300; }, TErrorCode::NotFinite, ""},
     };
     TUlaz D0;
     TRezultat R0;

@@ -2,6 +2,8 @@
 // the section summed over thin horizontal strips.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -287,7 +289,15 @@ TEST(StressesCracks, ExtremeInputs) {
         const auto [U, R, N] = Compute(change);
         EXPECT_FALSE(CheckStressesCracksFinite(N)) << name;
     }
-    const auto [U, R, N] = Compute([](TUlaz& U) { U.As1 = 1e-300; });
+    // Steel so thin that the crack width overflows is refused by As1's range now; the
+    // check of the record still catches a number that is not finite.
+    TUlaz thin;
+    thin.As1 = 1e-300;
+    TRezultat refused;
+    Calculate(thin, refused);
+    EXPECT_EQ(refused.GreskaPolje, "As1");
+    TNaprezanjaPukotine N = Compute({}).N;
+    N.wk = std::numeric_limits<double>::infinity();
     const TCheck failed = CheckStressesCracksFinite(N);
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->Code, TErrorCode::NotFinite);
