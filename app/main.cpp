@@ -13,8 +13,6 @@ int main(int argc, char* argv[]) {
     QObject::connect(&FormGlavna, &QDialog::finished, &application, &QApplication::quit);
     FormGlavna.show();
     // Once the window is up, so that a file's error box stands over it.
-    QTimer::singleShot(0, &FormGlavna, [&] {
-        tesvan::OpenCommandLineFile(FormGlavna, QCoreApplication::arguments());
-    });
+    QTimer::singleShot(0, &FormGlavna, [&] { tesvan::OpenCommandLineFile(FormGlavna, QCoreApplication::arguments()); });
     return application.exec();
 }

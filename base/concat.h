@@ -9,8 +9,7 @@ namespace tesvan {
 
 // Concatenates the parts (strings, views or literals) with a single allocation.
 template <class... Parts>
-std::string Concat(const Parts&... parts)
-{
+std::string Concat(const Parts&... parts) {
     const std::string_view views[] = {std::string_view(parts)...};
     std::size_t size = 0;
     for (std::string_view v : views) size += v.size();

@@ -32,8 +32,7 @@ constexpr std::array<std::string_view, 128> UpperHalf = {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Bytes a lead byte announces; 1 for a byte that cannot start a sequence.
-std::size_t AnnouncedLength(unsigned char lead)
-{
+std::size_t AnnouncedLength(unsigned char lead) {
     if (lead >= 0xC2 && lead <= 0xDF) return 2;
     if (lead >= 0xE0 && lead <= 0xEF) return 3;
     if (lead >= 0xF0 && lead <= 0xF4) return 4;
@@ -41,8 +40,7 @@ std::size_t AnnouncedLength(unsigned char lead)
 }
 
 // Length of the (possibly truncated) sequence starting at a non-ASCII byte.
-std::size_t SequenceLength(std::string_view text, std::size_t start)
-{
+std::size_t SequenceLength(std::string_view text, std::size_t start) {
     const std::size_t announced = AnnouncedLength(static_cast<unsigned char>(text[start]));
     std::size_t length = 1;
     while (length < announced && start + length < text.size() &&
@@ -52,8 +50,7 @@ std::size_t SequenceLength(std::string_view text, std::size_t start)
 }
 
 // The table's entries are shortest-form UTF-8, so an exact match is also a valid one.
-char EncodeSequence(std::string_view sequence)
-{
+char EncodeSequence(std::string_view sequence) {
     const auto found = std::find(UpperHalf.begin(), UpperHalf.end(), sequence);
     if (found == UpperHalf.end()) return '?';
     return static_cast<char>(0x80 + std::distance(UpperHalf.begin(), found));
@@ -63,8 +60,7 @@ char EncodeSequence(std::string_view sequence)
 
 std::string_view Cp1250Char(unsigned char byte) { return UpperHalf[byte - 0x80]; }
 
-std::string Cp1250ToUtf8(std::string_view text)
-{
+std::string Cp1250ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
     for (const char c : text) {
@@ -77,8 +73,7 @@ std::string Cp1250ToUtf8(std::string_view text)
     return out;
 }
 
-std::string Utf8ToCp1250(std::string_view text)
-{
+std::string Utf8ToCp1250(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     std::size_t i = 0;

@@ -24,15 +24,13 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::size_t SkipDigits(std::string_view s, std::size_t i)
-{
+std::size_t SkipDigits(std::string_view s, std::size_t i) {
     while (i < s.size() && IsDigit(s[i])) ++i;
     return i;
 }
 
 // Whole text is [+|-] (digits [. [digits]] | . digits) [(E|e) [+|-] digits].
-bool IsDecimalNumber(std::string_view s)
-{
+bool IsDecimalNumber(std::string_view s) {
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     const std::size_t intEnd = SkipDigits(s, i);
@@ -68,8 +66,7 @@ public:
     TCLocaleScope& operator=(const TCLocaleScope&) = delete;
 
 private:
-    static locale_t CLocale()
-    {
+    static locale_t CLocale() {
         static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
         if (c == locale_t{}) throw std::bad_alloc();  // "C" always exists: only memory can lack
         return c;
@@ -77,8 +74,7 @@ private:
     locale_t previous_;
 };
 
-std::string Printed(const char* format, double x, int decimals)
-{
+std::string Printed(const char* format, double x, int decimals) {
     const TCLocaleScope c;
     const int size = std::snprintf(nullptr, 0, format, decimals, x);
     std::string text(static_cast<std::size_t>(size) + 1, '\0');
@@ -87,8 +83,7 @@ std::string Printed(const char* format, double x, int decimals)
     return text;
 }
 
-double ReadInCLocale(const std::string& text)
-{
+double ReadInCLocale(const std::string& text) {
     const TCLocaleScope c;
     return std::strtod(text.c_str(), nullptr);
 }
@@ -99,8 +94,7 @@ struct TSignificant {
     int exponent = 0;
 };
 
-TSignificant Significant(double magnitude, int digits)
-{
+TSignificant Significant(double magnitude, int digits) {
     const std::string text = Printed("%.*e", magnitude, digits - 1);  // d.ddde+XX
     const std::size_t e = text.find('e');
     std::string all = text.substr(0, 1);
@@ -108,15 +102,13 @@ TSignificant Significant(double magnitude, int digits)
     return {all, std::atoi(text.c_str() + e + 1)};
 }
 
-bool ReadsBackAs(const TSignificant& n, double magnitude)
-{
+bool ReadsBackAs(const TSignificant& n, double magnitude) {
     const int lastDigitExponent = n.exponent - static_cast<int>(n.digits.size()) + 1;
     return ReadInCLocale(Concat(n.digits, "e", std::to_string(lastDigitExponent))) == magnitude;
 }
 
 // The same number of digits, one unit in the last place more.
-TSignificant NextUp(TSignificant n)
-{
+TSignificant NextUp(TSignificant n) {
     auto digit = n.digits.rbegin();
     for (; digit != n.digits.rend() && *digit == '9'; ++digit) *digit = '0';
     if (digit != n.digits.rend()) {
@@ -132,8 +124,7 @@ TSignificant NextUp(TSignificant n)
 // The fewest digits that read back as the magnitude, nearest first. At a power of two the
 // doubles below lie twice as close as those above, so the nearest decimal can fall just
 // outside below while the next one above still reads back.
-TSignificant ShortestSignificant(double magnitude)
-{
+TSignificant ShortestSignificant(double magnitude) {
     for (int digits = 1;; ++digits) {
         const TSignificant nearest = Significant(magnitude, digits);
         if (ReadsBackAs(nearest, magnitude)) return nearest;
@@ -144,8 +135,7 @@ TSignificant ShortestSignificant(double magnitude)
 
 // A whole number shows its exact digits, as "%.0f" does, not the shortest ones padded with
 // zeros: 2^57 + 16 gives 144115188075855904, not 144115188075855900.
-std::string FixedForm(const TSignificant& n, double magnitude)
-{
+std::string FixedForm(const TSignificant& n, double magnitude) {
     const auto count = static_cast<int>(n.digits.size());
     if (n.exponent + 1 >= count) return Printed("%.*f", magnitude, 0);
     const std::string_view digits = n.digits;
@@ -154,8 +144,7 @@ std::string FixedForm(const TSignificant& n, double magnitude)
     return Concat(digits.substr(0, point), ".", digits.substr(point));
 }
 
-std::string ScientificForm(const TSignificant& n)
-{
+std::string ScientificForm(const TSignificant& n) {
     const int e = std::abs(n.exponent);
     const std::string_view digits = n.digits;
     return Concat(digits.substr(0, 1), digits.size() > 1 ? "." : "", digits.substr(1), n.exponent < 0 ? "e-" : "e+",
@@ -164,8 +153,7 @@ std::string ScientificForm(const TSignificant& n)
 
 #else
 
-std::string Converted(double x, std::chars_format format, int decimals)
-{
+std::string Converted(double x, std::chars_format format, int decimals) {
     char text[1500];  // sign, 309 integer digits, point and MaxExactDecimals decimals
     const auto end = std::to_chars(text, text + sizeof text, x, format, decimals).ptr;
     return std::string(text, end);
@@ -181,8 +169,7 @@ std::string FixedDecimal(double x, int decimals) { return Printed("%.*f", x, Cla
 
 std::string ScientificDecimal(double x, int decimals) { return Printed("%.*e", x, ClampDecimals(decimals)); }
 
-std::string ShortestDecimal(double x)
-{
+std::string ShortestDecimal(double x) {
     const std::string_view sign = std::signbit(x) ? "-" : "";
     if (x == 0) return Concat(sign, "0");
     const TSignificant n = ShortestSignificant(std::fabs(x));
@@ -191,8 +178,7 @@ std::string ShortestDecimal(double x)
     return Concat(sign, fixed.size() <= scientific.size() ? fixed : scientific);
 }
 
-std::optional<double> ParseDecimal(std::string_view text)
-{
+std::optional<double> ParseDecimal(std::string_view text) {
     if (!IsDecimalNumber(text)) return std::nullopt;
     const double value = ReadInCLocale(std::string(text));
     // std::from_chars refuses what overflows and what only rounds to zero; errno would
@@ -205,31 +191,27 @@ std::optional<double> ParseDecimal(std::string_view text)
 
 #else
 
-std::string FixedDecimal(double x, int decimals)
-{
+std::string FixedDecimal(double x, int decimals) {
     return Converted(x, std::chars_format::fixed, ClampDecimals(decimals));
 }
 
-std::string ScientificDecimal(double x, int decimals)
-{
+std::string ScientificDecimal(double x, int decimals) {
     return Converted(x, std::chars_format::scientific, ClampDecimals(decimals));
 }
 
-std::string ShortestDecimal(double x)
-{
+std::string ShortestDecimal(double x) {
     char text[32];  // "-d.ddddddddddddddddde-XXX" at most
     const auto end = std::to_chars(text, text + sizeof text, x).ptr;
     return std::string(text, end);
 }
 
-std::optional<double> ParseDecimal(std::string_view text)
-{
+std::optional<double> ParseDecimal(std::string_view text) {
     if (!IsDecimalNumber(text)) return std::nullopt;
     // from_chars takes no "+"; the grammar check above already allowed one.
     const std::size_t start = text[0] == '+' ? 1 : 0;
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value,
-                                              std::chars_format::general);
+    const auto [end, error] =
+        std::from_chars(text.data() + start, text.data() + text.size(), value, std::chars_format::general);
     if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }

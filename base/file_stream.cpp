@@ -24,27 +24,23 @@ namespace {
 // As many links as the system itself follows in one name.
 constexpr int MaxLinks = 40;
 
-std::runtime_error SaveError(const std::string& name, const std::string& reason)
-{
+std::runtime_error SaveError(const std::string& name, const std::string& reason) {
     return std::runtime_error("Datoteku " + ShownText(name) + " nije moguce spremiti: " + reason);
 }
 
-std::string Folder(const std::string& file)
-{
+std::string Folder(const std::string& file) {
     const std::string folder = std::filesystem::path(file).parent_path().string();
     return folder.empty() ? "." : folder;
 }
 
 // A short name, so that a target name near the length limit still leaves room.
-std::string TemporaryName(const std::string& target, unsigned attempt)
-{
+std::string TemporaryName(const std::string& target, unsigned attempt) {
     const std::string name = ".tesvan-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
     return (std::filesystem::path(Folder(target)) / name).string();
 }
 
 // The file the name leads to once the symbolic links of its last part are followed.
-std::string FollowLinks(const std::string& name, const std::string& shownName)
-{
+std::string FollowLinks(const std::string& name, const std::string& shownName) {
     std::string path = name;
     for (int links = 0;; ++links) {
         struct stat status {};
@@ -62,16 +58,14 @@ std::string FollowLinks(const std::string& name, const std::string& shownName)
 // as the signal's default would end it. Fixed slots, so that the handler only reads.
 class TNamedTemporaries {
 public:
-    static TNamedTemporaries& Instance()
-    {
+    static TNamedTemporaries& Instance() {
         static TNamedTemporaries instance;
         return instance;
     }
 
     // The slot now holding `name`, or -1 when none is free or the name is too long (the
     // file then goes only through the destructor, as before).
-    int Add(const std::string& name)
-    {
+    int Add(const std::string& name) {
         InstallHandlers();
         if (name.size() >= Slot::Size) return -1;
         for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
@@ -85,8 +79,7 @@ public:
         return -1;
     }
 
-    void Remove(int slot)
-    {
+    void Remove(int slot) {
         if (slot >= 0) slots_[static_cast<std::size_t>(slot)].state.store(Free);
     }
 
@@ -100,8 +93,7 @@ private:
 
     // Only where the signal would end the process anyway: an ignoring or handling program
     // keeps its own way.
-    void InstallHandlers()
-    {
+    void InstallHandlers() {
         std::call_once(installed_, [] {
             for (const int signal : {SIGINT, SIGTERM}) {
                 struct sigaction old {};
@@ -115,8 +107,7 @@ private:
         });
     }
 
-    static void OnSignal(int signal)
-    {
+    static void OnSignal(int signal) {
         for (Slot& slot : Instance().slots_)
             if (slot.state.load() == Ready) ::unlink(slot.name);
         ::raise(signal);  // SA_RESETHAND: now the default, which ends the process
@@ -129,15 +120,13 @@ private:
 // A file size limit (ulimit -f) would end the process by SIGXFSZ in the middle of a save,
 // without a word; ignored, the write fails with EFBIG and the save says so.
 // Asked at every save, as a program may set the default again (a child after fork does).
-void IgnoreFileSizeSignal()
-{
+void IgnoreFileSizeSignal() {
     struct sigaction old {};
     if (::sigaction(SIGXFSZ, nullptr, &old) == 0 && old.sa_handler == SIG_DFL) ::signal(SIGXFSZ, SIG_IGN);
 }
 
 // Where the process has no right to create in the folder: say that it is the folder.
-std::string CreateReason(const std::string& folder, int error)
-{
+std::string CreateReason(const std::string& folder, int error) {
     if (error == EACCES || error == EPERM || error == EROFS)
         return "u mapu " + ShownText(folder) + " nije moguce pisati (" + std::strerror(error) + ")";
     return std::strerror(error);
@@ -145,8 +134,7 @@ std::string CreateReason(const std::string& folder, int error)
 
 }  // namespace
 
-std::string NotRegularFileReason(unsigned mode)
-{
+std::string NotRegularFileReason(unsigned mode) {
     const char* kind = S_ISDIR(mode)    ? "mapa"
                        : S_ISFIFO(mode) ? "cijev (FIFO)"
                        : S_ISCHR(mode)  ? "znakovni uredaj"
@@ -156,8 +144,7 @@ std::string NotRegularFileReason(unsigned mode)
     return std::string("to je ") + kind + ", a ne obicna datoteka";
 }
 
-TFileStream::TFileStream(const std::string& fileName) : name_(fileName), target_(FollowLinks(fileName, fileName))
-{
+TFileStream::TFileStream(const std::string& fileName) : name_(fileName), target_(FollowLinks(fileName, fileName)) {
     IgnoreFileSizeSignal();
     struct stat old {};
     const bool exists = ::stat(target_.c_str(), &old) == 0;
@@ -173,8 +160,7 @@ TFileStream::TFileStream(const std::string& fileName) : name_(fileName), target_
     if (exists) KeepOwnerAndMode(old.st_uid, old.st_gid, old.st_mode);
 }
 
-void TFileStream::CreateNamed()
-{
+void TFileStream::CreateNamed() {
     static std::atomic<unsigned> attempts = 0;  // keeps names unique within the process
     do {
         temporary_ = TemporaryName(target_, attempts++);
@@ -198,8 +184,7 @@ void TFileStream::CreateNamed()
     }
 }
 
-void TFileStream::KeepOwnerAndMode(unsigned owner, unsigned group, unsigned mode)
-{
+void TFileStream::KeepOwnerAndMode(unsigned owner, unsigned group, unsigned mode) {
     // The owner before the mode: a change of owner clears the set-user-ID bits. Only root
     // may give a file away; anyone else keeps at least the group where it may.
     if (::fchown(fd_, owner, group) != 0) (void)::fchown(fd_, static_cast<uid_t>(-1), group);
@@ -210,22 +195,19 @@ void TFileStream::KeepOwnerAndMode(unsigned owner, unsigned group, unsigned mode
     }
 }
 
-void TFileStream::Release()
-{
+void TFileStream::Release() {
     if (fd_ >= 0) ::close(std::exchange(fd_, -1));
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     TNamedTemporaries::Instance().Remove(std::exchange(slot_, -1));
 }
 
-TFileStream::~TFileStream()
-{
+TFileStream::~TFileStream() {
     if (!committed_) Release();
 }
 
 void TFileStream::Fail(int error) const { throw SaveError(name_, std::strerror(error)); }
 
-void TFileStream::Deliver(std::string_view bytes)
-{
+void TFileStream::Deliver(std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -235,8 +217,7 @@ void TFileStream::Deliver(std::string_view bytes)
     }
 }
 
-void TFileStream::Commit()
-{
+void TFileStream::Commit() {
     Flush();
     if (::fsync(fd_) != 0) Fail(errno);
     if (temporary_.empty()) LinkUnnamed();
@@ -247,8 +228,7 @@ void TFileStream::Commit()
     SyncFolder();
 }
 
-void TFileStream::LinkUnnamed()
-{
+void TFileStream::LinkUnnamed() {
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
     // A new target gets its name at once; rename stays for an existing one, which only it
     // replaces in one step.
@@ -274,8 +254,7 @@ void TFileStream::LinkUnnamed()
 // After a crash of the system the rename is kept only once the folder is on the disk too.
 // The new content is in place by now, so a folder that cannot be synced (some file
 // systems refuse it) is no reason to call the save failed.
-void TFileStream::SyncFolder() const
-{
+void TFileStream::SyncFolder() const {
     const int folder = ::open(Folder(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
     ::fsync(folder);

@@ -52,7 +52,7 @@ private:
     std::string target_;     // the file the name leads to
     std::string temporary_;  // empty while the file has no name
     int fd_ = -1;
-    int slot_ = -1;          // where the signal handlers find temporary_
+    int slot_ = -1;  // where the signal handlers find temporary_
     bool committed_ = false;
 };
 

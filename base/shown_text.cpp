@@ -2,8 +2,7 @@
 
 namespace tesvan {
 
-std::string ShownText(std::string_view text)
-{
+std::string ShownText(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {

@@ -42,8 +42,7 @@ std::unique_ptr<TFormGlavna> ShownWindow() {
 double ResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stod(line.substr(6)) / 1024.0;
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
 }
 
@@ -56,8 +55,7 @@ void BM_FirstWindowCreatedAndShown(benchmark::State& state) {
         auto form = ShownWindow();
         firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(firstMs);
+    for (auto _ : state) benchmark::DoNotOptimize(firstMs);
     state.counters["first_ms"] = firstMs;
 }
 BENCHMARK(BM_FirstWindowCreatedAndShown)->Iterations(1);
@@ -80,8 +78,7 @@ void BM_ProracunClick(benchmark::State& state) {
         button->click();
         QApplication::processEvents();
     }
-    if (!form->HasResult())
-        state.SkipWithError("the default case did not calculate");
+    if (!form->HasResult()) state.SkipWithError("the default case did not calculate");
 }
 BENCHMARK(BM_ProracunClick)->Unit(benchmark::kMicrosecond);
 
@@ -89,8 +86,7 @@ BENCHMARK(BM_ProracunClick)->Unit(benchmark::kMicrosecond);
 void BM_ProracunHandler(benchmark::State& state) {
     Application();
     auto form = ShownWindow();
-    for (auto _ : state)
-        form->btnProracunClick();
+    for (auto _ : state) form->btnProracunClick();
     QApplication::processEvents();
 }
 BENCHMARK(BM_ProracunHandler)->Unit(benchmark::kMicrosecond);
@@ -101,8 +97,7 @@ void BM_ResidentMemoryOfTheRunningWindow(benchmark::State& state) {
     form->findChild<QPushButton*>(QStringLiteral("btnProracun"))->click();
     QApplication::processEvents();
     double megabytes = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(megabytes = ResidentMegabytes());
+    for (auto _ : state) benchmark::DoNotOptimize(megabytes = ResidentMegabytes());
     state.counters["VmRSS_MB"] = megabytes;
 }
 BENCHMARK(BM_ResidentMemoryOfTheRunningWindow)->Iterations(1);

@@ -15,8 +15,7 @@ namespace {
 
 // The command line program is built beside the benchmarks: <build>/cli/tesvan-cli.
 std::string CliPath() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "cli" /
-            "tesvan-cli")
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "cli" / "tesvan-cli")
         .string();
 }
 
@@ -50,8 +49,8 @@ void BM_CliDefaultProcess(benchmark::State& state) {
     }
     posix_spawn_file_actions_destroy(&actions);
     // The wall time includes waiting for a busy machine; this is the process's own work.
-    state.counters["child_cpu_ms"] = benchmark::Counter(
-        (ChildCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(state.iterations()));
+    state.counters["child_cpu_ms"] =
+        benchmark::Counter((ChildCpuSeconds() - cpuBefore) * 1e3 / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_CliDefaultProcess)
     ->Unit(benchmark::kMillisecond)

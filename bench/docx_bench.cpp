@@ -14,8 +14,7 @@
 namespace {
 
 // A PNG signature and IHDR sizes followed by filler; the writer reads nothing else.
-std::string FakePng(std::size_t size, unsigned char seed)
-{
+std::string FakePng(std::size_t size, unsigned char seed) {
     std::string png = "\x89PNG\r\n\x1A\n";
     png += std::string("\0\0\0\x0DIHDR\0\0\x03\x20\0\0\x02\x58", 16);  // 800 x 600
     while (png.size() < size) png += static_cast<char>(seed += 37);
@@ -23,8 +22,7 @@ std::string FakePng(std::size_t size, unsigned char seed)
 }
 
 // One chapter's worth of the report's blocks, about 10 KB of XML; returns its size.
-std::size_t AddChapter(tesvan::TDocx& doc, int n)
-{
+std::size_t AddChapter(tesvan::TDocx& doc, int n) {
     using namespace tesvan;
     std::size_t size = 0;
     const auto add = [&](const std::string& fragment) {
@@ -35,21 +33,18 @@ std::size_t AddChapter(tesvan::TDocx& doc, int n)
     add(Paragraph(Run("Srednja vla\xE8na \xE8vrsto\xE6\x61 betona i modul elasti\xE8nosti:")));
     for (int i = 0; i < 4; ++i)
         add(MathParagraph(MathVarSub("f", "cm") + MathText("=") + MathVarSub("f", "ck") + MathText("+") +
-                                  MathText("8") + MathText("=") + MathNumber(33.0 + i, 0) +
-                                  MathText("\\nbsp{}N/mm\\sup2")));
-    add(ParagraphIndented(Run("Koeficijent ") +
-                                  MathInline(MathVarSub("\\alpha", "e") + MathText("=") +
-                                             MathFrac(MathVarSub("E", "s"), MathVarSub("E", "c,eff")) +
-                                             MathText("=") + MathNumberAuto(15.789, 3))));
+                          MathText("8") + MathText("=") + MathNumber(33.0 + i, 0) + MathText("\\nbsp{}N/mm\\sup2")));
+    add(ParagraphIndented(Run("Koeficijent ") + MathInline(MathVarSub("\\alpha", "e") + MathText("=") +
+                                                           MathFrac(MathVarSub("E", "s"), MathVarSub("E", "c,eff")) +
+                                                           MathText("=") + MathNumberAuto(15.789, 3))));
     add(Table({"Oznaka|Vrijednost|Opis", "M_{Ed}|" + FormatNumber(12345.678, 2) + " kNcm|moment",
-                       "\\eps_{cs}|" + FormatNumberSci(0.000412, 3) + "|skupljanje"},
-                      {2.5, 3.0, 9.0}));
+               "\\eps_{cs}|" + FormatNumberSci(0.000412, 3) + "|skupljanje"},
+              {2.5, 3.0, 9.0}));
     return size;
 }
 
 // Deflection over 15 ages on a logarithmic axis, with the limit and the age of the finishes.
-tesvan::TLineChart DevelopmentChart()
-{
+tesvan::TLineChart DevelopmentChart() {
     tesvan::TLineChart chart;
     chart.XTitle = "Vrijeme t [dani]";
     chart.YTitle = "Progib v [cm]";
@@ -59,14 +54,14 @@ tesvan::TLineChart DevelopmentChart()
         deflection.X.push_back(t);
         deflection.Y.push_back(0.4 + 0.15 * std::log(t));
     }
-    chart.Series = {deflection, {"Granica L/250", {28, 25550}, {2.4, 2.4}, "C00000", true, false},
+    chart.Series = {deflection,
+                    {"Granica L/250", {28, 25550}, {2.4, 2.4}, "C00000", true, false},
                     {"Ugradnja pregrada", {60, 60}, {0, 2.4}, "808080", true, false}};
     return chart;
 }
 
 // range(0): the number of charts, after the second picture.
-void BM_BuildAndSaveReport(benchmark::State& state)
-{
+void BM_BuildAndSaveReport(benchmark::State& state) {
     const tesvan::TLineChart chart = DevelopmentChart();
     const std::string first = FakePng(100 * 1024, 1);
     const std::string second = FakePng(100 * 1024, 2);
@@ -88,8 +83,7 @@ void BM_BuildAndSaveReport(benchmark::State& state)
 }
 BENCHMARK(BM_BuildAndSaveReport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_ChartXml(benchmark::State& state)
-{
+void BM_ChartXml(benchmark::State& state) {
     const tesvan::TLineChart chart = DevelopmentChart();
     std::size_t size = 0;
     for (auto _ : state) size = tesvan::ChartXml(chart).size();

@@ -26,13 +26,19 @@ void WriteReportOf(benchmark::State& state, const TUlaz& U) {
     std::filesystem::remove(file);
 }
 BENCHMARK_CAPTURE(WriteReportOf, DefaultCase, TUlaz{})
-    ->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 // With the check after finishes: two more lines in the chart, its equations and rows.
-BENCHMARK_CAPTURE(WriteReportOf, WithFinishes, [] {
-    TUlaz U;
-    U.tp = 60;
-    return U;
-}())->Unit(benchmark::kMillisecond)->Repetitions(10)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(WriteReportOf, WithFinishes,
+                  [] {
+                      TUlaz U;
+                      U.tp = 60;
+                      return U;
+                  }())
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace tesvan

@@ -17,25 +17,21 @@ constexpr int MostSteps = 8;
 
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
-bool IsColour(const std::string& colour)
-{
+bool IsColour(const std::string& colour) {
     return colour.size() == 6 && std::all_of(colour.begin(), colour.end(), IsHexDigit);
 }
 
-void Refuse(const TChartSeries& series, std::string_view fault)
-{
+void Refuse(const TChartSeries& series, std::string_view fault) {
     throw std::invalid_argument(Concat("Chart series \"", series.Name, "\": ", fault));
 }
 
 // Within these bounds every power of ten an axis needs is a normal double.
-bool IsInRange(double v)
-{
+bool IsInRange(double v) {
     const double magnitude = std::fabs(v);
     return v == 0 || (magnitude >= SmallestValue && magnitude <= LargestValue);
 }
 
-void CheckSeries(const TChartSeries& series, bool logX)
-{
+void CheckSeries(const TChartSeries& series, bool logX) {
     if (series.X.empty()) Refuse(series, "no points");
     if (series.X.size() != series.Y.size()) Refuse(series, "X and Y differ in length");
     for (const std::vector<double>* values : {&series.X, &series.Y})
@@ -51,8 +47,7 @@ struct TExtent {
     double high = 0;
 };
 
-TExtent Extent(const TLineChart& chart, std::vector<double> TChartSeries::*values)
-{
+TExtent Extent(const TLineChart& chart, std::vector<double> TChartSeries::*values) {
     const std::vector<double>& first = chart.Series.front().*values;
     TExtent extent{first.front(), first.front()};
     for (const TChartSeries& series : chart.Series)
@@ -65,8 +60,7 @@ TExtent Extent(const TLineChart& chart, std::vector<double> TChartSeries::*value
 
 // The double nearest to mantissa * 10^exponent, for a whole mantissa: read from its
 // decimal text, which rounds once, where multiplying by an inexact power would not.
-double Decimal(double mantissa, int exponent)
-{
+double Decimal(double mantissa, int exponent) {
     // All digits: a shortest text such as 1e+05 would not take a second exponent.
     return ParseDecimal(Concat(FixedDecimal(mantissa, 0), "e", std::to_string(exponent))).value_or(0);
 }
@@ -74,8 +68,7 @@ double Decimal(double mantissa, int exponent)
 // The index near the estimate whose tick is the last at or below value (the first at
 // or above, when up); tick rises with the index. Corrects the estimate's rounding.
 template <class Tick>
-double TickIndex(const Tick& tick, double estimate, double value, bool up)
-{
+double TickIndex(const Tick& tick, double estimate, double value, bool up) {
     double i = estimate;
     if (up) {
         while (tick(i - 1) >= value) --i;
@@ -87,8 +80,7 @@ double TickIndex(const Tick& tick, double estimate, double value, bool up)
     return i;
 }
 
-TAxisRange LinearRange(TExtent extent)
-{
+TAxisRange LinearRange(TExtent extent) {
     const double low = std::min(0.0, extent.low);
     double high = std::max(0.0, extent.high);
     if (high == low) high = 1;
@@ -110,10 +102,8 @@ TAxisRange LinearRange(TExtent extent)
 
 double PowerOfTen(double exponent) { return Decimal(1, static_cast<int>(exponent)); }
 
-TAxisRange LogRange(TExtent extent)
-{
-    const auto first = static_cast<int>(
-        TickIndex(PowerOfTen, std::floor(std::log10(extent.low)), extent.low, false));
+TAxisRange LogRange(TExtent extent) {
+    const auto first = static_cast<int>(TickIndex(PowerOfTen, std::floor(std::log10(extent.low)), extent.low, false));
     const auto last = std::max(
         first + 1, static_cast<int>(TickIndex(PowerOfTen, std::ceil(std::log10(extent.high)), extent.high, true)));
     TAxisRange range{Decimal(1, first), Decimal(1, last), 10, std::max(0, -first), {}};
@@ -123,21 +113,18 @@ TAxisRange LogRange(TExtent extent)
 
 }  // namespace
 
-void CheckChart(const TLineChart& chart)
-{
+void CheckChart(const TLineChart& chart) {
     if (chart.Series.empty()) throw std::invalid_argument("Chart without series");
     for (const TChartSeries& series : chart.Series) CheckSeries(series, chart.LogX);
 }
 
-TAxisRange ChartXRange(const TLineChart& chart)
-{
+TAxisRange ChartXRange(const TLineChart& chart) {
     CheckChart(chart);
     const TExtent extent = Extent(chart, &TChartSeries::X);
     return chart.LogX ? LogRange(extent) : LinearRange(extent);
 }
 
-TAxisRange ChartYRange(const TLineChart& chart)
-{
+TAxisRange ChartYRange(const TLineChart& chart) {
     CheckChart(chart);
     return LinearRange(Extent(chart, &TChartSeries::Y));
 }

@@ -45,9 +45,8 @@ bool HasDocxExtension(std::string_view file) {
 }  // namespace
 
 std::size_t CalculatedCases(const TArguments& args) {
-    return static_cast<std::size_t>(std::count_if(args.Inputs.begin(), args.Inputs.end(), [](const TInput& in) {
-        return in.Kind != TInputKind::WriteDefault;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        args.Inputs.begin(), args.Inputs.end(), [](const TInput& in) { return in.Kind != TInputKind::WriteDefault; }));
 }
 
 TArguments ParseArguments(std::span<const char* const> args) {
@@ -93,8 +92,7 @@ TArguments ParseArguments(std::span<const char* const> args) {
     }
     if (parsed.Inputs.empty() && parsed.Errors.empty() && !parsed.Help && !parsed.Version)
         parsed.Errors.push_back("nema ulaza (vidi --help)");
-    if (parsed.DocxFile && parsed.DocxFolder)
-        parsed.Errors.push_back("--docx i --docx-dir se iskljucuju");
+    if (parsed.DocxFile && parsed.DocxFolder) parsed.Errors.push_back("--docx i --docx-dir se iskljucuju");
     if (parsed.DocxFile && CalculatedCases(parsed) > 1)
         parsed.Errors.push_back("--docx pise jedan izvjestaj; za vise slucajeva --docx-dir MAPA");
     return parsed;

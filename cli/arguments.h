@@ -21,12 +21,12 @@ struct TInput {
 
 struct TArguments {
     bool Help = false;
-    bool Version = false;         // print the program's version and do nothing else
-    bool Json = false;            // one JSON object per calculated case instead of the list
+    bool Version = false;                   // print the program's version and do nothing else
+    bool Json = false;                      // one JSON object per calculated case instead of the list
     std::optional<std::string> DocxFile;    // --docx: the report of the one calculated case
     std::optional<std::string> DocxFolder;  // --docx-dir: one report per calculated case
-    std::vector<TInput> Inputs;   // in command-line order
-    std::vector<std::string> Errors;  // usage errors, one line each
+    std::vector<TInput> Inputs;             // in command-line order
+    std::vector<std::string> Errors;        // usage errors, one line each
 };
 
 // args: the arguments after the program name. Options may stand anywhere; after "--"

@@ -216,8 +216,11 @@ nlohmann::ordered_json NaprezanjaPukotineJson(const TNaprezanjaPukotine& N) {
     j["kc"] = N.kc;
     j["k"] = N.k;
     const auto& z = N.Zadovoljava;
-    j["zadovoljava"] = {{"sigma_c_qp", z.sigmaCqp}, {"sigma_c_k", z.sigmaCk}, {"sigma_s_k", z.sigmaSk},
-                        {"wk", z.wk}, {"As_min", z.AsMin}};
+    j["zadovoljava"] = {{"sigma_c_qp", z.sigmaCqp},
+                        {"sigma_c_k", z.sigmaCk},
+                        {"sigma_s_k", z.sigmaSk},
+                        {"wk", z.wk},
+                        {"As_min", z.AsMin}};
     j["sve"] = N.Sve;
     return j;
 }
@@ -249,9 +252,8 @@ nlohmann::ordered_json FallbacksJson(const std::vector<TFallback>& fallbacks) {
 
 }  // namespace
 
-nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TUlaz& U,
-                                const TRezultat& R, const std::optional<TDodatno>& D,
-                                const std::vector<TFallback>& fallbacks) {
+nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TUlaz& U, const TRezultat& R,
+                                const std::optional<TDodatno>& D, const std::vector<TFallback>& fallbacks) {
     nlohmann::ordered_json j;
     j["datoteka"] = file ? nlohmann::ordered_json(*file) : nlohmann::ordered_json(nullptr);
     j["ulaz"] = UlazJson(U);

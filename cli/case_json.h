@@ -30,8 +30,7 @@ namespace tesvan {
 // what is read), "uzeto" (the value used), "poruka" (FallbackText)}, [] when none. Texts
 // are converted from Windows-1250 to UTF-8; numbers are doubles (dump prints them so that
 // they read back exactly), non-finite ones become null.
-nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TUlaz& U,
-                                const TRezultat& R, const std::optional<TDodatno>& D,
-                                const std::vector<TFallback>& fallbacks);
+nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TUlaz& U, const TRezultat& R,
+                                const std::optional<TDodatno>& D, const std::vector<TFallback>& fallbacks);
 
 }  // namespace tesvan

@@ -35,14 +35,12 @@ TCaseRunner::TCaseRunner(bool json, bool headers, TReportOutput& reports, const 
 TExitStatus TCaseRunner::Run(const TInput& input) {
     try {
         switch (input.Kind) {
-        case TInputKind::File:
-            return CalculateFile(input.File);
-        case TInputKind::DefaultCase:
-            return Calculate(std::nullopt, DefaultCase(), {});
-        case TInputKind::WriteDefault:
-            CheckTarget(input.File);
-            WriteInputFile(input.File, DefaultCase());
-            return TExitStatus::Satisfies;
+            case TInputKind::File: return CalculateFile(input.File);
+            case TInputKind::DefaultCase: return Calculate(std::nullopt, DefaultCase(), {});
+            case TInputKind::WriteDefault:
+                CheckTarget(input.File);
+                WriteInputFile(input.File, DefaultCase());
+                return TExitStatus::Satisfies;
         }
     } catch (const std::runtime_error& error) {
         err_ << Program << error.what() << '\n';

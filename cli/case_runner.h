@@ -29,8 +29,8 @@ public:
     // json: one JSON object per line instead of the results list; headers: name each
     // list ("==> name <==") because several cases are printed; reports: where the report
     // of each successful calculation goes; readFiles: what no written file may be.
-    TCaseRunner(bool json, bool headers, TReportOutput& reports, const TReadFiles& readFiles,
-                std::ostream& out, std::ostream& err);
+    TCaseRunner(bool json, bool headers, TReportOutput& reports, const TReadFiles& readFiles, std::ostream& out,
+                std::ostream& err);
 
     // Handles one input; problems go to err as one line each, naming the input.
     TExitStatus Run(const TInput& input);

@@ -13,8 +13,7 @@
 
 int main(int argc, char** argv) {
     using namespace tesvan;
-    const TArguments args =
-        ParseArguments(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+    const TArguments args = ParseArguments(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
     if (args.Help) {
         std::cout << HelpText;
         return 0;
@@ -36,8 +35,7 @@ int main(int argc, char** argv) {
                                                  : TReportOutput::None();
     // Known before anything is written, so that no input is lost under another name.
     const TReadFiles readFiles(args.Inputs);
-    TCaseRunner runner(args.Json, !args.Json && CalculatedCases(args) > 1, reports, readFiles,
-                       std::cout, std::cerr);
+    TCaseRunner runner(args.Json, !args.Json && CalculatedCases(args) > 1, reports, readFiles, std::cout, std::cerr);
     // Results that never reached their reader (a full disk, a closed pipe) are a failure.
     // Flushed after each input, so that the system's reason is that of the first failure.
     int outputError = -1;

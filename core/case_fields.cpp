@@ -58,12 +58,12 @@ std::string FieldFileText(const TInputField& field, const TUlaz& U) {
 
 bool SetFieldFromText(const TInputField& field, std::string_view text, TUlaz& U) {
     if (const auto* title = std::get_if<std::string TUlaz::*>(&field.Member)) {
-        U.**title = std::string(text);
+        U.** title = std::string(text);
         return true;
     }
     if (const auto* number = std::get_if<double TUlaz::*>(&field.Member)) {
         const std::optional<double> value = TextToNumber(text);
-        if (value) U.**number = *value;
+        if (value) U.** number = *value;
         return value.has_value();
     }
     const int index = MatchingEntry(field.Choices(), text);

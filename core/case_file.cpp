@@ -89,10 +89,9 @@ void WriteIniNumber(std::vector<TIniEntry>& entries, std::string_view key, doubl
 }
 
 std::string FallbackText(const TFallback& fallback) {
-    const std::string problem =
-        fallback.Cut ? "vrijednost " + Quoted(fallback.Text, true) + " dulja je od " +
-                           std::to_string(MaxIniValue) + " bajtova"
-                     : Quoted(fallback.Text, false) + " nije valjana vrijednost";
+    const std::string problem = fallback.Cut ? "vrijednost " + Quoted(fallback.Text, true) + " dulja je od " +
+                                                   std::to_string(MaxIniValue) + " bajtova"
+                                             : Quoted(fallback.Text, false) + " nije valjana vrijednost";
     return "kljuc " + fallback.Key + ": " + problem + ", uzeto je " + fallback.Used;
 }
 
@@ -104,9 +103,7 @@ std::string InputFileText(const TUlaz& U, const TKeySet& leftOut) {
     return IniFileText(InputSection, entries);
 }
 
-void WriteInputFile(const std::filesystem::path& file, const TUlaz& U) {
-    WriteFileSafely(file, InputFileText(U));
-}
+void WriteInputFile(const std::filesystem::path& file, const TUlaz& U) { WriteFileSafely(file, InputFileText(U)); }
 
 std::string TooLargeMessage(std::string_view fileName) {
     return "Datoteku " + std::string(fileName) + " nije moguce procitati: veca je od " +
@@ -114,8 +111,8 @@ std::string TooLargeMessage(std::string_view fileName) {
 }
 
 std::string NoInputFileMessage(std::string_view fileName) {
-    return "Datoteka " + ShownText(fileName) + " nije ulazna datoteka: nema odjeljka [" +
-           std::string(InputSection) + "]";
+    return "Datoteka " + ShownText(fileName) + " nije ulazna datoteka: nema odjeljka [" + std::string(InputSection) +
+           "]";
 }
 
 std::optional<TLoadedCase> CaseFromInputText(std::string_view bytes) {

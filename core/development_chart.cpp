@@ -27,17 +27,29 @@ std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, c
     chart.LogX = true;
     chart.Series.push_back(std::move(deflection));
     chart.Series.push_back({Utf8ToCp1250("Granični progib L/") + LimitDivisorText(U.granica, ","),
-                            {first, last}, {R.vlim, R.vlim}, "C00000", true, false});
+                            {first, last},
+                            {R.vlim, R.vlim},
+                            "C00000",
+                            true,
+                            false});
     if (D.Prirast) {
         const TPrirast& p = *D.Prirast;
         const bool from = std::isfinite(p.vtpMinus);
         const double top = std::max({R.vlim, from ? p.vtpMinus + p.dvlim : R.vlim,
                                      *std::max_element(chart.Series[0].Y.begin(), chart.Series[0].Y.end())});
         chart.Series.push_back({Utf8ToCp1250("Ugradnja pregrada tp = ") + DaysText(p.tp, ",") + " dana",
-                                {p.tp, p.tp}, {0, top}, "7F7F7F", true, false});
+                                {p.tp, p.tp},
+                                {0, top},
+                                "7F7F7F",
+                                true,
+                                false});
         if (from)
             chart.Series.push_back({Utf8ToCp1250("Granica prirasta v(tp-) + L/") + LimitDivisorText(U.granica2, ","),
-                                    {p.tp, last}, {p.vtpMinus + p.dvlim, p.vtpMinus + p.dvlim}, "E26B0A", true, false});
+                                    {p.tp, last},
+                                    {p.vtpMinus + p.dvlim, p.vtpMinus + p.dvlim},
+                                    "E26B0A",
+                                    true,
+                                    false});
     }
     return chart;
 }

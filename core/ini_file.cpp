@@ -39,8 +39,7 @@ std::string IniFileText(std::string_view section, std::span<const TIniEntry> ent
     return text;
 }
 
-TIniSectionReader::TIniSectionReader(std::string_view section,
-                                     std::span<const std::string_view> keys)
+TIniSectionReader::TIniSectionReader(std::string_view section, std::span<const std::string_view> keys)
     : section_(section), keys_(keys.begin(), keys.end()), values_(keys.size()), cut_(keys.size()), nul_(keys.size()) {
     for (const std::string& key : keys_) maxKey_ = std::max(maxKey_, key.size());
 }
@@ -78,9 +77,7 @@ std::size_t TIniSectionReader::AskedKey(std::string_view key) const {
     throw std::out_of_range("INI key not asked for: " + std::string(key));
 }
 
-std::optional<std::string> TIniSectionReader::Value(std::string_view key) const {
-    return values_[AskedKey(key)];
-}
+std::optional<std::string> TIniSectionReader::Value(std::string_view key) const { return values_[AskedKey(key)]; }
 
 bool TIniSectionReader::Cut(std::string_view key) const { return cut_[AskedKey(key)]; }
 bool TIniSectionReader::EndedAtNul(std::string_view key) const { return nul_[AskedKey(key)]; }
@@ -96,130 +93,127 @@ void TIniSectionReader::Step(std::string_view bytes) {
     while (i < bytes.size() && !done_) {
         const char c = bytes[i];
         switch (state_) {
-        case State::Bom:  // Feed has dealt with the mark
-        case State::LineStart:
-            if (IsLineEnd(c)) {
-                EndLine();
-            } else if (IsBlank(c)) {
-            } else if (c == '[') {
-                state_ = State::SectionName;
-                name_.clear();
-                nameLength_ = 0;
-                lastBracket_ = 0;
-            } else if (inSection_) {
-                state_ = State::Key;
-                name_.clear();
-                keyEnded_ = false;
-                continue;  // the byte starts the key
-            } else {
-                state_ = State::SkipLine;
-                continue;
-            }
-            ++i;
-            break;
-
-        case State::SectionName:
-            if (IsLineEnd(c)) {
-                EndLine();
-            } else {
-                if (c == ']') lastBracket_ = nameLength_ + 1;
-                if (name_.size() < section_.size()) name_.push_back(c);
-                ++nameLength_;
-            }
-            ++i;
-            break;
-
-        case State::Key:
-            if (IsLineEnd(c)) {
-                EndLine();  // no "=": not a key line
-            } else if (c == '=') {
-                key_ = KeyIndex(name_);
-                if (key_ < keys_.size()) {
-                    state_ = State::ValueStart;
-                    value_.clear();
+            case State::Bom:  // Feed has dealt with the mark
+            case State::LineStart:
+                if (IsLineEnd(c)) {
+                    EndLine();
+                } else if (IsBlank(c)) {
+                } else if (c == '[') {
+                    state_ = State::SectionName;
+                    name_.clear();
+                    nameLength_ = 0;
+                    lastBracket_ = 0;
+                } else if (inSection_) {
+                    state_ = State::Key;
+                    name_.clear();
+                    keyEnded_ = false;
+                    continue;  // the byte starts the key
                 } else {
                     state_ = State::SkipLine;
+                    continue;
                 }
-            } else if (IsBlank(c)) {
-                keyEnded_ = true;
-            } else if (keyEnded_ || name_.size() == maxKey_) {
-                state_ = State::SkipLine;  // cannot be one of the keys
-                continue;
-            } else {
-                name_.push_back(c);
-            }
-            ++i;
-            break;
-
-        case State::ValueStart:
-            if (IsBlank(c)) {
                 ++i;
                 break;
-            }
-            state_ = State::Value;
-            [[fallthrough]];
-        case State::Value:
-            if (IsLineEnd(c)) {
-                EndLine();
-            } else if (c == '\0') {
-                StoreValue(true, true);
-                state_ = State::SkipLine;
-            } else {
-                value_.push_back(c);
-                if (value_.size() == MaxIniValue) state_ = State::ValueTail;
-            }
-            ++i;
-            break;
 
-        case State::ValueTail:
-            // Past the cut only matters whether the cut value ends the trimmed one.
-            if (IsLineEnd(c)) {
-                EndLine();
-            } else if (c == '\0') {
-                StoreValue(true, true);
-                state_ = State::SkipLine;
-            } else if (!IsBlank(c)) {
-                cut_[key_] = true;
-                StoreValue(false);
-                state_ = State::SkipLine;
-            }
-            ++i;
-            break;
-
-        case State::SkipLine: {
-            const auto rest = bytes.substr(i);
-            const auto end = std::find_if(rest.begin(), rest.end(), IsLineEnd);
-            i += end - rest.begin();
-            if (i < bytes.size()) {
-                EndLine();
+            case State::SectionName:
+                if (IsLineEnd(c)) {
+                    EndLine();
+                } else {
+                    if (c == ']') lastBracket_ = nameLength_ + 1;
+                    if (name_.size() < section_.size()) name_.push_back(c);
+                    ++nameLength_;
+                }
                 ++i;
+                break;
+
+            case State::Key:
+                if (IsLineEnd(c)) {
+                    EndLine();  // no "=": not a key line
+                } else if (c == '=') {
+                    key_ = KeyIndex(name_);
+                    if (key_ < keys_.size()) {
+                        state_ = State::ValueStart;
+                        value_.clear();
+                    } else {
+                        state_ = State::SkipLine;
+                    }
+                } else if (IsBlank(c)) {
+                    keyEnded_ = true;
+                } else if (keyEnded_ || name_.size() == maxKey_) {
+                    state_ = State::SkipLine;  // cannot be one of the keys
+                    continue;
+                } else {
+                    name_.push_back(c);
+                }
+                ++i;
+                break;
+
+            case State::ValueStart:
+                if (IsBlank(c)) {
+                    ++i;
+                    break;
+                }
+                state_ = State::Value;
+                [[fallthrough]];
+            case State::Value:
+                if (IsLineEnd(c)) {
+                    EndLine();
+                } else if (c == '\0') {
+                    StoreValue(true, true);
+                    state_ = State::SkipLine;
+                } else {
+                    value_.push_back(c);
+                    if (value_.size() == MaxIniValue) state_ = State::ValueTail;
+                }
+                ++i;
+                break;
+
+            case State::ValueTail:
+                // Past the cut only matters whether the cut value ends the trimmed one.
+                if (IsLineEnd(c)) {
+                    EndLine();
+                } else if (c == '\0') {
+                    StoreValue(true, true);
+                    state_ = State::SkipLine;
+                } else if (!IsBlank(c)) {
+                    cut_[key_] = true;
+                    StoreValue(false);
+                    state_ = State::SkipLine;
+                }
+                ++i;
+                break;
+
+            case State::SkipLine: {
+                const auto rest = bytes.substr(i);
+                const auto end = std::find_if(rest.begin(), rest.end(), IsLineEnd);
+                i += end - rest.begin();
+                if (i < bytes.size()) {
+                    EndLine();
+                    ++i;
+                }
+                break;
             }
-            break;
-        }
         }
     }
 }
 
 void TIniSectionReader::EndLine() {
     switch (state_) {
-    case State::SectionName:
-        if (lastBracket_ > 0) {
-            const bool named = lastBracket_ - 1 == section_.size() && SameAsciiText(name_, section_);
-            if (inSection_) {
-                done_ = true;  // only the first section of the name counts
-            } else if (named && !seenSection_) {
-                inSection_ = true;
-                seenSection_ = true;
+        case State::SectionName:
+            if (lastBracket_ > 0) {
+                const bool named = lastBracket_ - 1 == section_.size() && SameAsciiText(name_, section_);
+                if (inSection_) {
+                    done_ = true;  // only the first section of the name counts
+                } else if (named && !seenSection_) {
+                    inSection_ = true;
+                    seenSection_ = true;
+                }
             }
-        }
-        break;
-    case State::ValueStart:
-    case State::Value:
-    case State::ValueTail:
-        StoreValue(true);
-        break;
-    default:
-        break;
+            break;
+        case State::ValueStart:
+        case State::Value:
+        case State::ValueTail: StoreValue(true); break;
+        default: break;
     }
     state_ = State::LineStart;
 }
@@ -229,8 +223,7 @@ void TIniSectionReader::StoreValue(bool trimEnd, bool atNul) {
     if (trimEnd)
         while (!value_.empty() && IsBlank(value_.back())) value_.pop_back();
     values_[key_] = utf8_ ? Utf8ToCp1250(value_) : value_;
-    if (std::all_of(values_.begin(), values_.end(), [](const auto& v) { return v.has_value(); }))
-        done_ = true;
+    if (std::all_of(values_.begin(), values_.end(), [](const auto& v) { return v.has_value(); })) done_ = true;
 }
 
 }  // namespace tesvan

@@ -83,16 +83,16 @@ private:
     std::vector<bool> nul_;
     std::size_t maxKey_ = 0;
     State state_ = State::Bom;
-    std::string bom_;             // the first bytes, until it is clear whether they are a mark
+    std::string bom_;  // the first bytes, until it is clear whether they are a mark
     bool utf8_ = false;
-    bool inSection_ = false;      // the current line is in the first section of the name
+    bool inSection_ = false;  // the current line is in the first section of the name
     bool seenSection_ = false;
     bool done_ = false;
-    std::string name_;            // section or key name so far, at most its longest useful part
-    std::size_t nameLength_ = 0;  // bytes after "[" on a section line
-    std::size_t lastBracket_ = 0; // 1 + offset of the last "]" after "[", 0 for none
-    bool keyEnded_ = false;       // a blank followed the key name
-    std::size_t key_ = 0;         // index of the key whose value is being read
+    std::string name_;             // section or key name so far, at most its longest useful part
+    std::size_t nameLength_ = 0;   // bytes after "[" on a section line
+    std::size_t lastBracket_ = 0;  // 1 + offset of the last "]" after "[", 0 for none
+    bool keyEnded_ = false;        // a blank followed the key name
+    std::size_t key_ = 0;          // index of the key whose value is being read
     std::string value_;
 };
 

@@ -105,8 +105,8 @@ std::string Grid(const TMapping& m) {
 
 std::string PlotBorder(const TFrame& f) {
     return Concat("<rect id=\"plot\" x=\"", Coordinate(f.left), "\" y=\"", Coordinate(f.top), "\" width=\"",
-                  Coordinate(f.width), "\" height=\"", Coordinate(f.height), "\" fill=\"none\" stroke=\"",
-                  AxisColour, "\" stroke-width=\"", Coordinate(HairlineWidth(f)), "\"/>");
+                  Coordinate(f.width), "\" height=\"", Coordinate(f.height), "\" fill=\"none\" stroke=\"", AxisColour,
+                  "\" stroke-width=\"", Coordinate(HairlineWidth(f)), "\"/>");
 }
 
 // Every how many ticks a label fits, with `room` units needed from label to label.
@@ -121,15 +121,13 @@ std::string Ticks(const TMapping& m) {
     const TFrame& f = m.frame;
     const double bottom = f.top + f.height;
     const double length = f.fontSize / 3;
-    const std::size_t xEvery =
-        LabelEvery(m.x.Ticks.size(), f.width, LabelWidth(m.x, f.fontSize) + f.fontSize);
+    const std::size_t xEvery = LabelEvery(m.x.Ticks.size(), f.width, LabelWidth(m.x, f.fontSize) + f.fontSize);
     const std::size_t yEvery = LabelEvery(m.y.Ticks.size(), f.height, 1.2 * f.fontSize);
     std::string out;
     for (std::size_t i = 0; i < m.x.Ticks.size(); ++i) {
         const double v = m.x.Ticks[i];
         out += Line(f, m.X(v), bottom, m.X(v), bottom + length, AxisColour);
-        if (i % xEvery == 0)
-            out += Text(m.X(v), bottom + length + f.fontSize, "middle", TickLabel(v, m.x.Decimals));
+        if (i % xEvery == 0) out += Text(m.X(v), bottom + length + f.fontSize, "middle", TickLabel(v, m.x.Decimals));
     }
     for (std::size_t i = 0; i < m.y.Ticks.size(); ++i) {
         const double v = m.y.Ticks[i];
@@ -157,9 +155,10 @@ std::string Points(const TMapping& m, const TChartSeries& series) {
 
 std::string Stroke(const TChartSeries& series, double width) {
     return Concat(" fill=\"none\" stroke=\"", Colour(series.Colour), "\" stroke-width=\"", Coordinate(width),
-                  "\" stroke-linejoin=\"round\"", series.Dashed ? Concat(" stroke-dasharray=\"", Coordinate(4 * width),
-                                                                         ",", Coordinate(3 * width), "\"")
-                                                                : std::string());
+                  "\" stroke-linejoin=\"round\"",
+                  series.Dashed
+                      ? Concat(" stroke-dasharray=\"", Coordinate(4 * width), ",", Coordinate(3 * width), "\"")
+                      : std::string());
 }
 
 std::string Marker(double x, double y, const TChartSeries& series, double radius) {
@@ -169,8 +168,8 @@ std::string Marker(double x, double y, const TChartSeries& series, double radius
 
 std::string Series(const TMapping& m, const TChartSeries& series, std::size_t number) {
     const double width = m.frame.fontSize / 6;
-    std::string out = Concat("<polyline id=\"series", std::to_string(number), "\" points=\"", Points(m, series),
-                             "\"", Stroke(series, width), "/>");
+    std::string out = Concat("<polyline id=\"series", std::to_string(number), "\" points=\"", Points(m, series), "\"",
+                             Stroke(series, width), "/>");
     if (series.Markers)
         for (std::size_t i = 0; i < series.X.size(); ++i)
             out += Marker(m.X(series.X[i]), m.Y(series.Y[i]), series, 1.6 * width);
@@ -281,14 +280,14 @@ std::string LineChartSvg(const TLineChart& chart, int widthPx, int heightPx) {
         throw std::invalid_argument("Chart size too small for its labels and legend");
 
     const double legendTop = f.top + f.height + xLabels + 0.6 * fontSize;
-    return Concat("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                  "version=\"1.2\" baseProfile=\"tiny\" width=\"", std::to_string(widthPx), "\" height=\"",
-                  std::to_string(heightPx), "\" viewBox=\"0 0 ", std::to_string(widthPx), " ",
-                  std::to_string(heightPx), "\">", "<rect x=\"0\" y=\"0\" width=\"", std::to_string(widthPx),
-                  "\" height=\"", std::to_string(heightPx), "\" fill=\"#FFFFFF\"/>", Grid(m), PlotBorder(f),
-                  "<g font-family=\"DejaVu Sans\" font-size=\"", Coordinate(fontSize), "\" fill=\"#000000\">",
-                  Ticks(m), AxisTitles(m, chart, yLabelWidth), "</g>",
-                  AllSeries(m, chart),
+    return Concat("<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                  "version=\"1.2\" baseProfile=\"tiny\" width=\"",
+                  std::to_string(widthPx), "\" height=\"", std::to_string(heightPx), "\" viewBox=\"0 0 ",
+                  std::to_string(widthPx), " ", std::to_string(heightPx), "\">", "<rect x=\"0\" y=\"0\" width=\"",
+                  std::to_string(widthPx), "\" height=\"", std::to_string(heightPx), "\" fill=\"#FFFFFF\"/>", Grid(m),
+                  PlotBorder(f), "<g font-family=\"DejaVu Sans\" font-size=\"", Coordinate(fontSize),
+                  "\" fill=\"#000000\">", Ticks(m), AxisTitles(m, chart, yLabelWidth), "</g>", AllSeries(m, chart),
                   "<g font-family=\"DejaVu Sans\" font-size=\"", Coordinate(fontSize), "\" fill=\"#000000\">",
                   Legend(chart, entries, rows, width / 2, legendTop, fontSize), "</g></svg>");
 }

@@ -51,8 +51,8 @@ TLineChart MemberMomentChart(const TUlaz& U, const TRezultat& R, const TPoDuljin
     chart.Series.push_back(AlongMember(P, "Moment M(x)", "1F4E79", [](const TCvor& n) { return n.M / 100; }));
     // A cantilever's whole moment is hogging and its Mcr that of the section turned over.
     const bool cantilever = StaticalSystem(U.Sustav)->Cantilever;
-    chart.Series.push_back(Level(P, cantilever ? Utf8ToCp1250("\\minus{}Mcr") : "Mcr", "7F7F7F",
-                                 (cantilever ? -R.Mcr : R.Mcr) / 100));
+    chart.Series.push_back(
+        Level(P, cantilever ? Utf8ToCp1250("\\minus{}Mcr") : "Mcr", "7F7F7F", (cantilever ? -R.Mcr : R.Mcr) / 100));
     const bool hogging = std::any_of(P.Dijagram.begin(), P.Dijagram.end(), [](const TCvor& n) { return n.M < 0; });
     if (!cantilever && hogging && P.McrLezaj > 0)
         chart.Series.push_back(Level(P, Utf8ToCp1250("\\minus{}Mcr nad ležajima"), "E26B0A", -P.McrLezaj / 100));

@@ -18,13 +18,11 @@ std::string RightAligned(std::string text) {
 // character in the alignment, then the caller's separator in its place.
 std::string AlignedValue(double value, int decimals, std::string_view separator) {
     std::string text = RightAligned(FormatDecimals(value, decimals, "."));
-    if (const std::size_t point = text.find('.'); point != std::string::npos)
-        text.replace(point, 1, separator);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
     return text;
 }
 
-void AddLine(std::vector<std::string>& lines, std::string_view label, std::string_view value,
-             std::string_view unit) {
+void AddLine(std::vector<std::string>& lines, std::string_view label, std::string_view value, std::string_view unit) {
     std::string line(label);
     if (line.size() < LabelWidth) line.resize(LabelWidth, ' ');
     line += ' ';
@@ -36,8 +34,8 @@ void AddLine(std::vector<std::string>& lines, std::string_view label, std::strin
 
 }  // namespace
 
-void AddResultLine(std::vector<std::string>& lines, std::string_view label, int decimals,
-                   double value, std::string_view unit, std::string_view separator) {
+void AddResultLine(std::vector<std::string>& lines, std::string_view label, int decimals, double value,
+                   std::string_view unit, std::string_view separator) {
     AddLine(lines, label, AlignedValue(value, decimals, separator), unit);
 }
 
@@ -46,8 +44,7 @@ void AddResultTextLine(std::vector<std::string>& lines, std::string_view label, 
     AddLine(lines, label, RightAligned(std::string(text)), unit);
 }
 
-std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,
-                                     std::string_view separator) {
+std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R, std::string_view separator) {
     std::vector<std::string> lines;
     auto add = [&](std::string_view label, int decimals, double value, std::string_view unit) {
         AddResultLine(lines, label, decimals, value, unit, separator);

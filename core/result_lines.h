@@ -15,8 +15,8 @@ namespace tesvan {
 // with `decimals` decimals (FormatDecimals) right-aligned in 12 characters, a blank and
 // the unit. A dimensionless value has an empty unit, so its line ends in a blank. Longer
 // labels or values are not cut; they push the rest to the right.
-void AddResultLine(std::vector<std::string>& lines, std::string_view label, int decimals,
-                   double value, std::string_view unit, std::string_view separator);
+void AddResultLine(std::vector<std::string>& lines, std::string_view label, int decimals, double value,
+                   std::string_view unit, std::string_view separator);
 
 // Appends one line like AddResultLine with a text in place of the value, right-aligned
 // in 12 bytes.
@@ -26,14 +26,13 @@ void AddResultTextLine(std::vector<std::string>& lines, std::string_view label, 
 // The 17 lines of the list (creep coefficient to elastic deflection, in the window's
 // units: per mille, N/mm2, kNm); when R.Napomene is not empty, then an empty line,
 // "Napomene:" and one line per note. U is the case R was computed from.
-std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R,
-                                     std::string_view separator);
+std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R, std::string_view separator);
 
 struct TVerdict {
-    std::string Line1;    // "Ukupni progib: 1.23 cm  <=  3.20 cm" (">" when not satisfied;
-                          // an upward deflection as "|-1.23| cm")
-    std::string Line2;    // "Proracun progiba zadovoljava." or "... ne zadovoljava!"
-    bool Satisfies;       // R.Zadovoljava: the window shows green, otherwise red
+    std::string Line1;  // "Ukupni progib: 1.23 cm  <=  3.20 cm" (">" when not satisfied;
+                        // an upward deflection as "|-1.23| cm")
+    std::string Line2;  // "Proracun progiba zadovoljava." or "... ne zadovoljava!"
+    bool Satisfies;     // R.Zadovoljava: the window shows green, otherwise red
 };
 TVerdict VerdictLines(const TRezultat& R, std::string_view separator);
 

@@ -44,7 +44,8 @@ std::vector<std::string> StressesCracksLines(const TUlaz& U, const TDodatno& D, 
     if (!N.RaspucanoQp) lines.emplace_back("Presjek bez pukotina pod M_Ed (M_Ed <= M_cr): w_k = 0.");
     AddChecked(lines, "Min. armatura za pukotine As,min", 2, N.AsMin, "cm2", z.AsMin, U.As1, "As1", separator);
     if (!z.sigmaCqp)
-        lines.emplace_back("Napomena: sigma_c,qp > 0.45 fck, puzanje je nelinearno (3.1.4(4)) i progib je podcijenjen.");
+        lines.emplace_back(
+            "Napomena: sigma_c,qp > 0.45 fck, puzanje je nelinearno (3.1.4(4)) i progib je podcijenjen.");
     return lines;
 }
 
@@ -61,8 +62,11 @@ TVerdict StressesCracksVerdict(const TDodatno& D, std::string_view separator) {
                                       : "Presjek bez pukotina: w_k = 0  <=  " + limit;
     if (N.Sve) return TVerdict{std::move(line1), "Naprezanja i pukotine zadovoljavaju.", true};
     std::string failing;
-    const std::pair<bool, const char*> checks[] = {
-        {z.sigmaCqp, "sigma_c,qp"}, {z.sigmaCk, "sigma_c,k"}, {z.sigmaSk, "sigma_s,k"}, {z.wk, "w_k"}, {z.AsMin, "As,min"}};
+    const std::pair<bool, const char*> checks[] = {{z.sigmaCqp, "sigma_c,qp"},
+                                                   {z.sigmaCk, "sigma_c,k"},
+                                                   {z.sigmaSk, "sigma_s,k"},
+                                                   {z.wk, "w_k"},
+                                                   {z.AsMin, "As,min"}};
     for (const auto& [holds, name] : checks)
         if (!holds) failing += (failing.empty() ? "" : ", ") + std::string(name);
     return TVerdict{std::move(line1), "Naprezanja i pukotine ne zadovoljavaju: " + failing + "!", false};

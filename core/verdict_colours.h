@@ -11,9 +11,7 @@ struct TColour {
 };
 
 // Green when satisfied, red otherwise.
-constexpr TColour ScreenVerdictColour(bool satisfies) {
-    return satisfies ? TColour{0, 128, 0} : TColour{255, 0, 0};
-}
+constexpr TColour ScreenVerdictColour(bool satisfies) { return satisfies ? TColour{0, 128, 0} : TColour{255, 0, 0}; }
 
 // "RRGGBB" of the report's verdict lines.
 constexpr std::string_view ReportVerdictColour(bool satisfies) { return satisfies ? "00803C" : "C00000"; }

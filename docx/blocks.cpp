@@ -27,28 +27,24 @@ constexpr int DefaultCellTwips = 1700;
 
 std::string Twips(double cm) { return std::to_string(static_cast<long long>(RoundHalfEven(cm * TwipsPerCm))); }
 
-std::string CellTwips(const std::vector<double>& widthsCm, std::size_t column)
-{
+std::string CellTwips(const std::vector<double>& widthsCm, std::size_t column) {
     return column < widthsCm.size() ? Twips(widthsCm[column]) : std::to_string(DefaultCellTwips);
 }
 
-std::string Grid(const std::vector<double>& widthsCm)
-{
+std::string Grid(const std::vector<double>& widthsCm) {
     std::string out;
     for (double cm : widthsCm) out += Concat("<w:gridCol w:w=\"", Twips(cm), "\"/>");
     return Concat(out, "</w:tblGrid>");
 }
 
-std::string Cell(std::string_view cell, const std::string& twips, bool header, bool keepNext)
-{
+std::string Cell(std::string_view cell, const std::string& twips, bool header, bool keepNext) {
     return Concat("<w:tc><w:tcPr><w:tcW w:w=\"", twips, "\" w:type=\"dxa\"/>", header ? HeaderShading : "",
                   "</w:tcPr><w:p><w:pPr>", keepNext ? "<w:keepNext/>" : "",
                   "<w:spacing w:before=\"20\" w:after=\"20\"/></w:pPr>", header ? RunBold(cell) : Runs(cell),
                   "</w:p></w:tc>");
 }
 
-std::string Row(std::string_view row, const std::vector<double>& widthsCm, bool header, bool keepNext)
-{
+std::string Row(std::string_view row, const std::vector<double>& widthsCm, bool header, bool keepNext) {
     std::string out = "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
     std::size_t column = 0;
     std::size_t start = 0;
@@ -62,46 +58,39 @@ std::string Row(std::string_view row, const std::vector<double>& widthsCm, bool 
     return Concat(out, "</w:tr>");
 }
 
-std::string HeadingXml(std::string_view style, std::string_view runs)
-{
+std::string HeadingXml(std::string_view style, std::string_view runs) {
     return Concat("<w:p><w:pPr><w:pStyle w:val=\"", style, "\"/></w:pPr>", runs, "</w:p>");
 }
 
 }  // namespace
 
-std::string Paragraph(std::string_view runs)
-{
+std::string Paragraph(std::string_view runs) {
     if (runs.empty()) return "<w:p/>";
     return Concat("<w:p><w:pPr><w:keepNext/></w:pPr>", runs, "</w:p>");
 }
 
-std::string ParagraphIndented(std::string_view runs)
-{
+std::string ParagraphIndented(std::string_view runs) {
     return Concat("<w:p><w:pPr><w:keepNext/><w:ind w:left=\"567\"/></w:pPr>", runs, "</w:p>");
 }
 
-std::string ParagraphCentered(std::string_view runs)
-{
+std::string ParagraphCentered(std::string_view runs) {
     return Concat("<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>", runs, "</w:p>");
 }
 
 std::string Heading1(std::string_view markup) { return HeadingXml("Naslov1", Runs(markup)); }
 
-std::string Heading1WithText(std::string_view markup, std::string_view text)
-{
+std::string Heading1WithText(std::string_view markup, std::string_view text) {
     return HeadingXml("Naslov1", Concat(Runs(markup), text.empty() ? std::string() : RunWithText({}, text)));
 }
 
 std::string Heading2(std::string_view markup) { return HeadingXml("Naslov2", Runs(markup)); }
 std::string Heading3(std::string_view markup) { return HeadingXml("Naslov3", Runs(markup)); }
 
-std::string Table(const std::vector<std::string>& rows, const std::vector<double>& columnWidthsCm)
-{
+std::string Table(const std::vector<std::string>& rows, const std::vector<double>& columnWidthsCm) {
     // Word takes a table without rows for a damaged document.
     if (rows.empty()) return "<w:p/>";
     std::string out = Concat(TableStart, Grid(columnWidthsCm));
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        out += Row(rows[r], columnWidthsCm, r == 0, r + 1 < rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) out += Row(rows[r], columnWidthsCm, r == 0, r + 1 < rows.size());
     return Concat(out, "</w:tbl><w:p/>");
 }
 

@@ -7,36 +7,32 @@ namespace tesvan {
 
 namespace {
 
-std::string Default(std::string_view extension, std::string_view contentType)
-{
+std::string Default(std::string_view extension, std::string_view contentType) {
     return Concat("<Default Extension=\"", extension, "\" ContentType=\"", contentType, "\"/>");
 }
 
-std::string Override(std::string_view partName, std::string_view contentType)
-{
+std::string Override(std::string_view partName, std::string_view contentType) {
     return Concat("<Override PartName=\"", partName, "\" ContentType=\"", contentType, "\"/>");
 }
 
 }  // namespace
 
-std::string ContentTypesXml(int charts)
-{
+std::string ContentTypesXml(int charts) {
     std::string chartOverrides;
     for (int n = 1; n <= charts; ++n)
         chartOverrides += Override(Concat("/word/charts/chart", std::to_string(n), ".xml"),
                                    "application/vnd.openxmlformats-officedocument.drawingml.chart+xml");
     return Concat(
         XmlDeclaration, "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">",
-        Default("rels", "application/vnd.openxmlformats-package.relationships+xml"),
-        Default("xml", "application/xml"),
+        Default("rels", "application/vnd.openxmlformats-package.relationships+xml"), Default("xml", "application/xml"),
         Default("png", "image/png"),
         Override("/word/document.xml",
                  "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"),
         Override("/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml"),
         Override("/word/header1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.header+xml"),
         Override("/word/footer1.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.footer+xml"),
-        Override("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"),
-        chartOverrides, "</Types>");
+        Override("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml"), chartOverrides,
+        "</Types>");
 }
 
 }  // namespace tesvan

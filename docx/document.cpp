@@ -19,15 +19,13 @@ constexpr double SmallestChartCm = 0.1;
 constexpr double LargestChartCm = 1000;
 constexpr std::uint32_t LargestPngSize = 0x7FFFFFFF;
 
-std::uint32_t BigEndian32(std::string_view bytes, std::size_t offset)
-{
+std::uint32_t BigEndian32(std::string_view bytes, std::size_t offset) {
     std::uint32_t value = 0;
     for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
     return value;
 }
 
-const std::string& DocumentStart()
-{
+const std::string& DocumentStart() {
     static const std::string start =
         Concat(XmlDeclaration, "<w:document xmlns:w=\"", kNsWordprocessing, "\" xmlns:r=\"", kNsRelationshipRefs,
                "\" xmlns:m=\"", kNsMath, "\" xmlns:wp=\"", kNsWordDrawing, "\" xmlns:a=\"", kNsDrawing,
@@ -43,8 +41,7 @@ constexpr std::string_view DocumentEnd =
 
 }  // namespace
 
-TPngSize PngSize(std::string_view png)
-{
+TPngSize PngSize(std::string_view png) {
     if (png.size() < 25 || png.substr(1, 3) != "PNG") return {};
     const std::uint32_t width = BigEndian32(png, 16);
     const std::uint32_t height = BigEndian32(png, 20);
@@ -55,8 +52,7 @@ TPngSize PngSize(std::string_view png)
 
 void TDocx::AddBody(std::string_view fragment) { Body += fragment; }
 
-std::string TDocx::AddPicture(std::string_view png, double widthCm)
-{
+std::string TDocx::AddPicture(std::string_view png, double widthCm) {
     const TPngSize size = PngSize(png);
     if (!size.ok) return {};
     const int n = NextPicture++;
@@ -67,8 +63,7 @@ std::string TDocx::AddPicture(std::string_view png, double widthCm)
                       static_cast<long long>(RoundHalfEven(cx * size.height / size.width)));
 }
 
-std::string TDocx::AddChart(const TLineChart& chart, double widthCm, double heightCm)
-{
+std::string TDocx::AddChart(const TLineChart& chart, double widthCm, double heightCm) {
     for (double cm : {widthCm, heightCm})
         if (!(cm >= SmallestChartCm && cm <= LargestChartCm))
             throw std::invalid_argument("Chart size out of range 0.1 to 1000 cm");
@@ -80,14 +75,12 @@ std::string TDocx::AddChart(const TLineChart& chart, double widthCm, double heig
 
 std::vector<std::string_view> TDocx::DocumentPieces() const { return {DocumentStart(), Body, DocumentEnd}; }
 
-std::string TDocx::DocumentXml() const
-{
+std::string TDocx::DocumentXml() const {
     const std::vector<std::string_view> pieces = DocumentPieces();
     return Concat(pieces[0], pieces[1], pieces[2]);
 }
 
-void TDocx::SaveTo(TStream& stream) const
-{
+void TDocx::SaveTo(TStream& stream) const {
     const int charts = static_cast<int>(Charts.size());
     const std::string contentTypes = ContentTypesXml(charts);
     const std::string packageRelationships = PackageRelationshipsXml();
@@ -118,15 +111,13 @@ void TDocx::SaveTo(TStream& stream) const
     WriteZip(stream, entries);
 }
 
-void TDocx::SaveToFile(const std::string& fileName) const
-{
+void TDocx::SaveToFile(const std::string& fileName) const {
     TFileStream file(fileName);
     SaveTo(file);
     file.Commit();
 }
 
-std::string TDocx::SaveToBytes() const
-{
+std::string TDocx::SaveToBytes() const {
     TStringStream bytes;
     SaveTo(bytes);
     return bytes.Take();

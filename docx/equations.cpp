@@ -10,8 +10,7 @@ namespace tesvan {
 
 namespace {
 
-constexpr std::string_view MathFont =
-    "<w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>";
+constexpr std::string_view MathFont = "<w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>";
 constexpr std::string_view OperatorStyle = "<m:rPr><m:sty m:val=\"p\"/></m:rPr>";
 constexpr std::string_view kNormalText = "<m:rPr><m:nor/></m:rPr>";
 
@@ -19,14 +18,11 @@ constexpr std::array<std::string_view, 9> Operators = {
     "=", "+", ">", "<", "\\minus{}", "\\cdot{}", "\\le{}", "\\ge{}", "\\times{}",
 };
 
-std::string MathRun(std::string_view mathProperties, std::string_view markup)
-{
-    return Concat("<m:r>", mathProperties, MathFont, "<m:t xml:space=\"preserve\">", XmlText(markup),
-                  "</m:t></m:r>");
+std::string MathRun(std::string_view mathProperties, std::string_view markup) {
+    return Concat("<m:r>", mathProperties, MathFont, "<m:t xml:space=\"preserve\">", XmlText(markup), "</m:t></m:r>");
 }
 
-std::string Fraction(std::string_view properties, std::string_view numerator, std::string_view denominator)
-{
+std::string Fraction(std::string_view properties, std::string_view numerator, std::string_view denominator) {
     return Concat("<m:f>", properties, "<m:num>", numerator, "</m:num><m:den>", denominator, "</m:den></m:f>");
 }
 
@@ -34,61 +30,51 @@ std::string Fraction(std::string_view properties, std::string_view numerator, st
 
 std::string MathInline(std::string_view content) { return Concat("<m:oMath>", content, "</m:oMath>"); }
 
-std::string MathParagraph(std::string_view content)
-{
-    return Concat("<w:p><w:pPr><w:spacing w:before=\"40\" w:after=\"80\"/><w:ind w:left=\"567\"/></w:pPr>"
-                  "<m:oMathPara><m:oMathParaPr><m:jc m:val=\"left\"/></m:oMathParaPr>",
-                  MathInline(content), "</m:oMathPara></w:p>");
+std::string MathParagraph(std::string_view content) {
+    return Concat(
+        "<w:p><w:pPr><w:spacing w:before=\"40\" w:after=\"80\"/><w:ind w:left=\"567\"/></w:pPr>"
+        "<m:oMathPara><m:oMathParaPr><m:jc m:val=\"left\"/></m:oMathParaPr>",
+        MathInline(content), "</m:oMathPara></w:p>");
 }
 
 std::string MathVar(std::string_view markup) { return MathRun({}, markup); }
 
-std::string MathText(std::string_view markup)
-{
+std::string MathText(std::string_view markup) {
     const bool isOperator = std::find(Operators.begin(), Operators.end(), markup) != Operators.end();
     return MathRun(isOperator ? OperatorStyle : kNormalText, markup);
 }
 
-std::string MathFrac(std::string_view numerator, std::string_view denominator)
-{
+std::string MathFrac(std::string_view numerator, std::string_view denominator) {
     return Fraction({}, numerator, denominator);
 }
 
-std::string MathFracLinear(std::string_view numerator, std::string_view denominator)
-{
+std::string MathFracLinear(std::string_view numerator, std::string_view denominator) {
     return Fraction("<m:fPr><m:type m:val=\"lin\"/></m:fPr>", numerator, denominator);
 }
 
-std::string MathSub(std::string_view base, std::string_view subscript)
-{
+std::string MathSub(std::string_view base, std::string_view subscript) {
     return Concat("<m:sSub><m:e>", base, "</m:e><m:sub>", subscript, "</m:sub></m:sSub>");
 }
 
-std::string MathSup(std::string_view base, std::string_view superscript)
-{
+std::string MathSup(std::string_view base, std::string_view superscript) {
     return Concat("<m:sSup><m:e>", base, "</m:e><m:sup>", superscript, "</m:sup></m:sSup>");
 }
 
-std::string MathSqrt(std::string_view radicand)
-{
+std::string MathSqrt(std::string_view radicand) {
     return Concat("<m:rad><m:radPr><m:degHide m:val=\"1\"/></m:radPr><m:deg/><m:e>", radicand, "</m:e></m:rad>");
 }
 
-std::string MathRoot(std::string_view degree, std::string_view radicand)
-{
+std::string MathRoot(std::string_view degree, std::string_view radicand) {
     return Concat("<m:rad><m:deg>", degree, "</m:deg><m:e>", radicand, "</m:e></m:rad>");
 }
 
 std::string MathParen(std::string_view content) { return Concat("<m:d><m:e>", content, "</m:e></m:d>"); }
 
-std::string MathBrackets(std::string_view content)
-{
-    return Concat("<m:d><m:dPr><m:begChr m:val=\"[\"/><m:endChr m:val=\"]\"/></m:dPr><m:e>", content,
-                  "</m:e></m:d>");
+std::string MathBrackets(std::string_view content) {
+    return Concat("<m:d><m:dPr><m:begChr m:val=\"[\"/><m:endChr m:val=\"]\"/></m:dPr><m:e>", content, "</m:e></m:d>");
 }
 
-std::string MathVarSub(std::string_view baseMarkup, std::string_view subscriptMarkup)
-{
+std::string MathVarSub(std::string_view baseMarkup, std::string_view subscriptMarkup) {
     return MathSub(MathVar(baseMarkup), MathText(subscriptMarkup));
 }
 

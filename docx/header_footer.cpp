@@ -6,27 +6,23 @@ namespace tesvan {
 
 namespace {
 
-std::string StyledParagraph(std::string_view style, std::string_view content)
-{
+std::string StyledParagraph(std::string_view style, std::string_view content) {
     return Concat("<w:p><w:pPr><w:pStyle w:val=\"", style, "\"/></w:pPr>", content, "</w:p>");
 }
 
 // Word fills in the field; 1 is what shows until it does.
-std::string Field(std::string_view instruction)
-{
+std::string Field(std::string_view instruction) {
     return Concat("<w:fldSimple w:instr=\" ", instruction, " \"><w:r><w:t>1</w:t></w:r></w:fldSimple>");
 }
 
 }  // namespace
 
-std::string HeaderXml(std::string_view title, std::string_view text)
-{
+std::string HeaderXml(std::string_view title, std::string_view text) {
     return Concat(XmlDeclaration, "<w:hdr xmlns:w=\"", kNsWordprocessing, "\">",
                   StyledParagraph("Zaglavlje", RunWithText(title, text)), "</w:hdr>");
 }
 
-std::string FooterXml()
-{
+std::string FooterXml() {
     return Concat(XmlDeclaration, "<w:ftr xmlns:w=\"", kNsWordprocessing, "\">",
                   StyledParagraph("Podnozje", Concat(Run("Stranica "), Field("PAGE"), Run(" / "), Field("NUMPAGES"))),
                   "</w:ftr>");

@@ -17,13 +17,12 @@ struct TSymbol {
 
 // Searched in this order; the first equal name wins.
 constexpr std::array<TSymbol, 26> kSymbols = {{
-    {"alpha", "\u03B1"},  {"beta", "\u03B2"},   {"gamma", "\u03B3"}, {"delta", "\u03B4"},
-    {"Delta", "\u0394"},  {"eps", "\u03B5"},    {"zeta", "\u03B6"},  {"rho", "\u03C1"},
-    {"sigma", "\u03C3"},  {"Sigma", "\u03A3"},  {"phi", "\u03C6"},   {"psi", "\u03C8"},
-    {"inf", "\u221E"},    {"le", "\u2264"},     {"ge", "\u2265"},    {"approx", "\u2248"},
-    {"cdot", "\u00B7"},   {"times", "\u00D7"},  {"minus", "\u2212"}, {"sup2", "\u00B2"},
-    {"sup3", "\u00B3"},   {"sup4", "\u2074"},   {"supm1", "\u207B\u00B9"},
-    {"deg", "\u00B0"},    {"nbsp", "\u00A0"},   {"arrow", "\u2192"},
+    {"alpha", "\u03B1"},  {"beta", "\u03B2"}, {"gamma", "\u03B3"},       {"delta", "\u03B4"}, {"Delta", "\u0394"},
+    {"eps", "\u03B5"},    {"zeta", "\u03B6"}, {"rho", "\u03C1"},         {"sigma", "\u03C3"}, {"Sigma", "\u03A3"},
+    {"phi", "\u03C6"},    {"psi", "\u03C8"},  {"inf", "\u221E"},         {"le", "\u2264"},    {"ge", "\u2265"},
+    {"approx", "\u2248"}, {"cdot", "\u00B7"}, {"times", "\u00D7"},       {"minus", "\u2212"}, {"sup2", "\u00B2"},
+    {"sup3", "\u00B3"},   {"sup4", "\u2074"}, {"supm1", "\u207B\u00B9"}, {"deg", "\u00B0"},   {"nbsp", "\u00A0"},
+    {"arrow", "\u2192"},
 }};
 
 constexpr std::string_view Subscript = "<w:vertAlign w:val=\"subscript\"/>";
@@ -35,25 +34,23 @@ bool IsLetterOrDigit(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
 // XML 1.0 has no way to write these, not even as character references.
 bool IsForbiddenControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
-void AppendChar(std::string& out, unsigned char c)
-{
+void AppendChar(std::string& out, unsigned char c) {
     switch (c) {
-    case '"': out += "&quot;"; break;
-    case '&': out += "&amp;"; break;
-    case '<': out += "&lt;"; break;
-    case '>': out += "&gt;"; break;
-    default:
-        if (c >= 0x80)
-            out += Cp1250Char(c);
-        else if (!IsForbiddenControl(c))
-            out += static_cast<char>(c);
+        case '"': out += "&quot;"; break;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default:
+            if (c >= 0x80)
+                out += Cp1250Char(c);
+            else if (!IsForbiddenControl(c))
+                out += static_cast<char>(c);
     }
 }
 
 // Position just past the brace that closes a group opened before `start`; the end of
 // the text when the group is never closed. Sets `contentEnd` to where the content stops.
-std::size_t GroupEnd(std::string_view text, std::size_t start, std::size_t& contentEnd)
-{
+std::size_t GroupEnd(std::string_view text, std::size_t start, std::size_t& contentEnd) {
     int depth = 1;
     for (std::size_t i = start; i < text.size(); ++i) {
         if (text[i] == '{') ++depth;
@@ -67,23 +64,20 @@ std::size_t GroupEnd(std::string_view text, std::size_t start, std::size_t& cont
 }
 
 // One run of XML character data.
-std::string TextRun(std::string_view xmlText, std::string_view properties)
-{
+std::string TextRun(std::string_view xmlText, std::string_view properties) {
     if (properties.empty()) return Concat("<w:r><w:t xml:space=\"preserve\">", xmlText, "</w:t></w:r>");
     return Concat("<w:r><w:rPr>", properties, "</w:rPr><w:t xml:space=\"preserve\">", xmlText, "</w:t></w:r>");
 }
 
 }  // namespace
 
-std::string SymbolText(std::string_view name)
-{
+std::string SymbolText(std::string_view name) {
     for (const TSymbol& symbol : kSymbols)
         if (symbol.name == name) return std::string(symbol.text);
     return Concat("\\", name);
 }
 
-std::string XmlText(std::string_view markup)
-{
+std::string XmlText(std::string_view markup) {
     std::string out;
     out.reserve(markup.size() + markup.size() / 8);
     std::size_t i = 0;
@@ -102,21 +96,18 @@ std::string XmlText(std::string_view markup)
     return out;
 }
 
-std::string PlainXmlText(std::string_view text)
-{
+std::string PlainXmlText(std::string_view text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
     for (const char c : text) AppendChar(out, static_cast<unsigned char>(c));
     return out;
 }
 
-std::string RunXml(std::string_view markup, std::string_view properties)
-{
+std::string RunXml(std::string_view markup, std::string_view properties) {
     return TextRun(XmlText(markup), properties);
 }
 
-std::string RunWithText(std::string_view markup, std::string_view text)
-{
+std::string RunWithText(std::string_view markup, std::string_view text) {
     return TextRun(Concat(XmlText(markup), PlainXmlText(text)), {});
 }
 
@@ -126,13 +117,11 @@ std::string RunBold(std::string_view markup) { return RunXml(markup, "<w:b/>"); 
 
 std::string RunItalic(std::string_view markup) { return RunXml(markup, "<w:i/>"); }
 
-std::string RunBoldColor(std::string_view markup, std::string_view colorRrggbb)
-{
+std::string RunBoldColor(std::string_view markup, std::string_view colorRrggbb) {
     return RunXml(markup, Concat("<w:b/><w:color w:val=\"", colorRrggbb, "\"/>"));
 }
 
-std::string Runs(std::string_view markup)
-{
+std::string Runs(std::string_view markup) {
     std::string out;
     std::size_t pending = 0;  // start of the plain text not yet emitted
     std::size_t i = 0;

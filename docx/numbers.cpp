@@ -27,8 +27,7 @@ int ClampDecimals(int decimals) { return std::clamp(decimals, 0, MaxDecimals); }
 
 // The magnitude rounded to 18 digits: the units digit and 17 decimals below 10,
 // 18 significant digits from 10 on.
-TDigits EighteenDigits(double magnitude)
-{
+TDigits EighteenDigits(double magnitude) {
     if (magnitude < 10) {
         const std::string s = FixedDecimal(magnitude, 17);
         const std::size_t point = s.find('.');
@@ -46,8 +45,7 @@ TDigits EighteenDigits(double magnitude)
 }
 
 // Adds one unit in the last place, carrying into the integer digits.
-void Increment(TDigits& n)
-{
+void Increment(TDigits& n) {
     for (std::string* part : {&n.fraction, &n.integer})
         for (auto digit = part->rbegin(); digit != part->rend(); ++digit) {
             if (*digit != '9') {
@@ -59,8 +57,7 @@ void Increment(TDigits& n)
     n.integer.insert(n.integer.begin(), '1');
 }
 
-void RoundHalfAwayFromZero(TDigits& n, std::size_t decimals)
-{
+void RoundHalfAwayFromZero(TDigits& n, std::size_t decimals) {
     if (n.fraction.size() <= decimals) {
         n.fraction.append(decimals - n.fraction.size(), '0');
         return;
@@ -71,8 +68,7 @@ void RoundHalfAwayFromZero(TDigits& n, std::size_t decimals)
 }
 
 // A space before every complete group of three from the right, from five digits on.
-std::string GroupThousands(std::string_view digits)
-{
+std::string GroupThousands(std::string_view digits) {
     if (digits.size() <= 4) return std::string(digits);
     std::size_t lead = digits.size() % 3;
     if (lead == 0) lead = 3;
@@ -81,8 +77,7 @@ std::string GroupThousands(std::string_view digits)
     return out;
 }
 
-std::string NonFinite(double x)
-{
+std::string NonFinite(double x) {
     if (std::isnan(x)) return "NaN";
     return x < 0 ? "\\minus{}\\inf" : "\\inf";
 }
@@ -91,8 +86,7 @@ std::string ExponentText(int e) { return e < 0 ? Concat("\\minus{}", std::to_str
 
 }  // namespace
 
-std::string FormatNumber(double x, int decimals)
-{
+std::string FormatNumber(double x, int decimals) {
     if (!std::isfinite(x)) return NonFinite(x);
     TDigits n = EighteenDigits(std::fabs(x));
     RoundHalfAwayFromZero(n, static_cast<std::size_t>(ClampDecimals(decimals)));
@@ -104,8 +98,7 @@ std::string FormatNumber(double x, int decimals)
 
 std::string MathNumber(double x, int decimals) { return MathText(FormatNumber(x, decimals)); }
 
-TMantissa NormalizeMantissa(double x, int decimals)
-{
+TMantissa NormalizeMantissa(double x, int decimals) {
     if (x == 0) return {0, 0};
     if (!std::isfinite(x)) return {x, 0};  // the loops below would never end on an infinity
     double m = std::fabs(x);
@@ -127,16 +120,14 @@ TMantissa NormalizeMantissa(double x, int decimals)
     return {x < 0 ? -m : m, e};
 }
 
-std::string MathNumberAuto(double x, int decimals)
-{
+std::string MathNumberAuto(double x, int decimals) {
     const TMantissa n = NormalizeMantissa(x, decimals);
     if (n.e >= -2 && n.e <= 3) return MathNumber(x, n.e < 0 ? decimals - n.e : decimals);
     return Concat(MathNumber(n.m, decimals), MathText("\\cdot{}"),
                   MathSup(MathText("10"), MathText(ExponentText(n.e))));
 }
 
-std::string FormatNumberSci(double x, int decimals)
-{
+std::string FormatNumberSci(double x, int decimals) {
     const TMantissa n = NormalizeMantissa(x, decimals);
     return Concat(FormatNumber(n.m, decimals), "\\cdot{}10^{", ExponentText(n.e), "}");
 }

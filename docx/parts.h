@@ -8,8 +8,7 @@
 
 namespace tesvan {
 
-inline constexpr std::string_view XmlDeclaration =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+inline constexpr std::string_view XmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
 
 inline constexpr std::string_view kNsWordprocessing = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 inline constexpr std::string_view kNsRelationshipRefs =

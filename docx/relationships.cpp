@@ -11,30 +11,25 @@ constexpr std::string_view RelationshipsStart =
     "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
 constexpr std::string_view kOfficeRelationship = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
-std::string Relationship(std::string_view id, std::string_view type, std::string_view target)
-{
+std::string Relationship(std::string_view id, std::string_view type, std::string_view target) {
     return Concat("<Relationship Id=\"", id, "\" Type=\"", type, "\" Target=\"", target, "\"/>");
 }
 
-std::string OfficeRelationship(std::string_view id, std::string_view type, std::string_view target)
-{
+std::string OfficeRelationship(std::string_view id, std::string_view type, std::string_view target) {
     return Relationship(id, Concat(kOfficeRelationship, type), target);
 }
 
 }  // namespace
 
-std::string PackageRelationshipsXml()
-{
-    return Concat(XmlDeclaration, RelationshipsStart,
-                  OfficeRelationship("rId1", "officeDocument", "word/document.xml"),
-                  Relationship("rId2",
-                               "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
-                               "docProps/core.xml"),
-                  "</Relationships>");
+std::string PackageRelationshipsXml() {
+    return Concat(
+        XmlDeclaration, RelationshipsStart, OfficeRelationship("rId1", "officeDocument", "word/document.xml"),
+        Relationship("rId2", "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
+                     "docProps/core.xml"),
+        "</Relationships>");
 }
 
-std::string DocumentRelationshipsXml(const std::vector<std::string>& mediaNames, int charts)
-{
+std::string DocumentRelationshipsXml(const std::vector<std::string>& mediaNames, int charts) {
     std::string out = Concat(XmlDeclaration, RelationshipsStart, OfficeRelationship("rIdSty", "styles", "styles.xml"),
                              OfficeRelationship("rIdHdr", "header", "header1.xml"),
                              OfficeRelationship("rIdFtr", "footer", "footer1.xml"));

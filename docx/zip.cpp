@@ -22,8 +22,7 @@ using TCrcTable = std::array<std::uint32_t, 256>;
 
 // Entry i: i shifted right eight times through the reflected polynomial EDB88320.
 // Built by the compiler, so there is no first-use flag to race on.
-constexpr TCrcTable MakeCrcTable()
-{
+constexpr TCrcTable MakeCrcTable() {
     TCrcTable table{};
     for (std::uint32_t i = 0; i < 256; ++i) {
         std::uint32_t c = i;
@@ -35,8 +34,7 @@ constexpr TCrcTable MakeCrcTable()
 
 // Table k advances a byte through k further zero bytes, so that eight bytes take one
 // step ("slicing by 8"): the same CRC as byte by byte, about four times as fast.
-constexpr std::array<TCrcTable, 8> MakeSlicingTables()
-{
+constexpr std::array<TCrcTable, 8> MakeSlicingTables() {
     std::array<TCrcTable, 8> tables{MakeCrcTable()};
     for (std::size_t k = 1; k < 8; ++k)
         for (std::size_t i = 0; i < 256; ++i)
@@ -48,8 +46,7 @@ constexpr std::array<TCrcTable, 8> Crc = MakeSlicingTables();
 
 std::uint32_t Byte(std::string_view bytes, std::size_t i) { return static_cast<unsigned char>(bytes[i]); }
 
-std::uint32_t LittleEndian32(std::string_view bytes, std::size_t i)
-{
+std::uint32_t LittleEndian32(std::string_view bytes, std::size_t i) {
     return Byte(bytes, i) | Byte(bytes, i + 1) << 8 | Byte(bytes, i + 2) << 16 | Byte(bytes, i + 3) << 24;
 }
 
@@ -62,8 +59,7 @@ struct THeader {
 };
 
 // Fields the local and the central header share, from the method on.
-void WriteCommonFields(TStream& s, const THeader& entry, TDosStamp stamp)
-{
+void WriteCommonFields(TStream& s, const THeader& entry, TDosStamp stamp) {
     s.WriteWord(0);  // general-purpose flags
     s.WriteWord(Stored);
     s.WriteWord(stamp.time);
@@ -75,16 +71,14 @@ void WriteCommonFields(TStream& s, const THeader& entry, TDosStamp stamp)
     s.WriteWord(0);  // extra field length
 }
 
-void WriteLocalHeader(TStream& s, const THeader& entry, TDosStamp stamp)
-{
+void WriteLocalHeader(TStream& s, const THeader& entry, TDosStamp stamp) {
     s.WriteDWord(LocalHeaderSignature);
     s.WriteWord(kVersion);
     WriteCommonFields(s, entry, stamp);
     s.WriteBytes(entry.name);
 }
 
-void WriteCentralHeader(TStream& s, const THeader& entry, TDosStamp stamp)
-{
+void WriteCentralHeader(TStream& s, const THeader& entry, TDosStamp stamp) {
     s.WriteDWord(CentralHeaderSignature);
     s.WriteWord(kVersion);  // made by
     s.WriteWord(kVersion);  // needed to extract
@@ -97,8 +91,7 @@ void WriteCentralHeader(TStream& s, const THeader& entry, TDosStamp stamp)
     s.WriteBytes(entry.name);
 }
 
-void WriteEndOfDirectory(TStream& s, std::uint16_t entries, std::uint32_t size, std::uint32_t offset)
-{
+void WriteEndOfDirectory(TStream& s, std::uint16_t entries, std::uint32_t size, std::uint32_t offset) {
     s.WriteDWord(EndOfDirectorySignature);
     s.WriteWord(0);  // this disk
     s.WriteWord(0);  // disk where the directory starts
@@ -109,8 +102,7 @@ void WriteEndOfDirectory(TStream& s, std::uint16_t entries, std::uint32_t size, 
     s.WriteWord(0);  // comment length
 }
 
-TDosStamp LocalNow()
-{
+TDosStamp LocalNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -119,8 +111,7 @@ TDosStamp LocalNow()
 
 }  // namespace
 
-std::uint32_t Crc32Update(std::uint32_t crc, std::string_view bytes)
-{
+std::uint32_t Crc32Update(std::uint32_t crc, std::string_view bytes) {
     std::size_t i = 0;
     for (; i + 8 <= bytes.size(); i += 8) {
         const std::uint32_t low = crc ^ LittleEndian32(bytes, i);
@@ -134,15 +125,13 @@ std::uint32_t Crc32Update(std::uint32_t crc, std::string_view bytes)
 
 std::uint32_t Crc32(std::string_view bytes) { return ~Crc32Update(0xFFFFFFFF, bytes); }
 
-TDosStamp DosStamp(const std::tm& local)
-{
+TDosStamp DosStamp(const std::tm& local) {
     const int year = std::clamp(local.tm_year + 1900, 1980, 2107);
     return {static_cast<std::uint16_t>(local.tm_hour * 2048 + local.tm_min * 32 + local.tm_sec / 2),
             static_cast<std::uint16_t>((year - 1980) * 512 + (local.tm_mon + 1) * 32 + local.tm_mday)};
 }
 
-void WriteZip(TStream& stream, const std::vector<TZipEntry>& entries, TDosStamp stamp)
-{
+void WriteZip(TStream& stream, const std::vector<TZipEntry>& entries, TDosStamp stamp) {
     std::vector<THeader> headers;
     headers.reserve(entries.size());
     for (const TZipEntry& entry : entries) {
@@ -165,21 +154,18 @@ void WriteZip(TStream& stream, const std::vector<TZipEntry>& entries, TDosStamp 
 
 void WriteZip(TStream& stream, const std::vector<TZipEntry>& entries) { WriteZip(stream, entries, LocalNow()); }
 
-void WriteZip(const std::string& fileName, const std::vector<TZipEntry>& entries, TDosStamp stamp)
-{
+void WriteZip(const std::string& fileName, const std::vector<TZipEntry>& entries, TDosStamp stamp) {
     TFileStream file(fileName);
     WriteZip(file, entries, stamp);
     file.Commit();
 }
 
-void WriteZip(const std::string& fileName, const std::vector<TZipEntry>& entries)
-{
+void WriteZip(const std::string& fileName, const std::vector<TZipEntry>& entries) {
     WriteZip(fileName, entries, LocalNow());
 }
 
 void WriteZip(const std::string& fileName, const std::vector<std::string>& names,
-              const std::vector<std::string>& contents)
-{
+              const std::vector<std::string>& contents) {
     if (names.size() != contents.size()) throw std::invalid_argument("WriteZip: names and contents differ in count");
     std::vector<TZipEntry> entries;
     entries.reserve(names.size());

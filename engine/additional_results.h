@@ -18,17 +18,17 @@ namespace tesvan {
 // Every number here is finite: a part that would hold one that is not is left empty, and
 // its ...Uskracen says why.
 struct TDodatno {
-    std::vector<TRazvojRed> Razvoj;  // development table; empty for given creep or withheld
-    std::optional<TPrirast> Prirast;  // check after finishes; computed creep with tp set only,
-                                      // nothing when withheld
-    double As1min = 0;                // cm2, minimum tension reinforcement (9.2.1.1(1)), > 0
-    double As1max = 0;                // cm2, largest reinforcement 0.04*Ac (9.2.1.1(3)), > 0
-    std::optional<double> As1potr;    // cm2, reinforcement the deflection limits need (not the
-                                      // stresses and cracks); nothing: not reachable with
-                                      // reinforcement up to As1max
-    TPoDuljini PoDuljini;             // the deflection along the member; not Ok: its Greska
-                                      // says why (its odnos is not-a-number when the main
-                                      // v_tot is 0)
+    std::vector<TRazvojRed> Razvoj;                         // development table; empty for given creep or withheld
+    std::optional<TPrirast> Prirast;                        // check after finishes; computed creep with tp set only,
+                                                            // nothing when withheld
+    double As1min = 0;                                      // cm2, minimum tension reinforcement (9.2.1.1(1)), > 0
+    double As1max = 0;                                      // cm2, largest reinforcement 0.04*Ac (9.2.1.1(3)), > 0
+    std::optional<double> As1potr;                          // cm2, reinforcement the deflection limits need (not the
+                                                            // stresses and cracks); nothing: not reachable with
+                                                            // reinforcement up to As1max
+    TPoDuljini PoDuljini;                                   // the deflection along the member; not Ok: its Greska
+                                                            // says why (its odnos is not-a-number when the main
+                                                            // v_tot is 0)
     std::optional<TNaprezanjaPukotine> NaprezanjaPukotine;  // nothing when withheld
     // Why the development table or the check after finishes is withheld, one sentence,
     // Windows-1250 (ASCII); empty when it is not.

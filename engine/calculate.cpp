@@ -42,8 +42,7 @@ TCheck SetCreepShrinkage(const TUlaz& U, TRezultat& R) {
         R.fi = U.fi;
         R.epscs = std::fabs(U.epscs);
         // Given values have no time function, so there is no increment after tp.
-        if (FinishesAgeSet(U))
-            AddNote(R.Napomene, TNoteCode::FinishesNeedComputedCreep);
+        if (FinishesAgeSet(U)) AddNote(R.Napomene, TNoteCode::FinishesNeedComputedCreep);
     }
     return CheckCreepCoefficient(R.fi, !U.PuzanjeEN);
 }

@@ -34,8 +34,8 @@ double KhFactor(double h0) {
     return 0.70;
 }
 
-void CreepShrinkage(int cement, TPuzanjeSkupljanje& P, double fck, double h0, double RH,
-                    double t0, double ts, double t) {
+void CreepShrinkage(int cement, TPuzanjeSkupljanje& P, double fck, double h0, double RH, double t0, double ts,
+                    double t) {
     const TCementCoefficients c = CementCoefficients(cement);
     // fcm exactly 35 takes the low-strength forms; both forms agree there.
     using namespace creep;
@@ -69,8 +69,8 @@ void CreepShrinkage(int cement, TPuzanjeSkupljanje& P, double fck, double h0, do
     P.alfaDs2 = c.alfaDs2;
     const double humidity = RH / 100;
     P.betaRH = BetaRHFactor.Value * (1 - humidity * humidity * humidity);
-    P.epsCd0 = DryingFactor.Value * (DryingBase.Value + DryingCement.Value * P.alfaDs1) * std::exp(-P.alfaDs2 * P.fcm / 10) *
-               1e-6 * P.betaRH;
+    P.epsCd0 = DryingFactor.Value * (DryingBase.Value + DryingCement.Value * P.alfaDs1) *
+               std::exp(-P.alfaDs2 * P.fcm / 10) * 1e-6 * P.betaRH;
     const double dryingDays = std::max(t - ts, 0.0);
     P.betaDs = dryingDays / (dryingDays + DryingDevelopment.Value * std::sqrt(h0 * h0 * h0));
     P.kh = KhFactor(h0);

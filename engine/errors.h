@@ -11,37 +11,37 @@ namespace tesvan {
 // ("greska_kod"); a new check takes a new number.
 enum class TErrorCode : int {
     None = 0,
-    ConcreteClass = 1,      // no concrete class chosen
-    SectionSize = 2,        // bw or h not > 0
-    FlangeWidth = 3,        // T-section: beff < bw
-    FlangeThickness = 4,    // T-section: hf not in 0 < hf < h
-    TensionSteel = 5,       // As1 not > 0
-    TensionSteelCover = 6,  // d1 not in 0 < d1 < h
-    CompressionSteel = 7,   // As2 < 0, or d2 outside 0 < d2 < h - d1
-    Span = 8,               // L not > 0
-    System = 9,             // no statical system 1..11
-    DistanceA = 10,         // a not in 0 < a <= L
-    DistanceAHalf = 11,     // a > L/2 where the system allows at most L/2
-    Psi2 = 12,              // psi2 outside 0..1
-    Limit = 13,             // granica not > 0
-    Beta = 14,              // beta outside 0..1
-    Humidity = 15,          // computed creep: RH outside 20..100
-    Ages = 16,              // computed creep: t0, ts, t
-    FinishesAge = 17,       // tp set: t0 <= tp < t
-    FinishesLimit = 18,     // tp set: granica2 not > 0
-    NegativeCreep = 19,     // the creep coefficient used is negative
-    SpanMoment = 20,        // quasi-permanent span moment not > 0
-    Coefficient = 21,       // deflection coefficient k not > 0
-    NotFinite = 22,         // a result is not a finite number
-    FinishesPermanent = 23, // tp set: Gp outside 0 <= Gp <= G
-    TopSteel = 24,          // systems 7, 10: As3 < 0
-    TopSteelCover = 25,     // systems 7, 10 with top bars: d2 outside 0 < d2 < h - d1
-    OutOfRange = 26,        // a value outside the sensible range of its field
+    ConcreteClass = 1,       // no concrete class chosen
+    SectionSize = 2,         // bw or h not > 0
+    FlangeWidth = 3,         // T-section: beff < bw
+    FlangeThickness = 4,     // T-section: hf not in 0 < hf < h
+    TensionSteel = 5,        // As1 not > 0
+    TensionSteelCover = 6,   // d1 not in 0 < d1 < h
+    CompressionSteel = 7,    // As2 < 0, or d2 outside 0 < d2 < h - d1
+    Span = 8,                // L not > 0
+    System = 9,              // no statical system 1..11
+    DistanceA = 10,          // a not in 0 < a <= L
+    DistanceAHalf = 11,      // a > L/2 where the system allows at most L/2
+    Psi2 = 12,               // psi2 outside 0..1
+    Limit = 13,              // granica not > 0
+    Beta = 14,               // beta outside 0..1
+    Humidity = 15,           // computed creep: RH outside 20..100
+    Ages = 16,               // computed creep: t0, ts, t
+    FinishesAge = 17,        // tp set: t0 <= tp < t
+    FinishesLimit = 18,      // tp set: granica2 not > 0
+    NegativeCreep = 19,      // the creep coefficient used is negative
+    SpanMoment = 20,         // quasi-permanent span moment not > 0
+    Coefficient = 21,        // deflection coefficient k not > 0
+    NotFinite = 22,          // a result is not a finite number
+    FinishesPermanent = 23,  // tp set: Gp outside 0 <= Gp <= G
+    TopSteel = 24,           // systems 7, 10: As3 < 0
+    TopSteelCover = 25,      // systems 7, 10 with top bars: d2 outside 0 < d2 < h - d1
+    OutOfRange = 26,         // a value outside the sensible range of its field
     // The inputs of the stresses and cracks, whose refusal withholds only them.
-    ExposureClass = 27,     // no exposure class chosen
-    BarDiameter = 28,       // fis not > 0
-    BarCover = 29,          // c not in 0 < c < h - fis/2
-    BarSpacing = 30,        // s not > 0
+    ExposureClass = 27,  // no exposure class chosen
+    BarDiameter = 28,    // fis not > 0
+    BarCover = 29,       // c not in 0 < c < h - fis/2
+    BarSpacing = 30,     // s not > 0
 };
 
 // The message of a code (Windows-1250, ASCII); empty for None.

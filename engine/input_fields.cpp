@@ -100,13 +100,25 @@ std::vector<TInputField> MakeFields() {
         {"beta", Number, &U::beta, "beta:", "", "beta", Always, {System, 7, 5}},
         {"granica", Number, &U::granica, "Granicni progib L /", "", "granicni progib", Always, {System, 7, 6}},
         {"tp", Number, &U::tp, "Ugradnja pregrada tp (dana):", "dana", "tp", ComputedCreep, {Creep, 4, 6}},
-        {"granica2", Number, &U::granica2, "Granicni prirast L /", "", "granicni prirast", AfterFinishes, {Creep, 4, 6}},
+        {"granica2",
+         Number,
+         &U::granica2,
+         "Granicni prirast L /",
+         "",
+         "granicni prirast",
+         AfterFinishes,
+         {Creep, 4, 6}},
         // The top steel over the supports, for the deflection along the member.
-        {"As3", Number, &U::As3, "Gornja armatura nad lezajima As3 (cm2), 0 = As2:", "cm2", "As3", SupportMoments,
+        {"As3",
+         Number,
+         &U::As3,
+         "Gornja armatura nad lezajima As3 (cm2), 0 = As2:",
+         "cm2",
+         "As3",
+         SupportMoments,
          {System, 6, 7}},
         // The part of G applied at tp, for the check after finishes.
-        {"Gp", Number, &U::Gp, "Stalno nakon ugradnje pregrada Gp (kN/m):", "kN/m", "Gp", AfterFinishes,
-         {Creep, 5, 6}},
+        {"Gp", Number, &U::Gp, "Stalno nakon ugradnje pregrada Gp (kN/m):", "kN/m", "Gp", AfterFinishes, {Creep, 5, 6}},
         // The tension bars and the exposure, for the stresses and cracks.
         {"fis", Number, &U::fis, "fis (mm):", "mm", "fis", Always, {Section, 6, 4}},
         {"c", Number, &U::c, "c (cm):", "cm", "c", Always, {Section, 6, 4}},
@@ -211,15 +223,16 @@ int ChoiceIndexOf(const TInputField& field, const TUlaz& U) {
 }
 
 void SetChoiceIndex(const TInputField& field, int index, TUlaz& U) {
-    if (const auto* member = std::get_if<int TUlaz::*>(&field.Member)) U.**member = index + field.IndexBase;
-    if (const auto* member = std::get_if<bool TUlaz::*>(&field.Member)) U.**member = index == field.TrueIndex;
+    if (const auto* member = std::get_if<int TUlaz::*>(&field.Member)) U.** member = index + field.IndexBase;
+    if (const auto* member = std::get_if<bool TUlaz::*>(&field.Member)) U.** member = index == field.TrueIndex;
 }
 
 TCheck CheckSensibleRanges(const TUlaz& U) {
     for (const TInputField& field : InputFields()) {
         if (!field.Sensible || !FieldApplies(field, U)) continue;
         const double v = U.*std::get<double TUlaz::*>(field.Member);
-        if (!(v >= field.Sensible->Low && v <= field.Sensible->High)) return TCheckFailure{TErrorCode::OutOfRange, field.Key};
+        if (!(v >= field.Sensible->Low && v <= field.Sensible->High))
+            return TCheckFailure{TErrorCode::OutOfRange, field.Key};
     }
     return std::nullopt;
 }

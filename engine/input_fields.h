@@ -44,9 +44,9 @@ struct TFormPlace {
 
 // A range that the value alone must keep, checked by Calculate under the code.
 struct TFieldRange {
-    double Low;          // -infinity: no lower bound
+    double Low;  // -infinity: no lower bound
     bool LowIncluded;
-    double High;         // +infinity: no upper bound
+    double High;  // +infinity: no upper bound
     bool HighIncluded;
     TErrorCode Code;
 };
@@ -68,20 +68,20 @@ struct TChoice {
 using TFieldMember = std::variant<std::string TUlaz::*, int TUlaz::*, bool TUlaz::*, double TUlaz::*>;
 
 struct TInputField {
-    std::string_view Key;       // input-data file key, JSON name and the page's element id
+    std::string_view Key;  // input-data file key, JSON name and the page's element id
     TFieldKind Kind;
-    TFieldMember Member;        // the member of TUlaz it stands for
-    std::string_view Caption;   // the form's label, ASCII; empty: none of its own
-    std::string_view Unit;      // the number's unit: "cm", "cm2", "%", "dana", "m", "" ...
-    std::string_view Name;      // how a warning names the field; empty: by its caption
+    TFieldMember Member;       // the member of TUlaz it stands for
+    std::string_view Caption;  // the form's label, ASCII; empty: none of its own
+    std::string_view Unit;     // the number's unit: "cm", "cm2", "%", "dana", "m", "" ...
+    std::string_view Name;     // how a warning names the field; empty: by its caption
     TFieldUse Use = TFieldUse::Always;
     TFormPlace Place;
-    bool InFile = true;         // false: JSON only (Es)
+    bool InFile = true;                           // false: JSON only (Es)
     std::vector<TChoice> (*Choices)() = nullptr;  // entries of a list or radio group
-    int IndexBase = 0;          // an int member is the entry's index plus this (Sustav: 1)
-    int TrueIndex = 0;          // a bool member is true for this entry
-    int Unchosen = -1;          // the entry a form's list without a valid one reads as;
-                                // -1: none, which Calculate refuses
+    int IndexBase = 0;                            // an int member is the entry's index plus this (Sustav: 1)
+    int TrueIndex = 0;                            // a bool member is true for this entry
+    int Unchosen = -1;                            // the entry a form's list without a valid one reads as;
+                                                  // -1: none, which Calculate refuses
     std::optional<TFieldRange> Range{};
     std::optional<TSensibleRange> Sensible{};
 };

@@ -37,7 +37,7 @@ struct TPiece {
 // What one density of the integration gives.
 struct TPass {
     std::vector<TCvor> nodes;
-    double vm = 0;    // at the point, unit-load method
+    double vm = 0;  // at the point, unit-load method
     double vcs = 0;
     double vmax = 0;  // total, largest magnitude
     double xmax = 0;
@@ -88,28 +88,23 @@ public:
         // Written so that at the main check's section M is its MEd, to the bit where the
         // arithmetic allows.
         switch (U_.Sustav) {
-            case 1:
-                return R.MEd;
-            case 2:
-                return x <= a ? R.MEd * (x / a) : R.MEd * ((L - x) / (L - a));
+            case 1: return R.MEd;
+            case 2: return x <= a ? R.MEd * (x / a) : R.MEd * ((L - x) / (L - a));
             case 3:  // the moment at support A
                 return R.MEd * ((L - x) / L);
             case 4:
                 if (x < a) return R.MEd * (x / a);
                 if (x <= L - a) return R.MEd;
                 return R.MEd * ((L - x) / a);
-            case 5:
-                return R.MEd * (4 * xi * (1 - xi));
+            case 5: return R.MEd * (4 * xi * (1 - xi));
             case 6:  // the load 0 at support A
                 return R.qEd * L * L / 100 / 6 * (xi * (1 - xi * xi));
-            case 7:
-                return R.qEd * L * L / 100 / 8 * (4 * xi * (1 - xi)) - (R.MAEd * (1 - xi) + R.MBEd * xi);
+            case 7: return R.qEd * L * L / 100 / 8 * (4 * xi * (1 - xi)) - (R.MAEd * (1 - xi) + R.MBEd * xi);
             case 8:  // the force at a from the fixed end
                 return x < a ? -(R.qEd * (a - x)) : 0;
             case 9:  // the load from the fixed end to a
                 return x < a ? -(R.MEd * Square((a - x) / a)) : 0;
-            case 10:
-                return R.qEd * L / 4 * (2 * std::min(xi, 1 - xi)) - (R.MAEd * (1 - xi) + R.MBEd * xi);
+            case 10: return R.qEd * L / 4 * (2 * std::min(xi, 1 - xi)) - (R.MAEd * (1 - xi) + R.MBEd * xi);
             case 11: {
                 // The load rises from 0 to q over a at each end; uniform q between.
                 const double s = std::min(x, L - x);
@@ -125,13 +120,11 @@ public:
         switch (U_.Sustav) {
             case 2:  // a is the mirrored one, a <= L/2: the maximum lies in the longer part
                 return L - std::sqrt((L * L - a * a) / 3);
-            case 3:
-                return L * (1 - 1 / SqrtThree);
+            case 3: return L * (1 - 1 / SqrtThree);
             case 6:  // 0.5193 L, the root of 15 xi^4 - 30 xi^2 + 7 = 0
                 return L * std::sqrt(1 - std::sqrt(8.0 / 15));
             case 8:
-            case 9:
-                return L;
+            case 9: return L;
         }
         return L / 2;
     }
@@ -144,27 +137,17 @@ public:
         switch (U_.Sustav) {
             case 2:
             case 8:
-            case 9:
-                p.push_back(a);
-                break;
-            case 4:
-                p.insert(p.end(), {a, L - a});
-                break;
+            case 9: p.push_back(a); break;
+            case 4: p.insert(p.end(), {a, L - a}); break;
             case 5:
-            case 10:
-                p.push_back(L / 2);
-                break;
-            case 6:
-                p.push_back(L / SqrtThree);
-                break;
+            case 10: p.push_back(L / 2); break;
+            case 6: p.push_back(L / SqrtThree); break;
             case 7: {
                 const double q = R_.qEd / 100;
                 p.push_back(L / 2 + (R_.MAEd - R_.MBEd) / (q * L));
                 break;
             }
-            case 11:
-                p.insert(p.end(), {a, L - a, L / 2});
-                break;
+            case 11: p.insert(p.end(), {a, L - a, L / 2}); break;
         }
         std::vector<double> inside;
         for (double x : p)
@@ -236,7 +219,10 @@ private:
             if (!(mid > lo && mid < hi)) break;
             const double f = Moment(mid) - level;
             if (f == 0) return mid;
-            if ((f < 0) == (flo < 0)) lo = mid; else hi = mid;
+            if ((f < 0) == (flo < 0))
+                lo = mid;
+            else
+                hi = mid;
         }
         return lo + (hi - lo) / 2;
     }
@@ -363,8 +349,8 @@ TPass TMember::Integrate(const std::vector<TPiece>& pieces, int panels) const {
             const double t = roots[k];
             if (!(t > 0 && t < 1)) continue;
             const double t2 = t * t, t3 = t2 * t;
-            const double v = (2 * t3 - 3 * t2 + 1) * va + (t3 - 2 * t2 + t) * ta + (-2 * t3 + 3 * t2) * vb +
-                             (t3 - t2) * tb;
+            const double v =
+                (2 * t3 - 3 * t2 + 1) * va + (t3 - 2 * t2 + t) * ta + (-2 * t3 + 3 * t2) * vb + (t3 - t2) * tb;
             consider(xa + t * H, v);
         }
     }
@@ -448,12 +434,10 @@ TPoDuljini MemberDeflection(const TUlaz& U, const TRezultat& R) {
         P.Dijagram.push_back(n);
     }
 
-    if (HasSupportMoments(U.Sustav))
-        P.Napomene.push_back(ShrinkageTimes8kNote);
+    if (HasSupportMoments(U.Sustav)) P.Napomene.push_back(ShrinkageTimes8kNote);
     if (member.HogStaysUncracked() &&
         std::any_of(pieces.begin(), pieces.end(), [](const TPiece& p) { return p.hogging; }))
-        P.Napomene.push_back(
-            "Nad lezajima nema gornje armature: zona negativnog momenta racuna se u stanju I.");
+        P.Napomene.push_back("Nad lezajima nema gornje armature: zona negativnog momenta racuna se u stanju I.");
     const bool hogCracked =
         std::any_of(pieces.begin(), pieces.end(), [](const TPiece& p) { return p.hogging && p.cracked; });
     if (hogCracked && member.HogAxisBelowBars())

@@ -34,21 +34,21 @@ struct TCvor {
 
 // The deflection along the member. Deflections downwards positive.
 struct TPoDuljini {
-    bool Ok = false;        // true when computed; false: Greska says why
-    std::string Greska;     // the message when not computed
-    double xTocka = 0;      // cm, the point where the main check's k applies
-    double vm = 0;          // cm, deflection from load and creep at xTocka (unit-load method)
-    double vcs = 0;         // cm, deflection from shrinkage at xTocka; systems 7, 10: times 8k
-    double vtot = 0;        // cm, vm + vcs
-    double vmax = 0;        // cm, the total deflection largest in magnitude along the member
-    double xmax = 0;        // cm, where vmax is
-    bool Zadovoljava = false;  // |vmax| <= L/granica (the main check's vlim)
-    double odnos = 0;       // vmax over the main check's vtot (not-a-number when that is 0)
-    double McrLezaj = 0;    // kNcm, cracking moment fctm*I0/y0g of the hogging zones of
-                            // systems 7 and 10 (0 in the other systems)
-    std::vector<TZona> Zone;           // cracked zones, from support A on
-    std::vector<std::string> Napomene; // notes, one text each
-    std::vector<TCvor> Dijagram;       // the nodes of the finest integration, by x
+    bool Ok = false;                    // true when computed; false: Greska says why
+    std::string Greska;                 // the message when not computed
+    double xTocka = 0;                  // cm, the point where the main check's k applies
+    double vm = 0;                      // cm, deflection from load and creep at xTocka (unit-load method)
+    double vcs = 0;                     // cm, deflection from shrinkage at xTocka; systems 7, 10: times 8k
+    double vtot = 0;                    // cm, vm + vcs
+    double vmax = 0;                    // cm, the total deflection largest in magnitude along the member
+    double xmax = 0;                    // cm, where vmax is
+    bool Zadovoljava = false;           // |vmax| <= L/granica (the main check's vlim)
+    double odnos = 0;                   // vmax over the main check's vtot (not-a-number when that is 0)
+    double McrLezaj = 0;                // kNcm, cracking moment fctm*I0/y0g of the hogging zones of
+                                        // systems 7 and 10 (0 in the other systems)
+    std::vector<TZona> Zone;            // cracked zones, from support A on
+    std::vector<std::string> Napomene;  // notes, one text each
+    std::vector<TCvor> Dijagram;        // the nodes of the finest integration, by x
 };
 
 // The note of systems 7 and 10 on their shrinkage deflection, which the report words itself.

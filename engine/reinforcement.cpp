@@ -48,8 +48,8 @@ double Magnitude(TInterval a) { return std::max(std::fabs(a.lo), std::fabs(a.hi)
 // with weights in [0, 1], lies between its ends; v_cs, whose S/I ratios are not
 // monotonic, is bounded term by term. shrinkageOnly: the uncracked shrinkage deflection
 // alone (StagedTotal of an empty stage 1).
-std::optional<TInterval> DeflectionBounds(const TUlaz& U, const TRezultat& Ra, const TRezultat& Rb, double A,
-                                          double B, bool shrinkageOnly = false) {
+std::optional<TInterval> DeflectionBounds(const TUlaz& U, const TRezultat& Ra, const TRezultat& Rb, double A, double B,
+                                          bool shrinkageOnly = false) {
     const double n = Ra.alfae;
     if (!(Ra.Ok && Rb.Ok && n >= 1 && Rb.alfae == n)) return std::nullopt;
     const TInterval zeta = Hull(Ra.zeta, Rb.zeta);
@@ -80,8 +80,7 @@ std::optional<TInterval> DeflectionBounds(const TUlaz& U, const TRezultat& Ra, c
 // finishes the staged cases at t and at tp-; none of their creep values depends on As1.
 class TSearch {
 public:
-    TSearch(const TUlaz& U, const TRezultat& R, bool finishes)
-        : U_(U), finishes_(finishes), atT_(U) {
+    TSearch(const TUlaz& U, const TRezultat& R, bool finishes) : U_(U), finishes_(finishes), atT_(U) {
         atT_.PuzanjeEN = false;
         atT_.fi = R.fi;
         atT_.epscs = R.epscs;
@@ -95,8 +94,8 @@ public:
     std::optional<long long> Smallest(long long first, long long last) {
         const TStep a = Evaluate(first);
         // Stage 1 without a positive span moment fails at every As1.
-        if (finishes_ && (a.beforeTp.GreskaKod == TErrorCode::SpanMoment ||
-                          a.beforeTp.GreskaKod == TErrorCode::Coefficient))
+        if (finishes_ &&
+            (a.beforeTp.GreskaKod == TErrorCode::SpanMoment || a.beforeTp.GreskaKod == TErrorCode::Coefficient))
             return std::nullopt;
         return Smallest(first, a, last, Evaluate(last));
     }
@@ -195,7 +194,7 @@ bool CasePasses(const TUlaz& U) {
 }
 
 std::optional<double> RequiredReinforcement(const TUlaz& U, const TRezultat& R,
-                                           const std::optional<TPrirast>& prirast) {
+                                            const std::optional<TPrirast>& prirast) {
     if (!R.Ok) return std::nullopt;
     const double first = std::ceil(100 * MinimumReinforcement(U, R)), last = std::min(std::floor(4 * R.Ac), LastStep);
     if (!(first <= last)) return std::nullopt;

@@ -41,7 +41,6 @@ inline double ReinforcementStep(long long n) { return static_cast<double>(n) / 1
 // on, the staged check after finishes; nothing when none does (or R failed). The
 // deflection is not monotonic in As1, yet the answer is always that of trying every n in
 // turn.
-std::optional<double> RequiredReinforcement(const TUlaz& U, const TRezultat& R,
-                                           const std::optional<TPrirast>& prirast);
+std::optional<double> RequiredReinforcement(const TUlaz& U, const TRezultat& R, const std::optional<TPrirast>& prirast);
 
 }  // namespace tesvan

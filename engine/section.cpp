@@ -11,9 +11,7 @@ double Cube(double v) { return v * v * v; }
 
 // Depth x (cm) where b*x^2/2 + P*x - W = 0: equal first moments of the compression
 // zone of width b (cm) and the transformed bars (P in cm2, W in cm3).
-double NeutralAxisDepth(double b, double P, double W) {
-    return (std::sqrt(P * P + 2 * b * W) - P) / b;
-}
+double NeutralAxisDepth(double b, double P, double W) { return (std::sqrt(P * P + 2 * b * W) - P) / b; }
 
 }  // namespace
 
@@ -41,8 +39,7 @@ TUncrackedSection UncrackedSection(const TUlaz& U, const TRezultat& R, double n)
     // The bars are added with n - 1: the concrete area is not reduced for them.
     s.AI = R.Ac + (n - 1) * (U.As1 + U.As2);
     s.y = (S0 + (n - 1) * (U.As1 * d + U.As2 * U.d2)) / s.AI;
-    s.I = R.I0 + R.Ac * Square(s.y - R.y0g) +
-          (n - 1) * (U.As1 * Square(d - s.y) + U.As2 * Square(s.y - U.d2));
+    s.I = R.I0 + R.Ac * Square(s.y - R.y0g) + (n - 1) * (U.As1 * Square(d - s.y) + U.As2 * Square(s.y - U.d2));
     s.S = U.As1 * (d - s.y) - U.As2 * (s.y - U.d2);
     return s;
 }
@@ -79,8 +76,7 @@ void AnalyseSection(const TUlaz& U, TRezultat& R) {
 
     R.y0g = PlainFirstMoment(U) / R.Ac;
     R.y0d = U.h - R.y0g;
-    R.I0 = F * Cube(E) / 12 + F * E * Square(R.y0g - E / 2) + B * Cube(hw) / 12 +
-           B * hw * Square(E + hw / 2 - R.y0g);
+    R.I0 = F * Cube(E) / 12 + F * E * Square(R.y0g - E / 2) + B * Cube(hw) / 12 + B * hw * Square(E + hw / 2 - R.y0g);
 
     const TUncrackedSection I = UncrackedSection(U, R, n);
     R.AI = I.AI;
@@ -94,8 +90,7 @@ void AnalyseSection(const TUlaz& U, TRezultat& R) {
     R.SII = II.S;
     R.UPloci = II.OneRectangle;
 
-    if (U.As2 > 0 && II.x < U.d2)
-        AddNote(R.Napomene, TNoteCode::AxisAboveCompressionSteel);
+    if (U.As2 > 0 && II.x < U.d2) AddNote(R.Napomene, TNoteCode::AxisAboveCompressionSteel);
 }
 
 double CrackingMoment(const TRezultat& R) {
@@ -149,8 +144,7 @@ void CheckDeflection(const TUlaz& U, TRezultat& R) {
     // The limit bounds the magnitude: an upward deflection is measured by it too.
     R.Zadovoljava = std::fabs(R.vtot) <= R.vlim;
 
-    if (10 * R.sigmac > 0.45 * R.fck)
-        AddNote(R.Napomene, TNoteCode::NonlinearCreep);
+    if (10 * R.sigmac > 0.45 * R.fck) AddNote(R.Napomene, TNoteCode::NonlinearCreep);
 }
 
 }  // namespace tesvan

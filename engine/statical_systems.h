@@ -10,9 +10,9 @@ namespace tesvan {
 
 // What G and Q (and so qEd) mean for a statical system.
 enum class LoadKind : int {
-    Moments = 0,  // end moments M in kNm
-    Force = 1,    // point force F in kN
-    LineLoad = 2, // line load q in kN/m
+    Moments = 0,   // end moments M in kNm
+    Force = 1,     // point force F in kN
+    LineLoad = 2,  // line load q in kN/m
 };
 
 // What every system's span moment starts from. R holds qEd, MAEd, MBEd and a (cm).

@@ -100,8 +100,7 @@ void SetStresses(const TUlaz& U, const TRezultat& R, TNaprezanjaPukotine& N) {
     N.sigmaSk = std::max(N.sigmaSk0, N.sigmaSkE);
 
     N.limSigmaCqp = 0.45 * R.fck;  // 7.2(3): above it creep is not linear
-    if (LimitsCharacteristicConcreteStress(U.Izlozenost))
-        N.limSigmaCk = 0.6 * R.fck;  // 7.2(2): longitudinal cracks
+    if (LimitsCharacteristicConcreteStress(U.Izlozenost)) N.limSigmaCk = 0.6 * R.fck;  // 7.2(2): longitudinal cracks
     N.fyk = SteelYieldStrength(U.Armatura);
     N.limSigmaSk = 0.8 * N.fyk;  // 7.2(5)
 }
@@ -119,8 +118,8 @@ void SetCrackWidth(const TUlaz& U, const TRezultat& R, const TBlocks& blocks, TN
     // mm, c and s in cm; sr,max in mm.
     N.BlizuSipke = U.s <= 5 * (U.c + U.fis / 20);
     N.srMax = N.BlizuSipke ? k3 * (10 * U.c) + k1 * k2 * k4 * U.fis / N.rhoPEff  // (7.11)
-                           : 1.3 * (10 * (h - x));                                // (7.14)
-    N.wmax = CrackWidthLimit(U.Izlozenost);  // Table 7.1N
+                           : 1.3 * (10 * (h - x));                               // (7.14)
+    N.wmax = CrackWidthLimit(U.Izlozenost);                                      // Table 7.1N
     if (!N.RaspucanoQp) return;
 
     // (7.9), with the short-term ratio alfae0 as the clause has it.
@@ -133,9 +132,8 @@ void SetCrackWidth(const TUlaz& U, const TRezultat& R, const TBlocks& blocks, TN
 // 7.3.2(2), each rectangle of the section on its own: the concrete in tension just
 // before cracking with kc 0.4 of (7.2) in pure bending for a web or a rectangle, and kc
 // of (7.3) for a flange, from its tension force Fcr at Mcr.
-void SetMinimumReinforcement(const TUlaz& U, const TRezultat& R, const TBlocks& blocks,
-                             TNaprezanjaPukotine& N) {
-    const double y = R.y1g;  // state I, as the deflection check has it
+void SetMinimumReinforcement(const TUlaz& U, const TRezultat& R, const TBlocks& blocks, TNaprezanjaPukotine& N) {
+    const double y = R.y1g;                // state I, as the deflection check has it
     const double gradient = R.Mcr / R.II;  // kN/cm2 per cm
     N.k = std::clamp(1 - 0.35 * (U.h - 30) / 50, 0.65, 1.0);
     for (const TBlock& block : blocks) {

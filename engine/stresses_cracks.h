@@ -14,9 +14,9 @@ namespace tesvan {
 // the stresses are those of state I.
 struct TNaprezanjaPukotine {
     // Characteristic combination G + Q
-    double Mk = 0;                     // kNcm, span moment with psi2 = 1 (MEd's formula)
-    bool RaspucanoQp = false;          // MEd > Mcr: quasi-permanent stresses and wk of state II
-    bool RaspucanoK = false;           // Mk > Mcr: characteristic stresses of state II
+    double Mk = 0;             // kNcm, span moment with psi2 = 1 (MEd's formula)
+    bool RaspucanoQp = false;  // MEd > Mcr: quasi-permanent stresses and wk of state II
+    bool RaspucanoK = false;   // Mk > Mcr: characteristic stresses of state II
 
     // Stresses (7.2)
     double sigmaCqp = 0;               // MPa, concrete under MEd with alfae
@@ -33,31 +33,31 @@ struct TNaprezanjaPukotine {
     double limSigmaSk = 0;             // MPa, 0.8 fyk (7.2(5))
 
     // Crack width (7.3.4) under MEd
-    double hcEff = 0;                  // cm, depth of the effective tension area
-    double AcEff = 0;                  // cm2, effective tension area of concrete
-    double rhoPEff = 0;                // As1/AcEff
-    bool BlizuSipke = false;           // s <= 5(c + fis/2): sr,max of (7.11), else (7.14)
-    double srMax = 0;                  // mm, maximum crack spacing
-    double epsRazlika = 0;             // esm - ecm (7.9); 0 when uncracked
-    double wk = 0;                     // mm, crack width (7.8); 0 when uncracked
-    double wmax = 0;                   // mm, limit of Table 7.1N
+    double hcEff = 0;         // cm, depth of the effective tension area
+    double AcEff = 0;         // cm2, effective tension area of concrete
+    double rhoPEff = 0;       // As1/AcEff
+    bool BlizuSipke = false;  // s <= 5(c + fis/2): sr,max of (7.11), else (7.14)
+    double srMax = 0;         // mm, maximum crack spacing
+    double epsRazlika = 0;    // esm - ecm (7.9); 0 when uncracked
+    double wk = 0;            // mm, crack width (7.8); 0 when uncracked
+    double wmax = 0;          // mm, limit of Table 7.1N
 
     // Minimum reinforcement (7.3.2(2)), with the state I stresses at Mcr
-    double k = 0;                      // size factor, 1.0 (h <= 30 cm) .. 0.65 (h >= 80 cm)
-    double kc = 0;                     // of the flange in tension (7.3); 0.4 without one
-    double ActHrbat = 0;               // cm2, concrete in tension in the web or rectangle (kc 0.4)
-    double ActPojas = 0;               // cm2, concrete in tension in the flange (kc of (7.3))
-    double Fcr = 0;                    // kN, tension force in that flange concrete at Mcr
-    double AsMin = 0;                  // cm2, k fctm (0.4 ActHrbat + kc ActPojas)/fyk
+    double k = 0;         // size factor, 1.0 (h <= 30 cm) .. 0.65 (h >= 80 cm)
+    double kc = 0;        // of the flange in tension (7.3); 0.4 without one
+    double ActHrbat = 0;  // cm2, concrete in tension in the web or rectangle (kc 0.4)
+    double ActPojas = 0;  // cm2, concrete in tension in the flange (kc of (7.3))
+    double Fcr = 0;       // kN, tension force in that flange concrete at Mcr
+    double AsMin = 0;     // cm2, k fctm (0.4 ActHrbat + kc ActPojas)/fyk
 
     struct TZadovoljava {
-        bool sigmaCqp = false;         // sigmaCqp <= limSigmaCqp
-        bool sigmaCk = false;          // sigmaCk <= limSigmaCk, or no limit
-        bool sigmaSk = false;          // sigmaSk <= limSigmaSk
-        bool wk = false;               // wk <= wmax
-        bool AsMin = false;            // As1 >= AsMin
+        bool sigmaCqp = false;  // sigmaCqp <= limSigmaCqp
+        bool sigmaCk = false;   // sigmaCk <= limSigmaCk, or no limit
+        bool sigmaSk = false;   // sigmaSk <= limSigmaSk
+        bool wk = false;        // wk <= wmax
+        bool AsMin = false;     // As1 >= AsMin
     } Zadovoljava;
-    bool Sve = false;                  // every check of Zadovoljava holds
+    bool Sve = false;  // every check of Zadovoljava holds
 };
 
 // mm, wmax of Table 7.1N: 0.4 for X0 and XC1, else 0.3 (also outside ExposureClasses).

@@ -46,17 +46,16 @@ struct TFormResult {
     std::string h0;                        // "h0 = 300.0 mm"
     std::vector<std::string> Lines;        // the results list
     TShownVerdict Verdict;
-    std::string ChartSvg;                  // the development chart, empty when there is none
-    TShownVerdict Finishes;                // the check after finishes, or why there is none
-    std::string As1Potr;                   // "Za progib potrebna As1,potr = 15.71 cm2 ..."
-    TShownVerdict Member;                  // v_max along the member, or why there is none
-    std::string MemberChartSvg;            // v(x) along the member, empty when there is none
+    std::string ChartSvg;                      // the development chart, empty when there is none
+    TShownVerdict Finishes;                    // the check after finishes, or why there is none
+    std::string As1Potr;                       // "Za progib potrebna As1,potr = 15.71 cm2 ..."
+    TShownVerdict Member;                      // v_max along the member, or why there is none
+    std::string MemberChartSvg;                // v(x) along the member, empty when there is none
     std::vector<std::string> AdditionalLines;  // then an empty line and the stresses and cracks
-    TShownVerdict StressesCracks;          // their verdict, or why they are withheld
+    TShownVerdict StressesCracks;              // their verdict, or why they are withheld
 };
 // chartWidth and chartHeight: the size in pixels where each chart is shown (> 0).
-TFormResult CalculateForm(const TFormValues& values, std::string_view separator, double chartWidth,
-                          double chartHeight);
+TFormResult CalculateForm(const TFormValues& values, std::string_view separator, double chartWidth, double chartHeight);
 
 // "Spremi ulaz...": the name proposed for the form's title and the file's bytes
 // (Windows-1250, as InputFileText writes them: every field as the form shows it, also where

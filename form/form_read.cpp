@@ -47,9 +47,9 @@ void ReadFields(const TReader& f, TUlaz& U, TKeySet& unset) {
             continue;
         }
         if (const auto* title = std::get_if<std::string TUlaz::*>(&field->Member)) {
-            U.**title = std::string(Trim(Utf8ToCp1250(text)));
+            U.** title = std::string(Trim(Utf8ToCp1250(text)));
         } else if (const auto* number = std::get_if<double TUlaz::*>(&field->Member)) {
-            U.**number = f.Number(field->Key, field->Name);
+            U.** number = f.Number(field->Key, field->Name);
         } else {
             // A list without a valid entry reads as its Unchosen one.
             const int index = ChoiceIndex(field->Key, text);

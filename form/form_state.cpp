@@ -13,9 +13,9 @@ std::string Value(const TFormValues& values, std::string_view key) {
 
 std::string LoadCaption(LoadKind load) {
     switch (load) {
-    case LoadKind::Moments: return "Moment M (kNm):";
-    case LoadKind::Force: return "Sila F (kN):";
-    case LoadKind::LineLoad: break;
+        case LoadKind::Moments: return "Moment M (kNm):";
+        case LoadKind::Force: return "Sila F (kN):";
+        case LoadKind::LineLoad: break;
     }
     return "Kont. opter. g,q (kN/m):";
 }
@@ -23,9 +23,9 @@ std::string LoadCaption(LoadKind load) {
 // Gp is a part of G, in G's unit.
 std::string PartOfGCaption(LoadKind load) {
     switch (load) {
-    case LoadKind::Moments: return "Stalno nakon ugradnje pregrada Gp (kNm):";
-    case LoadKind::Force: return "Stalno nakon ugradnje pregrada Gp (kN):";
-    case LoadKind::LineLoad: break;
+        case LoadKind::Moments: return "Stalno nakon ugradnje pregrada Gp (kNm):";
+        case LoadKind::Force: return "Stalno nakon ugradnje pregrada Gp (kN):";
+        case LoadKind::LineLoad: break;
     }
     return "Stalno nakon ugradnje pregrada Gp (kN/m):";
 }

@@ -45,7 +45,8 @@ std::size_t LongestDigitRun(std::string_view text) {
 void ExpectReadable(const std::string& line) {
     if (line.find("INF") != std::string::npos || line.find("NAN") != std::string::npos)
         Broken("redak s INF ili NAN: " + line);
-    if (LongestDigitRun(std::string_view(line).substr(0, 35)) > 12) Broken("predugi broj u oznaci: " + line.substr(0, 80));
+    if (LongestDigitRun(std::string_view(line).substr(0, 35)) > 12)
+        Broken("predugi broj u oznaci: " + line.substr(0, 80));
 }
 
 }  // namespace

@@ -106,14 +106,80 @@ std::string ReadAll(const fs::path& file) {
 // ranges the checks use, texts that are almost numbers, and long or odd bytes.
 const std::vector<std::string>& Interesting() {
     static const std::vector<std::string> values{
-        "0", "-0", "1", "-1", "0.5", "2", "0.1", "1e-300", "1e300", "-1e300", "1.8e308", "1.7976931348623157e308",
-        "4.9e-324", "1e-320", "2.2250738585072014e-308", "1e308", "1e15", "1e16", "9007199254740993", "4.7e7",
-        "1e5", "1e7", "1000", "100", "60", "59.9", "59.999999999", "20", "19.999", "100.0001", "25550", "36500",
-        "1e-9", "4e-9", "0.04", "0.99999999999", "1.00000000001", "2147483647", "2147483648", "-2147483649",
-        "1e400", "1e-400", "nan", "inf", "-inf", "", " ", "1,5", "1.5.5", "1e", ".", "+", "0x10", "1 2",
-        "C25/30", "C12/15", "C90/105", "B500B", "B450C", "N", "R", "S", "T", "P", "XC1", "XS3", "0.8",
-        std::string(3000, '9'), "0." + std::string(400, '0') + "1", std::string("5\0 9", 4), "\x1B[2J",
-        "\xFF\xFE", "CON", "a\r\nb",
+        "0",
+        "-0",
+        "1",
+        "-1",
+        "0.5",
+        "2",
+        "0.1",
+        "1e-300",
+        "1e300",
+        "-1e300",
+        "1.8e308",
+        "1.7976931348623157e308",
+        "4.9e-324",
+        "1e-320",
+        "2.2250738585072014e-308",
+        "1e308",
+        "1e15",
+        "1e16",
+        "9007199254740993",
+        "4.7e7",
+        "1e5",
+        "1e7",
+        "1000",
+        "100",
+        "60",
+        "59.9",
+        "59.999999999",
+        "20",
+        "19.999",
+        "100.0001",
+        "25550",
+        "36500",
+        "1e-9",
+        "4e-9",
+        "0.04",
+        "0.99999999999",
+        "1.00000000001",
+        "2147483647",
+        "2147483648",
+        "-2147483649",
+        "1e400",
+        "1e-400",
+        "nan",
+        "inf",
+        "-inf",
+        "",
+        " ",
+        "1,5",
+        "1.5.5",
+        "1e",
+        ".",
+        "+",
+        "0x10",
+        "1 2",
+        "C25/30",
+        "C12/15",
+        "C90/105",
+        "B500B",
+        "B450C",
+        "N",
+        "R",
+        "S",
+        "T",
+        "P",
+        "XC1",
+        "XS3",
+        "0.8",
+        std::string(3000, '9'),
+        "0." + std::string(400, '0') + "1",
+        std::string("5\0 9", 4),
+        "\x1B[2J",
+        "\xFF\xFE",
+        "CON",
+        "a\r\nb",
     };
     return values;
 }
@@ -146,24 +212,23 @@ public:
     }
 
 private:
-    std::size_t Pick(std::size_t n) { return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random_); }
+    std::size_t Pick(std::size_t n) {
+        return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
+    }
 
     std::string Value() {
         switch (Pick(4)) {
-        case 0:
-            return choices_[Pick(choices_.size())];
-        case 1: {  // any magnitude, any sign, integer or not
-            char text[64];
-            const double mantissa = std::uniform_real_distribution<double>(0, 10)(random_);
-            const int exponent = static_cast<int>(Pick(661)) - 330;
-            std::snprintf(text, sizeof text, "%s%.*fe%d", Pick(4) == 0 ? "-" : "", static_cast<int>(Pick(18)),
-                          mantissa, exponent);
-            return text;
-        }
-        case 2:
-            return std::to_string(static_cast<long long>(Pick(200000)) - 1000);
-        default:
-            return Interesting()[Pick(Interesting().size())];
+            case 0: return choices_[Pick(choices_.size())];
+            case 1: {  // any magnitude, any sign, integer or not
+                char text[64];
+                const double mantissa = std::uniform_real_distribution<double>(0, 10)(random_);
+                const int exponent = static_cast<int>(Pick(661)) - 330;
+                std::snprintf(text, sizeof text, "%s%.*fe%d", Pick(4) == 0 ? "-" : "", static_cast<int>(Pick(18)),
+                              mantissa, exponent);
+                return text;
+            }
+            case 2: return std::to_string(static_cast<long long>(Pick(200000)) - 1000);
+            default: return Interesting()[Pick(Interesting().size())];
         }
     }
 
@@ -192,56 +257,55 @@ private:
         std::vector<std::string> lines = Lines(input);
         const std::size_t at = Pick(lines.size() + 1);
         switch (Pick(10)) {
-        case 0:
-        case 1:
-        case 2: {  // a key of the table set, where it stands or as a new line
-            const std::string& key = keys_[Pick(keys_.size())];
-            const std::string line = key + "=" + Value() + "\r\n";
-            const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
-                return l.compare(0, key.size() + 1, key + "=") == 0;
-            });
-            if (found != lines.end() && Pick(4) != 0)
-                *found = line;
-            else
-                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
-            break;
-        }
-        case 3:
-            if (!lines.empty()) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(Pick(lines.size())));
-            break;
-        case 4:
-            if (!lines.empty()) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[Pick(lines.size())]);
-            break;
-        case 5: {  // a line of another input
-            const std::vector<std::string> other = Lines(corpus_[Pick(corpus_.size())]);
-            if (!other.empty()) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), other[Pick(other.size())]);
-            break;
-        }
-        case 6: {
-            static const char* const headers[] = {"[Ulaz]\r\n", "[ulaz]\n", "[Drugo]\r\n", "[Ulaz\r\n", "\r\n", "; x\r\n", "=\r\n"};
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), headers[Pick(std::size(headers))]);
-            break;
-        }
-        default: {  // bytes
-            std::string text = Join(lines);
-            const std::size_t pos = Pick(text.size() + 1);
-            switch (Pick(4)) {
             case 0:
-                text.insert(pos, 1, static_cast<char>(Pick(256)));
-                break;
             case 1:
-                if (pos < text.size()) text.erase(pos, 1 + Pick(8));
-                break;
-            case 2:
-                if (pos < text.size()) text[pos] = static_cast<char>(text[pos] ^ (1 << Pick(8)));
-                break;
-            default:
-                text.resize(pos);
+            case 2: {  // a key of the table set, where it stands or as a new line
+                const std::string& key = keys_[Pick(keys_.size())];
+                const std::string line = key + "=" + Value() + "\r\n";
+                const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+                    return l.compare(0, key.size() + 1, key + "=") == 0;
+                });
+                if (found != lines.end() && Pick(4) != 0)
+                    *found = line;
+                else
+                    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), line);
                 break;
             }
-            input = text;
-            return;
-        }
+            case 3:
+                if (!lines.empty()) lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(Pick(lines.size())));
+                break;
+            case 4:
+                if (!lines.empty())
+                    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), lines[Pick(lines.size())]);
+                break;
+            case 5: {  // a line of another input
+                const std::vector<std::string> other = Lines(corpus_[Pick(corpus_.size())]);
+                if (!other.empty())
+                    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), other[Pick(other.size())]);
+                break;
+            }
+            case 6: {
+                static const char* const headers[] = {"[Ulaz]\r\n", "[ulaz]\n", "[Drugo]\r\n", "[Ulaz\r\n",
+                                                      "\r\n",       "; x\r\n",  "=\r\n"};
+                lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), headers[Pick(std::size(headers))]);
+                break;
+            }
+            default: {  // bytes
+                std::string text = Join(lines);
+                const std::size_t pos = Pick(text.size() + 1);
+                switch (Pick(4)) {
+                    case 0: text.insert(pos, 1, static_cast<char>(Pick(256))); break;
+                    case 1:
+                        if (pos < text.size()) text.erase(pos, 1 + Pick(8));
+                        break;
+                    case 2:
+                        if (pos < text.size()) text[pos] = static_cast<char>(text[pos] ^ (1 << Pick(8)));
+                        break;
+                    default: text.resize(pos); break;
+                }
+                input = text;
+                return;
+            }
         }
         input = Join(lines);
     }
@@ -263,11 +327,16 @@ int main(int argc, char** argv) {
     std::vector<fs::path> folders;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--seconds" && i + 1 < argc) seconds = std::stod(argv[++i]);
-        else if (arg == "--seed" && i + 1 < argc) seed = std::stoull(argv[++i]);
-        else if (arg == "--hang-seconds" && i + 1 < argc) hangSeconds = static_cast<unsigned>(std::stoul(argv[++i]));
-        else if (arg == "--failed" && i + 1 < argc) failed = argv[++i];
-        else folders.emplace_back(arg);
+        if (arg == "--seconds" && i + 1 < argc)
+            seconds = std::stod(argv[++i]);
+        else if (arg == "--seed" && i + 1 < argc)
+            seed = std::stoull(argv[++i]);
+        else if (arg == "--hang-seconds" && i + 1 < argc)
+            hangSeconds = static_cast<unsigned>(std::stoul(argv[++i]));
+        else if (arg == "--failed" && i + 1 < argc)
+            failed = argv[++i];
+        else
+            folders.emplace_back(arg);
     }
     fs::create_directories(failed);
     folders.push_back(failed);
@@ -307,10 +376,11 @@ int main(int argc, char** argv) {
     while (std::chrono::duration<double>(Clock::now() - start).count() < seconds) run(mutator.Next());
 
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("tesvan-fuzz: %lld slucajeva u %.1f s (najsporiji %.2f s): %lld izracunato s izvjestajem, "
-                "%lld izracunato a izvjestaj odbijen, %lld odbijeno, %lld bez [Ulaz]; 0 padova\n",
-                cases, elapsed, slowest, counts[static_cast<int>(TOutcome::Calculated)],
-                counts[static_cast<int>(TOutcome::ReportRefused)], counts[static_cast<int>(TOutcome::Refused)],
-                counts[static_cast<int>(TOutcome::NoInputFile)]);
+    std::printf(
+        "tesvan-fuzz: %lld slucajeva u %.1f s (najsporiji %.2f s): %lld izracunato s izvjestajem, "
+        "%lld izracunato a izvjestaj odbijen, %lld odbijeno, %lld bez [Ulaz]; 0 padova\n",
+        cases, elapsed, slowest, counts[static_cast<int>(TOutcome::Calculated)],
+        counts[static_cast<int>(TOutcome::ReportRefused)], counts[static_cast<int>(TOutcome::Refused)],
+        counts[static_cast<int>(TOutcome::NoInputFile)]);
     return 0;
 }

@@ -6,9 +6,9 @@
 namespace tesvan::pictures_detail {
 
 struct EmbeddedPicture {
-  const char* name;
-  const unsigned char* data;
-  std::size_t size;
+    const char* name;
+    const unsigned char* data;
+    std::size_t size;
 };
 
 extern const EmbeddedPicture EmbeddedPictures[];

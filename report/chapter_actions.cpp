@@ -16,8 +16,7 @@ namespace {
 std::string Psi2() { return Sym("\\psi", "2"); }
 
 // permanent + factor · variable, in symbols or in numbers.
-std::string Combination(const std::string& permanent, const std::string& factor,
-                        const std::string& variable) {
+std::string Combination(const std::string& permanent, const std::string& factor, const std::string& variable) {
     return Sum({permanent, Product({factor, variable})});
 }
 
@@ -63,18 +62,14 @@ TFormula SpanMomentFormula(const TReportContext& c) {
     const std::string uniformValues = Product({qEd, MathSquared(span)});
     switch (c.U.Sustav) {
         case 1:
-        case 3:
-            return {Combination(Sym("M", "g"), Psi2(), Sym("M", "q")), CombinationValues(c)};
+        case 3: return {Combination(Sym("M", "g"), Psi2(), Sym("M", "q")), CombinationValues(c)};
         case 2:
             return {MathFrac(Product({Sym("F", "Ed"), a, MathParen(MathDifference(L, a))}), L),
                     MathFrac(Product({qEd, position, MathParen(MathDifference(span, position))}), span)};
         case 4:
-        case 8:
-            return {Product({Sym("F", "Ed"), a}), Product({qEd, position})};
-        case 5:
-            return {MathFrac(uniformSymbols, Txt("8")), MathFrac(uniformValues, Txt("8"))};
-        case 6:
-            return {MathFrac(uniformSymbols, NineRootThree()), MathFrac(uniformValues, NineRootThree())};
+        case 8: return {Product({Sym("F", "Ed"), a}), Product({qEd, position})};
+        case 5: return {MathFrac(uniformSymbols, Txt("8")), MathFrac(uniformValues, Txt("8"))};
+        case 6: return {MathFrac(uniformSymbols, NineRootThree()), MathFrac(uniformValues, NineRootThree())};
         case 7:
             return {MathDifference(MathFrac(uniformSymbols, Txt("8")), supportMoments),
                     MathDifference(MathFrac(uniformValues, Txt("8")), supportMomentValues)};
@@ -102,20 +97,19 @@ std::string CoefficientFormula(int system) {
     switch (system) {
         case 1: return oneOver(Txt("8"));
         case 2:
-            return MathFrac(MathSup(MathParen(MathDifference(Txt("1"), AlphaSquared())),
-                                    MathFracLinear(Txt("3"), Txt("2"))),
-                            Product({NineRootThree(), MathParen(MathDifference(Txt("1"), alpha))}));
+            return MathFrac(
+                MathSup(MathParen(MathDifference(Txt("1"), AlphaSquared())), MathFracLinear(Txt("3"), Txt("2"))),
+                Product({NineRootThree(), MathParen(MathDifference(Txt("1"), alpha))}));
         case 3: return oneOver(NineRootThree());
         case 4: return MathDifference(oneOver(Txt("8")), MathFrac(AlphaSquared(), Txt("6")));
         case 5: return MathFrac(Txt("5"), Txt("48"));
         case 6: return "";
         case 7:
-            return Product({MathFrac(Txt("5"), Txt("48")),
-                            MathParen(MathDifference(Txt("1"), MathFrac(betaM, Txt("10"))))});
+            return Product(
+                {MathFrac(Txt("5"), Txt("48")), MathParen(MathDifference(Txt("1"), MathFrac(betaM, Txt("10"))))});
         case 8: return MathFrac(Product({alpha, MathParen(MathDifference(Txt("3"), alpha))}), Txt("6"));
         case 9: return MathFrac(Product({alpha, MathParen(MathDifference(Txt("4"), alpha))}), Txt("12"));
-        case 10:
-            return Product({oneOver(Txt("12")), MathParen(MathDifference(Txt("1"), MathFrac(betaM, Txt("4"))))});
+        case 10: return Product({oneOver(Txt("12")), MathParen(MathDifference(Txt("1"), MathFrac(betaM, Txt("4"))))});
         default: {  // 11
             const std::string fourAlphaSquared = Product({Txt("4"), AlphaSquared()});
             return MathFrac(MathSquared(MathParen(MathDifference(Txt("5"), fourAlphaSquared))),
@@ -150,12 +144,12 @@ void AddEffectiveModulusChapter(TReportContext& c) {
     c.Doc.AddBody(IndentedOf({
         TextRun("za t = 0:  "),
         InlineMath(MathEquality({Sym("\\alpha", "e,0"), MathFrac(Es, Ecm),
-                            MathFrac(MathValue(R.Es, 0), MathValue(R.Ecm, 0)), MathValue(R.alfae0, 2)})),
+                                 MathFrac(MathValue(R.Es, 0), MathValue(R.Ecm, 0)), MathValue(R.alfae0, 2)})),
     }));
     c.Doc.AddBody(IndentedOf({
         TextRun("za t = \\inf:  "),
-        InlineMath(MathEquality({MathAlphaE(), MathFrac(Es, Eceff),
-                            MathFrac(MathValue(R.Es, 0), MathValue(R.Eceff, 0)), MathValue(R.alfae, 2)})),
+        InlineMath(MathEquality({MathAlphaE(), MathFrac(Es, Eceff), MathFrac(MathValue(R.Es, 0), MathValue(R.Eceff, 0)),
+                                 MathValue(R.alfae, 2)})),
     }));
     c.Doc.AddBody(SentenceOf({
         TextRun("U daljnjem proračunu koristi se "),
@@ -174,8 +168,7 @@ void AddActionsChapter(TReportContext& c) {
 
     c.Doc.AddBody(ChapterHeading("5. Statički sustav i djelovanja"));
     AddPicture(c, "PNG_S" + number, 8.0);
-    c.Doc.AddBody(ParagraphCentered(
-        RunItalic(Markup("Sustav " + number + ": " + system.Description))));
+    c.Doc.AddBody(ParagraphCentered(RunItalic(Markup("Sustav " + number + ": " + system.Description))));
     c.Doc.AddBody(DataLine("Raspon: ", MathEquality({Var("L"), MathQuantity(c.SpanM, 2, "m")})));
     c.Doc.AddBody(DataLine("Stalno djelovanje: ", MathEquality({actions.Permanent, MathQuantity(U.G, 2, unit)})));
     c.Doc.AddBody(DataLine("Promjenjivo djelovanje: ", MathEquality({actions.Variable, MathQuantity(U.Q, 2, unit)})));
@@ -186,8 +179,13 @@ void AddActionsChapter(TReportContext& c) {
         };
         c.Doc.AddBody(IndentedOf({
             TextRun("Momenti nad ležajima (apsolutne vrijednosti): "),
-            moment("A,g", U.MAg), TextRun(",  "), moment("A,q", U.MAq), TextRun(",  "),
-            moment("B,g", U.MBg), TextRun(",  "), moment("B,q", U.MBq),
+            moment("A,g", U.MAg),
+            TextRun(",  "),
+            moment("A,q", U.MAq),
+            TextRun(",  "),
+            moment("B,g", U.MBg),
+            TextRun(",  "),
+            moment("B,q", U.MBq),
         }));
     }
 
@@ -204,20 +202,21 @@ void AddActionsChapter(TReportContext& c) {
                                     CombinationValues(c), MathQuantity(R.qEd, 2, unit)}));
     }
     if (system.UsesSupportMoments) {
-        c.Doc.AddBody(EquationLine({Sym("M", "A,Ed"), Combination(Sym("M", "A,g"), Psi2(), Sym("M", "A,q")),
-                                    MomentKNm(R.MAEd)}));
-        c.Doc.AddBody(EquationLine({Sym("M", "B,Ed"), Combination(Sym("M", "B,g"), Psi2(), Sym("M", "B,q")),
-                                    MomentKNm(R.MBEd)}));
+        c.Doc.AddBody(
+            EquationLine({Sym("M", "A,Ed"), Combination(Sym("M", "A,g"), Psi2(), Sym("M", "A,q")), MomentKNm(R.MAEd)}));
+        c.Doc.AddBody(
+            EquationLine({Sym("M", "B,Ed"), Combination(Sym("M", "B,g"), Psi2(), Sym("M", "B,q")), MomentKNm(R.MBEd)}));
     }
 
     // With support moments the coefficients belong to the midspan, and so does the moment.
-    c.Doc.AddBody(Sentence(system.UsesSupportMoments ? "Moment savijanja u sredini raspona za kvazi-stalnu kombinaciju:"
-                                                     : "Najveći moment savijanja u polju za kvazi-stalnu kombinaciju:"));
+    c.Doc.AddBody(Sentence(system.UsesSupportMoments
+                               ? "Moment savijanja u sredini raspona za kvazi-stalnu kombinaciju:"
+                               : "Najveći moment savijanja u polju za kvazi-stalnu kombinaciju:"));
     if (U.Sustav == 2 && std::abs(c.ForcePositionM - U.a) > 1e-9) {
         c.Doc.AddBody(SentenceOf({
             TextRun("Sila je bliže desnom ležaju pa se računa sa simetričnim položajem "),
-            InlineMath(MathEquality({Var("a"), MathDifference(Var("L"), Sym("a", "zad")),
-                                MathQuantity(c.ForcePositionM, 2, "m")})),
+            InlineMath(MathEquality(
+                {Var("a"), MathDifference(Var("L"), Sym("a", "zad")), MathQuantity(c.ForcePositionM, 2, "m")})),
             TextRun("."),
         }));
     }
@@ -230,9 +229,9 @@ void AddActionsChapter(TReportContext& c) {
         TextRun("):"),
     }));
     if (system.UsesA) {
-        c.Doc.AddBody(EquationLine({Var("\\alpha"), MathFrac(Var("a"), Var("L")),
-                                    MathFrac(MathValue(c.ForcePositionM, 2), MathValue(c.SpanM, 2)),
-                                    MathValue(R.alfa, 4)}));
+        c.Doc.AddBody(
+            EquationLine({Var("\\alpha"), MathFrac(Var("a"), Var("L")),
+                          MathFrac(MathValue(c.ForcePositionM, 2), MathValue(c.SpanM, 2)), MathValue(R.alfa, 4)}));
     }
     if (system.UsesSupportMoments) {
         c.Doc.AddBody(EquationLine({

@@ -41,7 +41,8 @@ std::string StrengthRatio(const TConstant& exponent) {
 
 // (1 − RH/100) / (0,1 · ∛h0), the humidity term of (B.3).
 std::string HumidityFraction(const std::string& rh, const std::string& h0) {
-    return MathFrac(MathDifference(Txt("1"), MathFrac(rh, Txt("100"))), Product({MathConstant(creep::HumidityDivisor), MathRoot(Txt("3"), h0)}));
+    return MathFrac(MathDifference(Txt("1"), MathFrac(rh, Txt("100"))),
+                    Product({MathConstant(creep::HumidityDivisor), MathRoot(Txt("3"), h0)}));
 }
 
 // 1,5 · [1 + (0,012 · RH)^18] · h0 + 250·α3 ≤ 1500·α3, α3 left out for f_cm ≤ 35.
@@ -49,9 +50,9 @@ std::string BetaHFormula(bool strong) {
     const std::string alpha3 = Sym("\\alpha", "3");
     using namespace creep;
     const std::string humidity = MathParen(Product({MathConstant(BetaHHumidity), Var("RH")}));
-    const std::string base = Product({MathConstant(BetaHFactor),
-                                      MathBrackets(Sum({Txt("1"), MathSup(humidity, MathConstant(BetaHExponent))})),
-                                      Sym("h", "0")});
+    const std::string base =
+        Product({MathConstant(BetaHFactor),
+                 MathBrackets(Sum({Txt("1"), MathSup(humidity, MathConstant(BetaHExponent))})), Sym("h", "0")});
     if (strong)
         return Sum({base, Product({MathConstant(BetaHAddend), alpha3})}) + MathLessEqual() +
                Product({MathConstant(BetaHLimit), alpha3});
@@ -69,8 +70,7 @@ void AddInputSentence(TReportContext& c) {
     c.Doc.AddBody(SentenceOf({
         TextRun("Ulazni podaci: relativna vlažnost okoliša "),
         InlineMath(MathEquality({Var("RH"), MathQuantity(U.RH, 0, "%")})),
-        TextRun(std::string(", cement razreda ") + CementName(U.Cement) +
-                ", starost betona u trenutku opterećenja "),
+        TextRun(std::string(", cement razreda ") + CementName(U.Cement) + ", starost betona u trenutku opterećenja "),
         InlineMath(MathEquality({T0(), MathQuantity(U.t0, 0, Days)})),
         TextRun(", na početku sušenja "),
         InlineMath(MathEquality({Sym("t", "s"), MathQuantity(U.ts, 0, Days)})),
@@ -95,8 +95,8 @@ void AddHumidityFactor(TReportContext& c, bool strong) {
         c.Doc.AddBody(EquationLine({alpha2, StrengthRatio(creep::Alpha2Exponent), MathValue(P.alfa2, 3)}));
         c.Doc.AddBody(EquationLine({
             fiRH,
-            Product({MathBrackets(Sum({Txt("1"), Product({HumidityFraction(Var("RH"), Sym("h", "0")), alpha1})})),
-                     alpha2}),
+            Product(
+                {MathBrackets(Sum({Txt("1"), Product({HumidityFraction(Var("RH"), Sym("h", "0")), alpha1})})), alpha2}),
             MathValue(P.fiRH, 3),
         }));
         return;
@@ -121,7 +121,8 @@ void AddCreepSection(TReportContext& c, bool strong) {
 
     c.Doc.AddBody(Sentence("Utjecaj čvrstoće betona:"));
     c.Doc.AddBody(EquationLine({betaFcm, MathFrac(MathConstant(creep::StrengthFactor), MathSqrt(Fcm())),
-                                MathFrac(MathConstant(creep::StrengthFactor), MathSqrt(MathValue(P.fcm, 0))), MathValue(P.betaFcm, 3)}));
+                                MathFrac(MathConstant(creep::StrengthFactor), MathSqrt(MathValue(P.fcm, 0))),
+                                MathValue(P.betaFcm, 3)}));
 
     c.Doc.AddBody(Sentence("Utjecaj starosti betona u trenutku opterećenja:"));
     const std::string t0T = Sym("t", "0,T");
@@ -142,26 +143,29 @@ void AddCreepSection(TReportContext& c, bool strong) {
         }));
     }
     auto betaT0Formula = [](const std::string& age) {
-        return MathFrac(Txt("1"), Sum({MathConstant(creep::LoadingAgeBase), MathSup(age, MathConstant(creep::LoadingAgeExponent))}));
+        return MathFrac(Txt("1"), Sum({MathConstant(creep::LoadingAgeBase),
+                                       MathSup(age, MathConstant(creep::LoadingAgeExponent))}));
     };
-    c.Doc.AddBody(EquationLine({betaT0, betaT0Formula(T0()), betaT0Formula(MathValue(P.t0T, c.T0TDecimals)),
-                                MathValue(P.betaT0, 3)}));
-    c.Doc.AddBody(EquationLine({fi0, Product({MathValue(P.fiRH, 3), MathValue(P.betaFcm, 3), MathValue(P.betaT0, 3)}),
-                                MathValue(P.fi0, 3)}));
+    c.Doc.AddBody(EquationLine(
+        {betaT0, betaT0Formula(T0()), betaT0Formula(MathValue(P.t0T, c.T0TDecimals)), MathValue(P.betaT0, 3)}));
+    c.Doc.AddBody(EquationLine(
+        {fi0, Product({MathValue(P.fiRH, 3), MathValue(P.betaFcm, 3), MathValue(P.betaT0, 3)}), MathValue(P.fi0, 3)}));
 
     c.Doc.AddBody(Sentence("Razvoj puzanja u vremenu:"));
-    if (strong) c.Doc.AddBody(EquationLine({Sym("\\alpha", "3"), StrengthRatio(creep::Alpha3Exponent), MathValue(P.alfa3, 3)}));
+    if (strong)
+        c.Doc.AddBody(EquationLine({Sym("\\alpha", "3"), StrengthRatio(creep::Alpha3Exponent), MathValue(P.alfa3, 3)}));
     c.Doc.AddBody(EquationLine({Sym("\\beta", "H"), BetaHFormula(strong), MathValue(P.betaH, 1)}));
     auto development = [](const std::string& t, const std::string& t0, const std::string& betaH) {
-        return MathSup(MathParen(MathFrac(MathDifference(t, t0), MathDifference(Sum({betaH, t}), t0))), MathConstant(creep::DevelopmentExponent));
+        return MathSup(MathParen(MathFrac(MathDifference(t, t0), MathDifference(Sum({betaH, t}), t0))),
+                       MathConstant(creep::DevelopmentExponent));
     };
     c.Doc.AddBody(EquationLine({betaC, development(Var("t"), T0(), Sym("\\beta", "H")),
                                 development(MathValue(U.t, 0), MathValue(U.t0, 0), MathValue(P.betaH, 1)),
                                 MathValue(P.betaC, 3)}));
 
     c.Doc.AddBody(BoldSentence("Koeficijent puzanja:"));
-    c.Doc.AddBody(EquationLine({CreepCoefficient(), Product({MathValue(P.fi0, 3), MathValue(P.betaC, 3)}),
-                                MathValue(P.fi, 3)}));
+    c.Doc.AddBody(
+        EquationLine({CreepCoefficient(), Product({MathValue(P.fi0, 3), MathValue(P.betaC, 3)}), MathValue(P.fi, 3)}));
 }
 
 void AddShrinkageSection(TReportContext& c) {
@@ -184,27 +188,29 @@ void AddShrinkageSection(TReportContext& c) {
     }));
 
     auto betaRH = [](const std::string& rh, const std::string& rh0) {
-        return Product({MathConstant(creep::BetaRHFactor), MathBrackets(MathDifference(Txt("1"), MathCubed(MathParen(MathFrac(rh, rh0)))))});
+        return Product({MathConstant(creep::BetaRHFactor),
+                        MathBrackets(MathDifference(Txt("1"), MathCubed(MathParen(MathFrac(rh, rh0)))))});
     };
     c.Doc.AddBody(EquationLine({Sym("\\beta", "RH"), betaRH(Var("RH"), Sym("RH", "0")),
                                 betaRH(MathValue(U.RH, 0), Txt("100")), MathValue(P.betaRH, 3)}));
     c.Doc.AddBody(EquationLine({
         epsCd0,
         Product({MathConstant(creep::DryingFactor),
-                 MathBrackets(Product({MathParen(Sum({MathConstant(creep::DryingBase),
-                                                      Product({MathConstant(creep::DryingCement), Sym("\\alpha", "ds1")})})),
-                                       Txt("exp") + MathParen(MathMinus() + Product({Sym("\\alpha", "ds2"),
-                                                                                     MathFrac(Fcm(), Sym("f", "cm0"))}))})),
+                 MathBrackets(Product(
+                     {MathParen(Sum({MathConstant(creep::DryingBase),
+                                     Product({MathConstant(creep::DryingCement), Sym("\\alpha", "ds1")})})),
+                      Txt("exp") + MathParen(MathMinus() +
+                                             Product({Sym("\\alpha", "ds2"), MathFrac(Fcm(), Sym("f", "cm0"))}))})),
                  TenToMinus6(), Sym("\\beta", "RH")}),
         MathValueAuto(P.epsCd0),
     }));
     auto dryingDevelopment = [](const std::string& elapsed, const std::string& h0) {
-        return MathFrac(elapsed, Sum({elapsed, Product({MathConstant(creep::DryingDevelopment), MathSqrt(MathCubed(h0))})}));
+        return MathFrac(elapsed,
+                        Sum({elapsed, Product({MathConstant(creep::DryingDevelopment), MathSqrt(MathCubed(h0))})}));
     };
-    c.Doc.AddBody(EquationLine({Applied(betaDs, {Var("t"), ts}),
-                                dryingDevelopment(MathParen(MathDifference(Var("t"), ts)), Sym("h", "0")),
-                                dryingDevelopment(MathValue(U.t - U.ts, 0), MathValue(P.h0, 1)),
-                                MathValue(P.betaDs, 3)}));
+    c.Doc.AddBody(EquationLine(
+        {Applied(betaDs, {Var("t"), ts}), dryingDevelopment(MathParen(MathDifference(Var("t"), ts)), Sym("h", "0")),
+         dryingDevelopment(MathValue(U.t - U.ts, 0), MathValue(P.h0, 1)), MathValue(P.betaDs, 3)}));
 
     c.Doc.AddBody(SentenceOf({
         TextRun("Koeficijent ovisan o nazivnoj veličini "),
@@ -218,23 +224,24 @@ void AddShrinkageSection(TReportContext& c) {
 
     c.Doc.AddBody(Sentence("Autogeno skupljanje (3.11) \\minus{} (3.13):"));
     auto finalAutogenous = [](const std::string& fck) {
-        return Product({MathConstant(creep::AutogenousFactor), MathParen(MathDifference(fck, MathConstant(creep::AutogenousStrength))),
-                        TenToMinus6()});
+        return Product({MathConstant(creep::AutogenousFactor),
+                        MathParen(MathDifference(fck, MathConstant(creep::AutogenousStrength))), TenToMinus6()});
     };
-    c.Doc.AddBody(EquationLine({epsCaInf, finalAutogenous(Sym("f", "ck")), finalAutogenous(MathValue(R.fck, 0)),
-                                MathValueAuto(P.epsCaInf)}));
+    c.Doc.AddBody(EquationLine(
+        {epsCaInf, finalAutogenous(Sym("f", "ck")), finalAutogenous(MathValue(R.fck, 0)), MathValueAuto(P.epsCaInf)}));
     auto autogenousDevelopment = [](const std::string& t) {
-        return MathDifference(Txt("1"), Txt("exp") + MathParen(MathMinus() + Product({MathConstant(creep::AutogenousDevelopment), MathSup(t, Txt("0,5"))})));
+        return MathDifference(Txt("1"),
+                              Txt("exp") + MathParen(MathMinus() + Product({MathConstant(creep::AutogenousDevelopment),
+                                                                            MathSup(t, Txt("0,5"))})));
     };
     c.Doc.AddBody(EquationLine({Applied(betaAs, {Var("t")}), autogenousDevelopment(Var("t")),
                                 autogenousDevelopment(MathValue(U.t, 0)), MathValue(P.betaAs, 3)}));
     c.Doc.AddBody(EquationLine({epsCa, Product({betaAs, epsCaInf}),
-                                Product({MathValue(P.betaAs, 3), MathValueAuto(P.epsCaInf)}),
-                                MathValueAuto(P.epsCa)}));
+                                Product({MathValue(P.betaAs, 3), MathValueAuto(P.epsCaInf)}), MathValueAuto(P.epsCa)}));
 
     c.Doc.AddBody(BoldSentence("Ukupno skupljanje:"));
-    c.Doc.AddBody(EquationLine({Sym("\\eps", "cs"), Sum({MathValueAuto(P.epsCd), MathValueAuto(P.epsCa)}),
-                                MathValueAuto(P.epsCs)}));
+    c.Doc.AddBody(EquationLine(
+        {Sym("\\eps", "cs"), Sum({MathValueAuto(P.epsCd), MathValueAuto(P.epsCa)}), MathValueAuto(P.epsCs)}));
 }
 
 }  // namespace

@@ -30,8 +30,7 @@ std::string ZetaInterpolation(std::string_view stateII, std::string_view stateI)
 }
 
 std::string ZetaInterpolationValues(const TRezultat& R, double stateII, double stateI) {
-    return Interpolation(MathValue(R.zeta, 4), MathValueAuto(stateII), MathValue(1 - R.zeta, 4),
-                         MathValueAuto(stateI));
+    return Interpolation(MathValue(R.zeta, 4), MathValueAuto(stateII), MathValue(1 - R.zeta, 4), MathValueAuto(stateI));
 }
 
 // k · L² · curvature, in symbols or in numbers.
@@ -75,21 +74,22 @@ void AddCrackingChapter(TReportContext& c) {
                         : "  \\arrow{} presjek ostaje bez pukotina (stanje naprezanja I)."),
     }));
 
-    AddSentenceAndLine(c, "Naprezanje u vlačnoj armaturi za raspucali presjek:",
-                       {sigmas, MathFrac(Product({MathAlphaE(), MEd, dMinusX}), III),
-                        MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0), dMinusXValues}),
-                                 MathValue(R.III, 0)),
-                        StressKNcm2(R.sigmas, 2)});
-    AddSentenceAndLine(c, "Naprezanje u vlačnoj armaturi za raspucali presjek pri momentu nastanka pukotina:",
-                       {sigmasr, MathFrac(Product({MathAlphaE(), Mcr, dMinusX}), III),
-                        MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.Mcr, 0), dMinusXValues}),
-                                 MathValue(R.III, 0)),
-                        StressKNcm2(R.sigmasr, 2)});
-    AddSentenceAndLine(c, IsCantilever(c.U.Sustav) ? "Naprezanje u betonu na donjem rubu (raspucali presjek):"
-                                                   : "Naprezanje u betonu na gornjem rubu (raspucali presjek):",
-                       {Sym("\\sigma", "c"), MathFrac(Product({MEd, Var("x")}), III),
-                        MathFrac(Product({MathValue(R.MEd, 0), MathValue(R.y2g, 2)}), MathValue(R.III, 0)),
-                        StressKNcm2(R.sigmac, 3)});
+    AddSentenceAndLine(
+        c, "Naprezanje u vlačnoj armaturi za raspucali presjek:",
+        {sigmas, MathFrac(Product({MathAlphaE(), MEd, dMinusX}), III),
+         MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0), dMinusXValues}), MathValue(R.III, 0)),
+         StressKNcm2(R.sigmas, 2)});
+    AddSentenceAndLine(
+        c, "Naprezanje u vlačnoj armaturi za raspucali presjek pri momentu nastanka pukotina:",
+        {sigmasr, MathFrac(Product({MathAlphaE(), Mcr, dMinusX}), III),
+         MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.Mcr, 0), dMinusXValues}), MathValue(R.III, 0)),
+         StressKNcm2(R.sigmasr, 2)});
+    AddSentenceAndLine(
+        c,
+        IsCantilever(c.U.Sustav) ? "Naprezanje u betonu na donjem rubu (raspucali presjek):"
+                                 : "Naprezanje u betonu na gornjem rubu (raspucali presjek):",
+        {Sym("\\sigma", "c"), MathFrac(Product({MEd, Var("x")}), III),
+         MathFrac(Product({MathValue(R.MEd, 0), MathValue(R.y2g, 2)}), MathValue(R.III, 0)), StressKNcm2(R.sigmac, 3)});
     AddSentenceAndLine(c, "Relativna deformacija vlačne armature:",
                        {Sym("\\eps", "s"), MathFrac(sigmas, Sym("E", "s")),
                         MathFrac(MathValue(R.sigmas, 2), MathValue(R.Es / 10, 0)), MathValueAuto(R.epss)});
@@ -113,7 +113,7 @@ void AddCrackingChapter(TReportContext& c) {
             Var("\\zeta"),
             MathDifference(Txt("1"), Product({beta, ratioSquared(sigmasr, sigmas)})),
             MathDifference(Txt("1"), Product({MathValue(U.beta, 2),
-                                          ratioSquared(MathValue(R.sigmasr, 2), MathValue(R.sigmas, 2))})),
+                                              ratioSquared(MathValue(R.sigmasr, 2), MathValue(R.sigmas, 2))})),
             MathValue(R.zeta, 4),
         }));
     } else {
@@ -133,16 +133,16 @@ void AddCurvaturesChapter(TReportContext& c) {
         TextRun(":"),
     }));
     c.Doc.AddBody(IndentedOf({TextRun("stanje naprezanja I:")}));
-    c.Doc.AddBody(EquationLine({MathInvR("I"), MathFrac(MEd, Product({Eceff, II})),
-                                MathFrac(MathValue(R.MEd, 0), Product({MathValue(R.Eceff / 10, 1), MathValue(R.II, 0)})),
-                                Curvature(R.zakI)}));
+    c.Doc.AddBody(EquationLine(
+        {MathInvR("I"), MathFrac(MEd, Product({Eceff, II})),
+         MathFrac(MathValue(R.MEd, 0), Product({MathValue(R.Eceff / 10, 1), MathValue(R.II, 0)})), Curvature(R.zakI)}));
     c.Doc.AddBody(IndentedOf({TextRun("stanje naprezanja II:")}));
     c.Doc.AddBody(EquationLine({MathInvR("II"), MathFrac(Sym("\\eps", "s"), MathDifference(Var("d"), Var("x"))),
                                 MathFrac(MathValueAuto(R.epss), MathDifference(MathValue(R.d, 1), MathValue(R.y2g, 2))),
                                 Curvature(R.zakII)}));
-    AddSentenceAndLine(c, "Srednja zakrivljenost od opterećenja i puzanja (7.18):",
-                       {MathInvR("m"), ZetaInterpolation("II", "I"), ZetaInterpolationValues(R, R.zakII, R.zakI),
-                        Curvature(R.zakm)});
+    AddSentenceAndLine(
+        c, "Srednja zakrivljenost od opterećenja i puzanja (7.18):",
+        {MathInvR("m"), ZetaInterpolation("II", "I"), ZetaInterpolationValues(R, R.zakII, R.zakI), Curvature(R.zakm)});
 
     auto shrinkageNumerator = [&](const std::string& S) { return Product({epscs, MathAlphaE(), S}); };
     auto shrinkageValues = [&](double S, double I) {
@@ -174,28 +174,28 @@ void AddDeflectionChapter(TReportContext& c) {
                        {vcs, DeflectionProduct(Sym("k", "cs"), L, MathInvR("cs,m")),
                         DeflectionProduct(MathValue(R.kcs, 4), Lcm, MathValueAuto(R.zakcs)), Centimetres(R.vcs)});
     c.Doc.AddBody(BoldSentence("Ukupni dugotrajni progib:"));
-    c.Doc.AddBody(EquationLine({vtot, Sum({vm, vcs}), Sum({MathValue(R.vm, 2), MathValue(R.vcs, 2)}),
-                                Centimetres(R.vtot)}));
+    c.Doc.AddBody(
+        EquationLine({vtot, Sum({vm, vcs}), Sum({MathValue(R.vm, 2), MathValue(R.vcs, 2)}), Centimetres(R.vtot)}));
     const std::string limit = MathValue(U.granica, 0);
-    AddSentenceAndLine(c, "Granični progib (7.4.1(4)):",
-                       {vlim, MathFrac(L, limit), MathFrac(Lcm, limit), Centimetres(R.vlim)});
+    AddSentenceAndLine(
+        c, "Granični progib (7.4.1(4)):", {vlim, MathFrac(L, limit), MathFrac(Lcm, limit), Centimetres(R.vlim)});
 
     // The limit bounds the magnitude; an upward deflection is compared as |v_tot|.
-    const std::string compared =
-        R.vtot < 0 ? MathEquality({Txt("|") + vtot + Txt("|"), Centimetres(-R.vtot)}) : MathEquality({vtot, Centimetres(R.vtot)});
-    c.Doc.AddBody(DisplayEquation(compared +
-                                  (R.Zadovoljava ? MathLessEqual() : MathGreater()) +
+    const std::string compared = R.vtot < 0 ? MathEquality({Txt("|") + vtot + Txt("|"), Centimetres(-R.vtot)})
+                                            : MathEquality({vtot, Centimetres(R.vtot)});
+    c.Doc.AddBody(DisplayEquation(compared + (R.Zadovoljava ? MathLessEqual() : MathGreater()) +
                                   MathEquality({vlim, Centimetres(R.vlim)})));
-    c.Doc.AddBody(Paragraph(RunBoldColor(Markup(R.Zadovoljava ? "Proračun progiba zadovoljava." : "Proračun progiba ne zadovoljava!"),
-                                         ReportVerdictColour(R.Zadovoljava))));
+    c.Doc.AddBody(Paragraph(
+        RunBoldColor(Markup(R.Zadovoljava ? "Proračun progiba zadovoljava." : "Proračun progiba ne zadovoljava!"),
+                     ReportVerdictColour(R.Zadovoljava))));
 
-    AddSentenceAndLine(c, "Za usporedbu, elastični (kratkotrajni) progib nearmiranog presjeka bez pukotina:",
-                       {Sym("v", "el"),
-                        DeflectionProduct(Var("k"), L, MathFrac(Sym("M", "Ed"), Product({Sym("E", "cm"), Sym("I", "0")}))),
-                        DeflectionProduct(MathValue(R.k, 4), Lcm,
-                                          MathFrac(MathValue(R.MEd, 0),
-                                                   Product({MathValue(R.Ecm / 10, 1), MathValue(R.I0, 0)}))),
-                        Centimetres(R.vel)});
+    AddSentenceAndLine(
+        c, "Za usporedbu, elastični (kratkotrajni) progib nearmiranog presjeka bez pukotina:",
+        {Sym("v", "el"),
+         DeflectionProduct(Var("k"), L, MathFrac(Sym("M", "Ed"), Product({Sym("E", "cm"), Sym("I", "0")}))),
+         DeflectionProduct(MathValue(R.k, 4), Lcm,
+                           MathFrac(MathValue(R.MEd, 0), Product({MathValue(R.Ecm / 10, 1), MathValue(R.I0, 0)}))),
+         Centimetres(R.vel)});
     c.Doc.AddBody(EquationLine({MathFrac(vtot, Sym("v", "el")), MathFrac(MathValue(R.vtot, 2), MathValue(R.vel, 2)),
                                 MathValue(R.vtot / R.vel, 2)}));
 }
@@ -260,7 +260,8 @@ void AddSummarySection(TReportContext& c) {
     };
     if (const std::optional<TPrirast>& p = c.D.Prirast) {
         rows.push_back("Prirast progiba nakon ugradnje pregrada \\Delta{}v|" + FormatNumber(p->dv, 2) + " cm");
-        rows.push_back("Granični prirast L/" + LimitDivisorText(U.granica2, ",") + "|" + FormatNumber(p->dvlim, 2) + " cm");
+        rows.push_back("Granični prirast L/" + LimitDivisorText(U.granica2, ",") + "|" + FormatNumber(p->dvlim, 2) +
+                       " cm");
         rows.push_back(p->Zadovoljava ? "Ocjena prirasta|zadovoljava" : "Ocjena prirasta|NE ZADOVOLJAVA");
     } else if (!c.D.PrirastUskracen.empty()) {
         rows.push_back("Ocjena prirasta|nije određena");

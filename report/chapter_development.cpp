@@ -29,15 +29,13 @@ std::vector<std::string> DevelopmentRows(const TDodatno& D) {
         const bool atTp = D.Prirast && row.t == D.Prirast->tp && row.Faza != 0;
         const std::string when = atTp ? (row.Faza == 1 ? " prije" : " nakon") : "";
         rows.push_back(FormatNumber(row.t, DayDecimals(row.t)) + when + "|" + FormatNumber(row.fi, 3) + "|" +
-                       FormatNumberSci(row.epscs, 3) + "|" + FormatNumber(row.vm, 2) + "|" +
-                       FormatNumber(row.vcs, 2) + "|" + FormatNumber(row.vtot, 2));
+                       FormatNumberSci(row.epscs, 3) + "|" + FormatNumber(row.vm, 2) + "|" + FormatNumber(row.vcs, 2) +
+                       "|" + FormatNumber(row.vtot, 2));
     }
     return rows;
 }
 
-std::string Phi(const std::string& loading) {
-    return Var("\\phi") + MathParen(Var("t") + Txt(",") + loading);
-}
+std::string Phi(const std::string& loading) { return Var("\\phi") + MathParen(Var("t") + Txt(",") + loading); }
 
 // The two stages of the load and the creep coefficient that weights them (7.4.1(5)).
 void AddStages(TReportContext& c, const TPrirast& p) {
@@ -54,20 +52,19 @@ void AddStages(TReportContext& c, const TPrirast& p) {
         InlineMath(Tp()),
         TextRun(":"),
     }));
-    c.Doc.AddBody(EquationLine({Sym("G", "1"), MathDifference(Var("G"), Sym("G", "p")),
-                                MathDifference(MathValue(c.U.G, 2), MathValue(c.U.Gp, 2)),
-                                MathQuantity(p.Faze.G1, 2, unit)}));
+    c.Doc.AddBody(
+        EquationLine({Sym("G", "1"), MathDifference(Var("G"), Sym("G", "p")),
+                      MathDifference(MathValue(c.U.G, 2), MathValue(c.U.Gp, 2)), MathQuantity(p.Faze.G1, 2, unit)}));
     c.Doc.AddBody(EquationLine({Sym("G", "2"), Sum({Sym("G", "p"), Product({Sym("\\psi", "2"), Var("Q")})}),
                                 Sum({MathValue(c.U.Gp, 2), Product({MathValue(c.U.psi2, 2), MathValue(c.U.Q, 2)})}),
                                 MathQuantity(p.Faze.G2, 2, unit)}));
     if (c.U.MAg != 0 || c.U.MBg != 0)
-        c.Doc.AddBody(Sentence("Stalni momenti nad ležajima dijele se na faze u omjeru stalnog opterećenja, "
-                               "a korisni, pomnoženi s ψ2, pripadaju fazi 2."));
+        c.Doc.AddBody(
+            Sentence("Stalni momenti nad ležajima dijele se na faze u omjeru stalnog opterećenja, "
+                     "a korisni, pomnoženi s ψ2, pripadaju fazi 2."));
     c.Doc.AddBody(SentenceOf({TextRun("Momenti u polju pojedinih faza: "),
-                              InlineMath(MathEquality({M1, MathQuantity(p.Faze.M1 / 100, 2, "kNm")})),
-                              TextRun(", "),
-                              InlineMath(MathEquality({M2, MathQuantity(p.Faze.M2 / 100, 2, "kNm")})),
-                              TextRun(".")}));
+                              InlineMath(MathEquality({M1, MathQuantity(p.Faze.M1 / 100, 2, "kNm")})), TextRun(", "),
+                              InlineMath(MathEquality({M2, MathQuantity(p.Faze.M2 / 100, 2, "kNm")})), TextRun(".")}));
     c.Doc.AddBody(SentenceOf({
         TextRun("Prije "),
         InlineMath(Tp()),
@@ -126,9 +123,10 @@ void AddFinishesCheck(TReportContext& c, const TPrirast& p) {
     c.Doc.AddBody(DisplayEquation(MathEquality({Txt("|") + DeltaV() + Txt("|"), Centimetres(std::abs(p.dv))}) +
                                   (p.Zadovoljava ? MathLessEqual() : MathGreater()) +
                                   MathEquality({dvlim, Centimetres(p.dvlim)})));
-    c.Doc.AddBody(Paragraph(RunBoldColor(Markup(p.Zadovoljava ? "Prirast progiba nakon ugradnje pregrada zadovoljava."
-                                                              : "Prirast progiba nakon ugradnje pregrada ne zadovoljava!"),
-                                         ReportVerdictColour(p.Zadovoljava))));
+    c.Doc.AddBody(
+        Paragraph(RunBoldColor(Markup(p.Zadovoljava ? "Prirast progiba nakon ugradnje pregrada zadovoljava."
+                                                    : "Prirast progiba nakon ugradnje pregrada ne zadovoljava!"),
+                               ReportVerdictColour(p.Zadovoljava))));
 }
 
 }  // namespace
@@ -137,15 +135,16 @@ void AddDevelopmentChapter(TReportContext& c) {
     c.Doc.AddBody(ChapterHeading("10. Razvoj progiba u vremenu"));
     const std::optional<TLineChart> chart = DevelopmentChart(c.U, c.R, c.D);
     if (!chart && !c.D.RazvojUskracen.empty()) {
-        c.Doc.AddBody(Sentence("Razvoj progiba u vremenu nije prikazan: progib u nekoj starosti betona nije konačan "
-                               "broj, pa se ni prirast progiba nakon ugradnje pregrada ne prikazuje."));
+        c.Doc.AddBody(
+            Sentence("Razvoj progiba u vremenu nije prikazan: progib u nekoj starosti betona nije konačan "
+                     "broj, pa se ni prirast progiba nakon ugradnje pregrada ne prikazuje."));
         return;
     }
     if (!chart) {
-        c.Doc.AddBody(Sentence(
-            "Koeficijent puzanja i skupljanje zadani su bez vremenske funkcije, pa se razvoj progiba u "
-            "vremenu i prirast progiba nakon ugradnje pregrada ne određuju (računaju se samo uz puzanje i "
-            "skupljanje prema Dodatku B)."));
+        c.Doc.AddBody(
+            Sentence("Koeficijent puzanja i skupljanje zadani su bez vremenske funkcije, pa se razvoj progiba u "
+                     "vremenu i prirast progiba nakon ugradnje pregrada ne određuju (računaju se samo uz puzanje i "
+                     "skupljanje prema Dodatku B)."));
         return;
     }
     c.Doc.AddBody(SentenceOf({
@@ -163,8 +162,9 @@ void AddDevelopmentChapter(TReportContext& c) {
     c.Doc.AddBody(ParagraphCentered(c.Doc.AddChart(*chart, ChartWidthCm, ChartHeightCm)));
     if (c.D.Prirast) AddFinishesCheck(c, *c.D.Prirast);
     if (!c.D.PrirastUskracen.empty())
-        c.Doc.AddBody(Sentence("Prirast progiba nakon ugradnje pregrada nije određen: granični prirast ili progib pri "
-                               "ugradnji pregrada nije konačan broj, pa se prirast ne može provjeriti."));
+        c.Doc.AddBody(
+            Sentence("Prirast progiba nakon ugradnje pregrada nije određen: granični prirast ili progib pri "
+                     "ugradnji pregrada nije konačan broj, pa se prirast ne može provjeriti."));
 }
 
 }  // namespace tesvan

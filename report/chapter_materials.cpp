@@ -16,8 +16,7 @@ const char* const StrengthUnit = "N/mm\\sup2";
 
 // "0,30 · f^(2/3)" or "2,12 · ln(1 + f/10)" of table 3.1, in symbols or numbers.
 std::string TensileStrength(bool logarithmic, const std::string& fck, const std::string& fcm) {
-    if (logarithmic)
-        return Product({Txt("2,12"), Txt("ln") + MathParen(Sum({Txt("1"), MathFrac(fcm, Txt("10"))}))});
+    if (logarithmic) return Product({Txt("2,12"), Txt("ln") + MathParen(Sum({Txt("1"), MathFrac(fcm, Txt("10"))}))});
     return Product({Txt("0,30"), MathSup(fck, MathFracLinear(Txt("2"), Txt("3")))});
 }
 
@@ -57,8 +56,8 @@ std::vector<std::string> SectionRows(const TUlaz& U) {
 std::string AreaLine(const TUlaz& U, const TRezultat& R) {
     const std::string result = MathQuantity(R.Ac, 1, "cm\\sup2");
     if (!U.Presjek)
-        return EquationLine({Sym("A", "c"), Product({Var("b"), Var("h")}),
-                             Product({MathValue(U.bw, 1), MathValue(U.h, 1)}), result});
+        return EquationLine(
+            {Sym("A", "c"), Product({Var("b"), Var("h")}), Product({MathValue(U.bw, 1), MathValue(U.h, 1)}), result});
     return EquationLine({
         Sym("A", "c"),
         Sum({Product({Sym("b", "eff"), Sym("h", "f")}),
@@ -93,8 +92,8 @@ void AddMaterialsChapter(TReportContext& c) {
     c.Doc.AddBody(SectionHeading(std::string("Beton ") + ConcreteClasses[c.U.Beton].Name));
     c.Doc.AddBody(Sentence("Karakteristična tlačna čvrstoća i srednja tlačna čvrstoća:"));
     c.Doc.AddBody(EquationLine({Sym("f", "ck"), MathQuantity(R.fck, 0, StrengthUnit)}));
-    c.Doc.AddBody(EquationLine({Sym("f", "cm"), Sum({Sym("f", "ck"), Txt("8")}),
-                                Sum({MathValue(R.fck, 0), Txt("8")}), MathQuantity(R.fcm, 0, StrengthUnit)}));
+    c.Doc.AddBody(EquationLine({Sym("f", "cm"), Sum({Sym("f", "ck"), Txt("8")}), Sum({MathValue(R.fck, 0), Txt("8")}),
+                                MathQuantity(R.fcm, 0, StrengthUnit)}));
     c.Doc.AddBody(Sentence("Srednja vlačna čvrstoća betona (tablica 3.1):"));
     c.Doc.AddBody(EquationLine({Sym("f", "ctm"), TensileStrength(logarithmic, Sym("f", "ck"), Sym("f", "cm")),
                                 TensileStrength(logarithmic, MathValue(R.fck, 0), MathValue(R.fcm, 0)),

@@ -16,15 +16,14 @@ const char* const AreaUnit = "cm\\sup2";
 std::string SquareCentimetres(double cm2) { return MathQuantity(cm2, 2, AreaUnit); }
 
 // max(a; b), the larger of two terms.
-std::string Larger(const std::string& a, const std::string& b) {
-    return Txt("max") + MathParen(a + Txt("; ") + b);
-}
+std::string Larger(const std::string& a, const std::string& b) { return Txt("max") + MathParen(a + Txt("; ") + b); }
 
 // What the required reinforcement must meet, in the accusative: the limit and, when
 // on, the increment's.
 std::string Limits(const TReportContext& c) {
     std::string limits = "granicu progiba L/" + LimitDivisorText(c.U.granica, ",");
-    if (c.D.Prirast) limits += " i granicu prirasta progiba nakon ugradnje pregrada L/" + LimitDivisorText(c.U.granica2, ",");
+    if (c.D.Prirast)
+        limits += " i granicu prirasta progiba nakon ugradnje pregrada L/" + LimitDivisorText(c.U.granica2, ",");
     return limits;
 }
 
@@ -51,7 +50,8 @@ void AddReinforcementChapter(TReportContext& c) {
         ratio,
         Larger(Product({MathConstant(reinforcement::MinimumFctmFactor), MathFrac(fctm, fyk)}),
                MathConstant(reinforcement::MinimumRatio)),
-        Larger(Product({MathConstant(reinforcement::MinimumFctmFactor), MathFrac(MathValue(R.fctm, 3), MathValue(yield, 0))}),
+        Larger(Product({MathConstant(reinforcement::MinimumFctmFactor),
+                        MathFrac(MathValue(R.fctm, 3), MathValue(yield, 0))}),
                MathConstant(reinforcement::MinimumRatio)),
         MathValue(rho, 5),
     }));
@@ -67,10 +67,10 @@ void AddReinforcementChapter(TReportContext& c) {
             InlineMath(Act),
             TextRun(" površina betona između težišta bruto presjeka i vlačnog ruba (9.2.1.1(1)):"),
         }));
-        c.Doc.AddBody(EquationLine({Sym("b", "t"), MathFrac(Act, MathDifference(h, y0g)),
-                                    MathFrac(MathValue(bt * (U.h - R.y0g), 1),
-                                             MathDifference(MathValue(U.h, 1), MathValue(R.y0g, 2))),
-                                    MathQuantity(bt, 2, "cm")}));
+        c.Doc.AddBody(EquationLine(
+            {Sym("b", "t"), MathFrac(Act, MathDifference(h, y0g)),
+             MathFrac(MathValue(bt * (U.h - R.y0g), 1), MathDifference(MathValue(U.h, 1), MathValue(R.y0g, 2))),
+             MathQuantity(bt, 2, "cm")}));
     }
     c.Doc.AddBody(EquationLine({
         Sym("A", "s1,min"),
@@ -96,7 +96,9 @@ void AddReinforcementChapter(TReportContext& c) {
         TextRun("Potrebna armatura je najmanja vlačna armatura od "),
         InlineMath(Sym("A", "s1,min")),
         TextRun(" naviše (u koracima od 0,01 cm\\sup2, uz ostale podatke nepromijenjene) s kojom proračun "
-                "zadovoljava " + Limits(c) + ". Ona odgovara samo progibu; naprezanja i pukotine uz usvojenu "
+                "zadovoljava " +
+                Limits(c) +
+                ". Ona odgovara samo progibu; naprezanja i pukotine uz usvojenu "
                 "armaturu provjerava poglavlje 12. Uz nju je usvojena armatura:"),
     }));
     const bool enough = *D.As1potr <= U.As1;

@@ -38,8 +38,15 @@ TRectangleSymbols Rectangles(const TSectionSymbols& s, bool cantilever) {
         const std::string y2 = MathDifference(s.h, MathFrac(s.hf, s.half));
         return {s.bw, MathDifference(s.h, s.hf), s.beff, web, s.hf, MathParen(y2), y2, "rebru", "ploči"};
     }
-    return {s.beff, s.hf, s.bw, s.hf, web, MathParen(Sum({s.hf, MathFrac(MathDifference(s.h, s.hf), s.half)})),
-            MathFrac(Sum({s.h, s.hf}), s.half), "ploči", "rebru"};
+    return {s.beff,
+            s.hf,
+            s.bw,
+            s.hf,
+            web,
+            MathParen(Sum({s.hf, MathFrac(MathDifference(s.h, s.hf), s.half)})),
+            MathFrac(Sum({s.h, s.hf}), s.half),
+            "ploči",
+            "rebru"};
 }
 
 // S = formula, then S = numbers = result: on one line it is wider than the page in
@@ -67,7 +74,8 @@ std::string ReinforcementInertiaII(const TSectionSymbols& s) {
 // A_s1 · (d − y) − A_s2 · (y − d2), the first moment of the bars about an axis at depth y.
 std::string ReinforcementFirstMoment(const std::string& As1, const std::string& d, const std::string& y,
                                      const std::string& As2, const std::string& d2) {
-    return MathDifference(Product({As1, MathParen(MathDifference(d, y))}), Product({As2, MathParen(MathDifference(y, d2))}));
+    return MathDifference(Product({As1, MathParen(MathDifference(d, y))}),
+                          Product({As2, MathParen(MathDifference(y, d2))}));
 }
 
 // A cantilever's hogging moment turns the section over: the top is in tension.
@@ -75,7 +83,12 @@ void AddCompressionEdge(TReportContext& c, const TSectionSymbols& s) {
     c.Doc.AddBody(SentenceOf({
         TextRun("Konzola je opterećena negativnim momentom: gornji rub presjeka je vlačni, a donji tlačni. "
                 "Udaljenosti "),
-        InlineMath(s.y0g), TextRun(", "), InlineMath(s.y1g), TextRun(", "), InlineMath(s.x), TextRun(" i "),
+        InlineMath(s.y0g),
+        TextRun(", "),
+        InlineMath(s.y1g),
+        TextRun(", "),
+        InlineMath(s.x),
+        TextRun(" i "),
         InlineMath(s.d),
         TextRun(std::string(" mjere se od donjeg (tlačnog) ruba.") +
                 (c.U.Presjek ? " Uz tlačni rub je rebro, a uz vlačni ploča." : "")),
@@ -94,8 +107,9 @@ void AddPlainSection(TReportContext& c, const TSectionSymbols& s) {
             MathFrac(Sum({Product({t.F, MathFrac(MathSquared(t.Et), s.half)}), Product({t.B, t.hw, t.y2})}), s.Ac),
             MathQuantity(R.y0g, 2, "cm"),
         }));
-        const std::string first = Sum({MathFrac(Product({t.F, MathCubed(t.Et)}), Txt("12")),
-                                       Product({t.F, t.Et, MathSquared(MathParen(MathDifference(s.y0g, MathFrac(t.E, s.half))))})});
+        const std::string first =
+            Sum({MathFrac(Product({t.F, MathCubed(t.Et)}), Txt("12")),
+                 Product({t.F, t.Et, MathSquared(MathParen(MathDifference(s.y0g, MathFrac(t.E, s.half))))})});
         const std::string secondOwn = MathFrac(Product({t.B, MathCubed(t.hw)}), Txt("12"));
         const std::string secondShift = Product({t.B, t.hw, MathSquared(MathParen(MathDifference(t.y2I, s.y0g)))});
         const std::string I0 = MathQuantity(R.I0, 0, "cm\\sup4");
@@ -108,8 +122,8 @@ void AddPlainSection(TReportContext& c, const TSectionSymbols& s) {
             c.Doc.AddBody(EquationLine({s.I0, Sum({first, secondOwn, secondShift}), I0}));
         }
     } else {
-        c.Doc.AddBody(EquationLine({s.y0g, MathFrac(s.h, s.half), MathFrac(MathValue(U.h, 1), s.half),
-                                    MathQuantity(R.y0g, 2, "cm")}));
+        c.Doc.AddBody(EquationLine(
+            {s.y0g, MathFrac(s.h, s.half), MathFrac(MathValue(U.h, 1), s.half), MathQuantity(R.y0g, 2, "cm")}));
         c.Doc.AddBody(EquationLine({
             s.I0,
             MathFrac(Product({s.b, MathCubed(s.h)}), Txt("12")),
@@ -125,14 +139,13 @@ void AddStateI(TReportContext& c, const TSectionSymbols& s) {
     const TUlaz& U = c.U;
     const TRezultat& R = c.R;
     c.Doc.AddBody(SectionHeading("Stanje naprezanja I (presjek bez pukotina)"));
-    c.Doc.AddBody(SentenceOf({TextRun("Idealni presjek: površina armature množi se s "),
-                              InlineMath(MathAlphaEMinus1()), TextRun(":")}));
+    c.Doc.AddBody(SentenceOf(
+        {TextRun("Idealni presjek: površina armature množi se s "), InlineMath(MathAlphaEMinus1()), TextRun(":")}));
     c.Doc.AddBody(EquationLine({
         Sym("A", "I"),
         Sum({s.Ac, Product({MathAlphaEMinus1(), MathParen(Sum({s.As1, s.As2}))})}),
-        Sum({MathValue(R.Ac, 1),
-             Product({MathParen(MathDifference(MathValue(R.alfae, 2), Txt("1"))),
-                      MathParen(Sum({MathValue(U.As1, 2), MathValue(U.As2, 2)}))})}),
+        Sum({MathValue(R.Ac, 1), Product({MathParen(MathDifference(MathValue(R.alfae, 2), Txt("1"))),
+                                          MathParen(Sum({MathValue(U.As1, 2), MathValue(U.As2, 2)}))})}),
         MathQuantity(R.AI, 1, "cm\\sup2"),
     }));
     c.Doc.AddBody(EquationLine({
@@ -173,18 +186,18 @@ void AddStateII(TReportContext& c, const TSectionSymbols& s) {
     // The compression zone's width when it is one rectangle.
     const std::string width = U.Presjek ? t.F : s.b;
     if (webT) {
-        c.Doc.AddBody(DisplayEquation(Sum({first, MathFrac(Product({t.B, MathSquared(secondDepth)}), s.half),
-                                           ReinforcementEquilibrium(s)})));
+        c.Doc.AddBody(DisplayEquation(
+            Sum({first, MathFrac(Product({t.B, MathSquared(secondDepth)}), s.half), ReinforcementEquilibrium(s)})));
         c.Doc.AddBody(SentenceOf({TextRun(std::string("Neutralna os nalazi se u ") + t.second + " ("),
                                   InlineMath(s.x + MathGreater() + t.E), TextRun(").")}));
     } else {
-        c.Doc.AddBody(DisplayEquation(
-            Sum({MathFrac(Product({width, MathSquared(s.x)}), s.half), ReinforcementEquilibrium(s)})));
+        c.Doc.AddBody(
+            DisplayEquation(Sum({MathFrac(Product({width, MathSquared(s.x)}), s.half), ReinforcementEquilibrium(s)})));
         if (U.Presjek) {
-            c.Doc.AddBody(SentenceOf({TextRun(std::string("Neutralna os nalazi se u ") + t.first + " ("),
-                                      InlineMath(s.x + MathLessEqual() + t.E),
-                                      TextRun("), presjek se računa kao pravokutni širine "), InlineMath(t.F),
-                                      TextRun(".")}));
+            c.Doc.AddBody(
+                SentenceOf({TextRun(std::string("Neutralna os nalazi se u ") + t.first + " ("),
+                            InlineMath(s.x + MathLessEqual() + t.E),
+                            TextRun("), presjek se računa kao pravokutni širine "), InlineMath(t.F), TextRun(".")}));
         }
     }
     c.Doc.AddBody(EquationLine({s.x, Sym("y", "2g"), MathQuantity(R.y2g, 2, "cm")}));

@@ -80,16 +80,17 @@ void AddStresses(TReportContext& c, const TNaprezanjaPukotine& N) {
     c.Doc.AddBody(EquationLine({Sym("\\sigma", "c,qp"), MathFrac(Product({MEd, x}), I),
                                 MathFrac(Product({MathValue(R.MEd, 0), MathValue(xv, 2)}), MathValue(Iv, 0)),
                                 KNcm2AndMPa(N.sigmaCqp)}));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,qp"), MathFrac(Product({MathAlphaE(), MEd, MathParen(MathDifference(d, x))}), I),
+    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,qp"),
+                                MathFrac(Product({MathAlphaE(), MEd, MathParen(MathDifference(d, x))}), I),
                                 MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0),
                                                   MathParen(MathDifference(MathValue(R.d, 1), MathValue(xv, 2)))}),
                                          MathValue(Iv, 0)),
                                 KNcm2AndMPa(N.sigmaSqp)}));
     c.Doc.AddBody(Sentence("Granica tlačnog naprezanja betona za linearno puzanje (7.2(3)):"));
-    c.Doc.AddBody(DisplayEquation(Compared(MathEquality({Sym("\\sigma", "c,qp"), MathQuantity(N.sigmaCqp, 2, StressUnit)}),
-                                           N.Zadovoljava.sigmaCqp,
-                                           MathEquality({Product({Txt("0,45"), fck}), Product({Txt("0,45"), MathValue(R.fck, 0)}),
-                                                         MathQuantity(N.limSigmaCqp, 2, StressUnit)}))));
+    c.Doc.AddBody(DisplayEquation(Compared(
+        MathEquality({Sym("\\sigma", "c,qp"), MathQuantity(N.sigmaCqp, 2, StressUnit)}), N.Zadovoljava.sigmaCqp,
+        MathEquality({Product({Txt("0,45"), fck}), Product({Txt("0,45"), MathValue(R.fck, 0)}),
+                      MathQuantity(N.limSigmaCqp, 2, StressUnit)}))));
     if (!N.Zadovoljava.sigmaCqp)
         c.Doc.AddBody(SentenceOf({
             TextRun("Tlačno naprezanje je veće od "),
@@ -127,12 +128,14 @@ void AddStresses(TReportContext& c, const TNaprezanjaPukotine& N) {
         InlineMath(MathAlphaE()),
         TextRun(", a mjerodavno je veće:"),
     }));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,k,e"), MathFrac(Product({MathAlphaE(), Mk, MathParen(MathDifference(d, xe))}), Ie),
+    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,k,e"),
+                                MathFrac(Product({MathAlphaE(), Mk, MathParen(MathDifference(d, xe))}), Ie),
                                 MathFrac(Product({MathValue(R.alfae, 2), MathValue(N.Mk, 0),
                                                   MathParen(MathDifference(MathValue(R.d, 1), MathValue(xev, 2)))}),
                                          MathValue(Iev, 0)),
                                 KNcm2AndMPa(N.sigmaSkE)}));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,k"), Txt("max") + MathParen(Sym("\\sigma", "s,k,0") + Txt("; ") + Sym("\\sigma", "s,k,e")),
+    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,k"),
+                                Txt("max") + MathParen(Sym("\\sigma", "s,k,0") + Txt("; ") + Sym("\\sigma", "s,k,e")),
                                 MathQuantity(N.sigmaSk, 2, StressUnit)}));
 
     const std::string exposure = ExposureClasses[U.Izlozenost];
@@ -140,10 +143,10 @@ void AddStresses(TReportContext& c, const TNaprezanjaPukotine& N) {
         c.Doc.AddBody(Sentence("Razred izloženosti " + exposure +
                                ": tlačno naprezanje pod karakterističnom kombinacijom ograničava se radi "
                                "uzdužnih pukotina (7.2(2)):"));
-        c.Doc.AddBody(DisplayEquation(Compared(MathEquality({Sym("\\sigma", "c,k"), MathQuantity(N.sigmaCk, 2, StressUnit)}),
-                                               N.Zadovoljava.sigmaCk,
-                                               MathEquality({Product({Txt("0,6"), fck}), Product({Txt("0,6"), MathValue(R.fck, 0)}),
-                                                             MathQuantity(*N.limSigmaCk, 2, StressUnit)}))));
+        c.Doc.AddBody(DisplayEquation(Compared(
+            MathEquality({Sym("\\sigma", "c,k"), MathQuantity(N.sigmaCk, 2, StressUnit)}), N.Zadovoljava.sigmaCk,
+            MathEquality({Product({Txt("0,6"), fck}), Product({Txt("0,6"), MathValue(R.fck, 0)}),
+                          MathQuantity(*N.limSigmaCk, 2, StressUnit)}))));
     } else {
         c.Doc.AddBody(SentenceOf({
             TextRun("Razred izloženosti " + exposure + ": granica "),
@@ -157,11 +160,10 @@ void AddStresses(TReportContext& c, const TNaprezanjaPukotine& N) {
         InlineMath(MathEquality({Sym("f", "yk"), MathQuantity(N.fyk, 0, StressUnit)})),
         TextRun(":"),
     }));
-    c.Doc.AddBody(DisplayEquation(Compared(MathEquality({Sym("\\sigma", "s,k"), MathQuantity(N.sigmaSk, 2, StressUnit)}),
-                                           N.Zadovoljava.sigmaSk,
-                                           MathEquality({Product({Txt("0,8"), Sym("f", "yk")}),
-                                                         Product({Txt("0,8"), MathValue(N.fyk, 0)}),
-                                                         MathQuantity(N.limSigmaSk, 2, StressUnit)}))));
+    c.Doc.AddBody(DisplayEquation(
+        Compared(MathEquality({Sym("\\sigma", "s,k"), MathQuantity(N.sigmaSk, 2, StressUnit)}), N.Zadovoljava.sigmaSk,
+                 MathEquality({Product({Txt("0,8"), Sym("f", "yk")}), Product({Txt("0,8"), MathValue(N.fyk, 0)}),
+                               MathQuantity(N.limSigmaSk, 2, StressUnit)}))));
 }
 
 // hc,eff, Ac,eff, rho_p,eff, sr,max, the strain difference and wk against wmax.
@@ -185,12 +187,13 @@ void AddCrackWidth(TReportContext& c, const TNaprezanjaPukotine& N) {
         c.Doc.AddBody(DisplayEquation(Compared(MathEquality({wk, MathQuantity(0, 3, "mm")}), true, limit)));
         return;
     }
-    c.Doc.AddBody(Sentence("Visina sudjelujuće vlačne zone betona oko armature (7.3.2(3), slika 7.1), od vlačnog ruba, "
-                           "s x stanja II:"));
+    c.Doc.AddBody(
+        Sentence("Visina sudjelujuće vlačne zone betona oko armature (7.3.2(3), slika 7.1), od vlačnog ruba, "
+                 "s x stanja II:"));
     c.Doc.AddBody(EquationLine({
         Sym("h", "c,ef"),
-        Smallest({Product({Txt("2,5"), MathParen(MathDifference(h, Var("d")))}), MathFrac(MathDifference(h, x), Txt("3")),
-                  MathFrac(h, Txt("2"))}),
+        Smallest({Product({Txt("2,5"), MathParen(MathDifference(h, Var("d")))}),
+                  MathFrac(MathDifference(h, x), Txt("3")), MathFrac(h, Txt("2"))}),
         Smallest({Product({Txt("2,5"), MathValue(U.d1, 2)}),
                   MathFrac(MathDifference(MathValue(U.h, 1), MathValue(R.y2g, 2)), Txt("3")),
                   MathFrac(MathValue(U.h, 1), Txt("2"))}),
@@ -227,9 +230,12 @@ void AddCrackWidth(TReportContext& c, const TNaprezanjaPukotine& N) {
         InlineMath(s),
         TextRun(":"),
     }));
-    c.Doc.AddBody(DisplayEquation(Compared(MathEquality({s, MathQuantity(U.s * 10, 0, "mm")}), N.BlizuSipke, MathEquality({spacingLimit,
-        Product({Txt("5"), MathParen(Sum({MathValue(U.c * 10, 0), MathFrac(MathValue(U.fis, 0), Txt("2"))}))}),
-        MathQuantity(limitCm * 10, 0, "mm")}))));
+    c.Doc.AddBody(DisplayEquation(Compared(
+        MathEquality({s, MathQuantity(U.s * 10, 0, "mm")}), N.BlizuSipke,
+        MathEquality(
+            {spacingLimit,
+             Product({Txt("5"), MathParen(Sum({MathValue(U.c * 10, 0), MathFrac(MathValue(U.fis, 0), Txt("2"))}))}),
+             MathQuantity(limitCm * 10, 0, "mm")}))));
     const std::string srMax = Sym("s", "r,max");
     if (N.BlizuSipke) {
         c.Doc.AddBody(SentenceOf({
@@ -245,16 +251,19 @@ void AddCrackWidth(TReportContext& c, const TNaprezanjaPukotine& N) {
         }));
         c.Doc.AddBody(EquationLine({
             srMax,
-            Sum({Product({Sym("k", "3"), c_}), MathFrac(Product({Sym("k", "1"), Sym("k", "2"), Sym("k", "4"), phi}), Sym("\\rho", "p,eff"))}),
+            Sum({Product({Sym("k", "3"), c_}),
+                 MathFrac(Product({Sym("k", "1"), Sym("k", "2"), Sym("k", "4"), phi}), Sym("\\rho", "p,eff"))}),
             Sum({Product({Txt("3,4"), MathValue(U.c * 10, 0)}),
-                 MathFrac(Product({Txt("0,8"), Txt("0,5"), Txt("0,425"), MathValue(U.fis, 0)}), MathValue(N.rhoPEff, 5))}),
+                 MathFrac(Product({Txt("0,8"), Txt("0,5"), Txt("0,425"), MathValue(U.fis, 0)}),
+                          MathValue(N.rhoPEff, 5))}),
             MathQuantity(N.srMax, 2, "mm"),
         }));
     } else {
         c.Doc.AddBody(Sentence("Šipke su razmaknute više od 5(c + \\phi/2), pa vrijedi izraz (7.14):"));
-        c.Doc.AddBody(EquationLine({srMax, Product({Txt("1,3"), MathParen(MathDifference(h, x))}),
-                                    Product({Txt("1,3"), MathParen(MathDifference(MathValue(U.h * 10, 0), MathValue(R.y2g * 10, 1)))}),
-                                    MathQuantity(N.srMax, 2, "mm")}));
+        c.Doc.AddBody(EquationLine(
+            {srMax, Product({Txt("1,3"), MathParen(MathDifference(h, x))}),
+             Product({Txt("1,3"), MathParen(MathDifference(MathValue(U.h * 10, 0), MathValue(R.y2g * 10, 1)))}),
+             MathQuantity(N.srMax, 2, "mm")}));
     }
 
     const std::string sigmas = Sym("\\sigma", "s,qp"), rho = Sym("\\rho", "p,eff"), Es = Sym("E", "s");
@@ -265,23 +274,26 @@ void AddCrackWidth(TReportContext& c, const TNaprezanjaPukotine& N) {
         InlineMath(MathEquality({Sym("\\alpha", "e,0"), MathValue(R.alfae0, 2)})),
         TextRun(":"),
     }));
-    const std::string fromStrain = MathFrac(
-        MathDifference(sigmas, Product({Sym("k", "t"), MathFrac(Sym("f", "ctm"), rho),
-                                        MathParen(Sum({Txt("1"), Product({Sym("\\alpha", "e,0"), rho})}))})),
-        Es);
-    const std::string fromStrainValues = MathFrac(
-        MathDifference(MathValue(N.sigmaSqp, 2),
-                       Product({Txt("0,4"), MathFrac(MathValue(R.fctm, 3), MathValue(N.rhoPEff, 5)),
-                                MathParen(Sum({Txt("1"), Product({MathValue(R.alfae0, 2), MathValue(N.rhoPEff, 5)})}))})),
-        MathValue(R.Es, 0));
-    c.Doc.AddBody(EquationLine({Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm"),
-                                Txt("max") + MathParen(fromStrain + Txt("; ") + Product({Txt("0,6"), MathFrac(sigmas, Es)})),
-                                Txt("max") + MathParen(fromStrainValues + Txt("; ") +
-                                                       Product({Txt("0,6"), MathFrac(MathValue(N.sigmaSqp, 2), MathValue(R.Es, 0))})),
-                                MathValueAuto(N.epsRazlika)}));
+    const std::string fromStrain =
+        MathFrac(MathDifference(sigmas, Product({Sym("k", "t"), MathFrac(Sym("f", "ctm"), rho),
+                                                 MathParen(Sum({Txt("1"), Product({Sym("\\alpha", "e,0"), rho})}))})),
+                 Es);
+    const std::string fromStrainValues =
+        MathFrac(MathDifference(
+                     MathValue(N.sigmaSqp, 2),
+                     Product({Txt("0,4"), MathFrac(MathValue(R.fctm, 3), MathValue(N.rhoPEff, 5)),
+                              MathParen(Sum({Txt("1"), Product({MathValue(R.alfae0, 2), MathValue(N.rhoPEff, 5)})}))})),
+                 MathValue(R.Es, 0));
+    c.Doc.AddBody(EquationLine(
+        {Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm"),
+         Txt("max") + MathParen(fromStrain + Txt("; ") + Product({Txt("0,6"), MathFrac(sigmas, Es)})),
+         Txt("max") + MathParen(fromStrainValues + Txt("; ") +
+                                Product({Txt("0,6"), MathFrac(MathValue(N.sigmaSqp, 2), MathValue(R.Es, 0))})),
+         MathValueAuto(N.epsRazlika)}));
     c.Doc.AddBody(Sentence("Računska širina pukotina (7.8):"));
-    c.Doc.AddBody(EquationLine({wk, Product({srMax, MathParen(Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm"))}),
-                                Product({MathValue(N.srMax, 2), MathValueAuto(N.epsRazlika)}), MathQuantity(N.wk, 3, "mm")}));
+    c.Doc.AddBody(
+        EquationLine({wk, Product({srMax, MathParen(Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm"))}),
+                      Product({MathValue(N.srMax, 2), MathValueAuto(N.epsRazlika)}), MathQuantity(N.wk, 3, "mm")}));
     c.Doc.AddBody(SentenceOf({TextRun("Granica prema tablici 7.1N za razred izloženosti " + exposure + ":")}));
     c.Doc.AddBody(DisplayEquation(Compared(MathEquality({wk, MathQuantity(N.wk, 3, "mm")}), N.Zadovoljava.wk, limit)));
 }
@@ -299,9 +311,12 @@ void AddMinimumReinforcement(TReportContext& c, const TNaprezanjaPukotine& N) {
         TextRun(" za h \\ge{} 80 cm, linearno između:"),
     }));
     if (U.h > 30 && U.h < 80)
-        c.Doc.AddBody(EquationLine({Var("k"), MathDifference(Txt("1"), Product({Txt("0,35"), MathFrac(MathDifference(Var("h"), Txt("30")), Txt("50"))})),
-                                    MathDifference(Txt("1"), Product({Txt("0,35"), MathFrac(MathDifference(MathValue(U.h, 1), Txt("30")), Txt("50"))})),
-                                    MathValue(N.k, 3)}));
+        c.Doc.AddBody(EquationLine(
+            {Var("k"),
+             MathDifference(Txt("1"), Product({Txt("0,35"), MathFrac(MathDifference(Var("h"), Txt("30")), Txt("50"))})),
+             MathDifference(Txt("1"),
+                            Product({Txt("0,35"), MathFrac(MathDifference(MathValue(U.h, 1), Txt("30")), Txt("50"))})),
+             MathValue(N.k, 3)}));
     else
         c.Doc.AddBody(EquationLine({Var("k"), MathValue(N.k, 2)}));
     c.Doc.AddBody(SentenceOf({
@@ -326,14 +341,18 @@ void AddMinimumReinforcement(TReportContext& c, const TNaprezanjaPukotine& N) {
         }));
         c.Doc.AddBody(EquationLine({
             kc,
-            Txt("max") + MathParen(Product({Txt("0,9"), MathFrac(Sym("F", "cr"), Product({Sym("A", "ct,f"), fctm}))}) + Txt("; 0,5")),
-            Txt("max") + MathParen(Product({Txt("0,9"), MathFrac(MathValue(N.Fcr, 2), Product({MathValue(N.ActPojas, 1), MathValue(R.fctm / 10, 4)}))}) +
+            Txt("max") + MathParen(Product({Txt("0,9"), MathFrac(Sym("F", "cr"), Product({Sym("A", "ct,f"), fctm}))}) +
                                    Txt("; 0,5")),
+            Txt("max") +
+                MathParen(Product({Txt("0,9"), MathFrac(MathValue(N.Fcr, 2), Product({MathValue(N.ActPojas, 1),
+                                                                                      MathValue(R.fctm / 10, 4)}))}) +
+                          Txt("; 0,5")),
             MathValue(N.kc, 3),
         }));
     }
     const std::string flange = N.ActPojas > 0 ? Product({kc, Sym("A", "ct,f")}) : std::string();
-    const std::string flangeValues = N.ActPojas > 0 ? Product({MathValue(N.kc, 3), MathValue(N.ActPojas, 1)}) : std::string();
+    const std::string flangeValues =
+        N.ActPojas > 0 ? Product({MathValue(N.kc, 3), MathValue(N.ActPojas, 1)}) : std::string();
     const std::string web = Product({Txt("0,4"), Sym("A", "ct,w")});
     const std::string webValues = Product({Txt("0,4"), MathValue(N.ActHrbat, 1)});
     c.Doc.AddBody(SentenceOf({

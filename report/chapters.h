@@ -13,14 +13,14 @@ namespace tesvan {
 struct TReportContext {
     const TUlaz& U;
     const TRezultat& R;
-    const TDodatno& D;     // development, check after finishes, reinforcement, member,
-                           // stresses and cracks
+    const TDodatno& D;  // development, check after finishes, reinforcement, member,
+                        // stresses and cracks
     TDocx& Doc;
     PictureSource Pictures;
-    double SpanM;          // m, TUlaz::L as stored
-    double ForcePositionM; // m, TRezultat::a / 100
-    LoadKind Load;         // load kind of the statical system
-    int T0TDecimals;       // 0 when Puz.t0T is (within 1e-6) whole, else 2
+    double SpanM;           // m, TUlaz::L as stored
+    double ForcePositionM;  // m, TRezultat::a / 100
+    LoadKind Load;          // load kind of the statical system
+    int T0TDecimals;        // 0 when Puz.t0T is (within 1e-6) whole, else 2
 };
 
 // The unit of G and Q for the load kind: kNm, kN or kN/m.

@@ -34,11 +34,11 @@ void BuildReport(TDocx& doc, const TUlaz& U, const TRezultat& R, const TDodatno&
     doc.Title = Markup("Proračun progiba prema EN 1992-1-1 \\minus{} ");
     doc.TitleText = U.Naslov;
     doc.AddBody(Heading1WithText(Markup("Proračun progiba: "), U.Naslov));
-    doc.AddBody(Sentence(
-        "Proračun progiba armiranobetonskog elementa metodom zakrivljenosti prema HRN EN 1992-1-1, "
-        "točka 7.4.3. Djelovanja se uzimaju za kvazi-stalnu kombinaciju, a utjecaji puzanja i "
-        "skupljanja betona prema točki 3.1.4 i Dodatku B. Uz progib se provjeravaju naprezanja (točka 7.2) "
-        "i širina pukotina (točka 7.3)."));
+    doc.AddBody(
+        Sentence("Proračun progiba armiranobetonskog elementa metodom zakrivljenosti prema HRN EN 1992-1-1, "
+                 "točka 7.4.3. Djelovanja se uzimaju za kvazi-stalnu kombinaciju, a utjecaji puzanja i "
+                 "skupljanja betona prema točki 3.1.4 i Dodatku B. Uz progib se provjeravaju naprezanja (točka 7.2) "
+                 "i širina pukotina (točka 7.3)."));
 
     AddMaterialsChapter(c);
     AddCrossSectionChapter(c);

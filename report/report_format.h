@@ -17,14 +17,14 @@ std::string MathEquals();
 std::string MathPlus();
 std::string MathMinus();
 std::string MathDot();
-std::string MathGreater();       // ">"
-std::string MathLessEqual();     // "≤"
-std::string MathGreaterEqual();  // "≥"
+std::string MathGreater();                                           // ">"
+std::string MathLessEqual();                                         // "≤"
+std::string MathGreaterEqual();                                      // "≥"
 std::string MathEquality(std::initializer_list<std::string> parts);  // parts joined by "=", empty ones skipped
 std::string EquationLine(std::initializer_list<std::string> parts);  // a whole paragraph of MathEquality
 std::string MathValue(double x, int decimals);
 std::string MathValueAuto(double x);
-std::string MathConstant(const TConstant& c);                       // a formula's constant as it is printed
+std::string MathConstant(const TConstant& c);                                 // a formula's constant as it is printed
 std::string MathQuantity(double x, int decimals, std::string_view unitUtf8);  // value and unit
 std::string MathSquared(std::string_view e);
 std::string MathCubed(std::string_view e);
@@ -33,26 +33,26 @@ std::string MathAlphaE();
 std::string MathAlphaEMinus1();
 
 // Math runs from UTF-8 source text, so a chapter reads like its formulas.
-std::string Var(std::string_view utf8);                             // italic variable
-std::string Txt(std::string_view utf8);                             // upright text or operator
+std::string Var(std::string_view utf8);                                // italic variable
+std::string Txt(std::string_view utf8);                                // upright text or operator
 std::string Sym(std::string_view baseUtf8, std::string_view subUtf8);  // italic base, upright subscript
-std::string Product(std::initializer_list<std::string> factors);    // factors joined by "·"
-std::string Sum(std::initializer_list<std::string> terms);          // terms joined by "+"
-std::string MathDifference(std::string_view a, std::string_view b);  // a − b
+std::string Product(std::initializer_list<std::string> factors);       // factors joined by "·"
+std::string Sum(std::initializer_list<std::string> terms);             // terms joined by "+"
+std::string MathDifference(std::string_view a, std::string_view b);    // a − b
 
 // Pieces of a sentence with inline math.
-std::string TextRun(std::string_view utf8);  // Run of the text
+std::string TextRun(std::string_view utf8);     // Run of the text
 std::string InlineMath(std::string_view math);  // MathInline
 
 // Whole paragraphs, ready for TDocx::AddBody.
-std::string Sentence(std::string_view utf8);                           // Paragraph(Run(text))
-std::string BoldSentence(std::string_view utf8);                       // Paragraph(RunBold(text))
-std::string SentenceOf(std::initializer_list<std::string> pieces);     // Paragraph of runs and inline math
-std::string IndentedOf(std::initializer_list<std::string> pieces);     // ParagraphIndented of the same
+std::string Sentence(std::string_view utf8);                              // Paragraph(Run(text))
+std::string BoldSentence(std::string_view utf8);                          // Paragraph(RunBold(text))
+std::string SentenceOf(std::initializer_list<std::string> pieces);        // Paragraph of runs and inline math
+std::string IndentedOf(std::initializer_list<std::string> pieces);        // ParagraphIndented of the same
 std::string DataLine(std::string_view labelUtf8, std::string_view math);  // indented label + MathInline
-std::string DisplayEquation(std::string_view math);                    // MathParagraph
-std::string ChapterHeading(std::string_view utf8);                     // Heading2
-std::string SectionHeading(std::string_view utf8);                     // Heading3
+std::string DisplayEquation(std::string_view math);                       // MathParagraph
+std::string ChapterHeading(std::string_view utf8);                        // Heading2
+std::string SectionHeading(std::string_view utf8);                        // Heading3
 // Table of rows whose cells are separated by "|"; the first row is the header.
 std::string ReportTable(const std::vector<std::string>& rowsUtf8, const std::vector<double>& widthsCm);
 

@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 TESVAN_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   libpugixml-dev libzip-dev unzip

@@ -27,13 +27,15 @@ val Strings(const std::vector<std::string>& texts) {
     return array;
 }
 
-template <class Set> val StringSet(const Set& keys) {
+template <class Set>
+val StringSet(const Set& keys) {
     val array = val::array();
     for (const std::string& key : keys) array.call<void>("push", key);
     return array;
 }
 
-template <class Map> val StringMap(const Map& map) {
+template <class Map>
+val StringMap(const Map& map) {
     val object = val::object();
     for (const auto& [key, text] : map) object.set(key, text);
     return object;
@@ -74,8 +76,8 @@ val Verdict(const TShownVerdict& verdict) {
     object.set("line2", verdict.Line2);
     if (verdict.Colour)
         object.set("colour", "rgb(" + std::to_string(verdict.Colour->Red) + ", " +
-                                 std::to_string(verdict.Colour->Green) + ", " +
-                                 std::to_string(verdict.Colour->Blue) + ")");
+                                 std::to_string(verdict.Colour->Green) + ", " + std::to_string(verdict.Colour->Blue) +
+                                 ")");
     else
         object.set("colour", val::null());
     return object;
@@ -182,7 +184,8 @@ val Report() {
     if (!LastResult) return val::null();
     val object = val::object();
     object.set("name", ReportFileName(LastResult->Case));
-    object.set("bytes", Bytes(ReportBytes(LastResult->Case, LastResult->Result, LastResult->Additional, &LoadResourceBytes)));
+    object.set("bytes",
+               Bytes(ReportBytes(LastResult->Case, LastResult->Result, LastResult->Additional, &LoadResourceBytes)));
     return object;
 }
 

@@ -18,9 +18,7 @@ using namespace tesvan::test;
 
 namespace {
 
-QColor Colour(TWindow& w, const char* label) {
-    return w.Child<QLabel>(label)->palette().color(QPalette::WindowText);
-}
+QColor Colour(TWindow& w, const char* label) { return w.Child<QLabel>(label)->palette().color(QPalette::WindowText); }
 
 }  // namespace
 
@@ -37,14 +35,15 @@ private slots:
         QTest::addColumn<QString>("reinforcement");
         QTest::addColumn<QColor>("colour");
         // The imposed load arrives at tp: the increment counts from stage 1 alone.
-        QTest::newRow("passes") << "400" << "Prirast progiba nakon tp: 1.80 cm  <=  2.00 cm"
+        QTest::newRow("passes") << "400"
+                                << "Prirast progiba nakon tp: 1.80 cm  <=  2.00 cm"
                                 << "Prirast progiba nakon ugradnje pregrada zadovoljava."
                                 << "Za progib potrebna As1,potr = 13.37 cm2 (usvojeno As1 = 15.71 cm2)"
                                 << QColor(0, 128, 0);
-        QTest::newRow("fails") << "2000" << "Prirast progiba nakon tp: 1.80 cm  >  0.40 cm"
+        QTest::newRow("fails") << "2000"
+                               << "Prirast progiba nakon tp: 1.80 cm  >  0.40 cm"
                                << "Prirast progiba nakon ugradnje pregrada ne zadovoljava!"
-                               << "Za progib As1,potr nedostizna do As1,max (usvojeno 15.71 cm2)"
-                               << QColor(255, 0, 0);
+                               << "Za progib As1,potr nedostizna do As1,max (usvojeno 15.71 cm2)" << QColor(255, 0, 0);
     }
 
     void TheCheckAfterFinishesInTheMainVerdictsColours() {
@@ -80,8 +79,10 @@ private slots:
         QTest::addColumn<bool>("given");
         QTest::addColumn<QString>("line1");
         QTest::addColumn<QString>("required");
-        QTest::newRow("no tp") << false << "Prirast nakon ugradnje pregrada ne provjerava se (tp = 0)." << "13.37";
-        QTest::newRow("given creep") << true << "Razvoj progiba samo uz puzanje prema Dodatku B." << "13.22";
+        QTest::newRow("no tp") << false << "Prirast nakon ugradnje pregrada ne provjerava se (tp = 0)."
+                               << "13.37";
+        QTest::newRow("given creep") << true << "Razvoj progiba samo uz puzanje prema Dodatku B."
+                                     << "13.22";
     }
 
     void WithoutFinishesOrWithGivenCreep() {
@@ -89,8 +90,7 @@ private slots:
         QFETCH(QString, line1);
         QFETCH(QString, required);
         TWindow w;
-        if (given)
-            w.Child<QRadioButton>("rbPuzanjeEN0")->click();
+        if (given) w.Child<QRadioButton>("rbPuzanjeEN0")->click();
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
         QCOMPARE(w.Child<QLabel>("lblPrirast1")->text(), line1);
@@ -98,9 +98,10 @@ private slots:
         QVERIFY(w.Child<QLabel>("lblPrirast2")->text().isEmpty());
         QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty(), given);
         // The requirement, then the provided steel beside it.
-        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().contains(
-            QStringLiteral("Potrebna As1,potr (samo progib)           ") + required +
-            QStringLiteral(" cm2\nUsvojena armatura As1                     15.71 cm2\n")));
+        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Potrebna As1,potr (samo progib)           ") + required +
+                              QStringLiteral(" cm2\nUsvojena armatura As1                     15.71 cm2\n")));
     }
 
     void AChangeClearsTheArea() {
@@ -134,8 +135,9 @@ private slots:
         QCOMPARE(Colour(w, "lblPoDuljini2"), QColor(0, 128, 0));
         QCOMPARE(w.Child<TSvgPicture>("imgPoDuljini")->PictureName(), QStringLiteral("PoDuljini"));
         QVERIFY(!w.Child<TSvgPicture>("imgPoDuljini")->IsEmpty());
-        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().contains(
-            QStringLiteral("Po duljini: najveci progib v_max           2.85 cm")));
+        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Po duljini: najveci progib v_max           2.85 cm")));
 
         // Too small a limit: red.
         SetText(w, "edGranica", QStringLiteral("1000"));
@@ -159,7 +161,8 @@ private slots:
         TWindow w;
         SetText(w, "edTp", QStringLiteral("60"));
         w.Child<QPushButton>("btnProracun")->click();
-        QCOMPARE(w.Child<QLabel>("lblPrirast1")->text(), QStringLiteral("Prirast progiba nakon tp: 1,80 cm  >  1,60 cm"));
+        QCOMPARE(w.Child<QLabel>("lblPrirast1")->text(),
+                 QStringLiteral("Prirast progiba nakon tp: 1,80 cm  >  1,60 cm"));
         QCOMPARE(w.Child<QLabel>("lblAs1Potr")->text(),
                  QStringLiteral("Za progib potrebna As1,potr = 19,11 cm2 (usvojeno As1 = 15,71 cm2)"));
     }
@@ -173,8 +176,10 @@ private slots:
         QCOMPARE(w.Child<QLabel>("lblPukotine1")->text(), QStringLiteral("Sirina pukotina w_k: 0.224 mm  <=  0.40 mm"));
         QCOMPARE(w.Child<QLabel>("lblPukotine2")->text(), QStringLiteral("Naprezanja i pukotine zadovoljavaju."));
         QCOMPARE(Colour(w, "lblPukotine2"), QColor(0, 128, 0));
-        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")->toPlainText().contains(
-            QStringLiteral("\nSirina pukotina w_k                       0.224 mm     <=  0.40 (w_max)\n")));
+        QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")
+                    ->toPlainText()
+                    .contains(
+                        QStringLiteral("\nSirina pukotina w_k                       0.224 mm     <=  0.40 (w_max)\n")));
 
         // The crack width alone fails (the engine's hand-worked case).
         w.Child<QRadioButton>("rbPuzanjeEN0")->click();
@@ -187,7 +192,8 @@ private slots:
         SetText(w, "edD1", QStringLiteral("8"));
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
-        QCOMPARE(w.Child<QLabel>("lblPukotine2")->text(), QStringLiteral("Naprezanja i pukotine ne zadovoljavaju: w_k!"));
+        QCOMPARE(w.Child<QLabel>("lblPukotine2")->text(),
+                 QStringLiteral("Naprezanja i pukotine ne zadovoljavaju: w_k!"));
         QCOMPARE(Colour(w, "lblPukotine1"), QColor(255, 0, 0));
         QCOMPARE(Colour(w, "lblRez2"), QColor(0, 128, 0));  // the deflection still holds
         QVERIFY(w.Log.Warnings.isEmpty());
@@ -196,8 +202,10 @@ private slots:
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
         QVERIFY(w.Log.Warnings.isEmpty());
-        QCOMPARE(w.Child<QLabel>("lblPukotine1")->text(), QStringLiteral("Zastitni sloj c mora biti 0 < c < h - fis/2."));
-        QCOMPARE(w.Child<QLabel>("lblPukotine2")->text(), QStringLiteral("Naprezanja i pukotine nije moguce provjeriti!"));
+        QCOMPARE(w.Child<QLabel>("lblPukotine1")->text(),
+                 QStringLiteral("Zastitni sloj c mora biti 0 < c < h - fis/2."));
+        QCOMPARE(w.Child<QLabel>("lblPukotine2")->text(),
+                 QStringLiteral("Naprezanja i pukotine nije moguce provjeriti!"));
         QCOMPARE(Colour(w, "lblPukotine2"), QColor(255, 0, 0));
     }
 };

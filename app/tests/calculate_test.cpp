@@ -17,9 +17,7 @@ using namespace tesvan::test;
 
 namespace {
 
-QStringList MemoLines(TWindow& w) {
-    return w.Child<QPlainTextEdit>("mmRez")->toPlainText().split(QLatin1Char('\n'));
-}
+QStringList MemoLines(TWindow& w) { return w.Child<QPlainTextEdit>("mmRez")->toPlainText().split(QLatin1Char('\n')); }
 
 TPuzanjeSkupljanje DefaultCreep(double h0) {
     TPuzanjeSkupljanje P;
@@ -70,16 +68,26 @@ private slots:
         const QString ages = QStringLiteral("Provjerite starosti betona t0, ts i t (t > t0, t > ts).");
         const QString humidity = QStringLiteral("Relativna vlaznost RH mora biti 20-100 %.");
         const QString section = QStringLiteral("Dimenzije presjeka moraju biti vece od nule.");
-        QTest::newRow("RH 20") << "edRH" << "20" << QString();
-        QTest::newRow("RH 100") << "edRH" << "100" << QString();
-        QTest::newRow("RH 19.99") << "edRH" << "19.99" << humidity;
-        QTest::newRow("RH 100.01") << "edRH" << "100,01" << humidity;
-        QTest::newRow("t = t0") << "edT" << "28" << ages;
-        QTest::newRow("t = ts") << "edTs" << "25550" << ages;
-        QTest::newRow("t0 = 0") << "edT0" << "0" << ages;
-        QTest::newRow("ts = 0") << "edTs" << "0" << ages;
-        QTest::newRow("negative area") << "edH" << "-200" << section;
-        QTest::newRow("u < 0 means the section's") << "edU" << "-5" << QString();
+        QTest::newRow("RH 20") << "edRH"
+                               << "20" << QString();
+        QTest::newRow("RH 100") << "edRH"
+                                << "100" << QString();
+        QTest::newRow("RH 19.99") << "edRH"
+                                  << "19.99" << humidity;
+        QTest::newRow("RH 100.01") << "edRH"
+                                   << "100,01" << humidity;
+        QTest::newRow("t = t0") << "edT"
+                                << "28" << ages;
+        QTest::newRow("t = ts") << "edTs"
+                                << "25550" << ages;
+        QTest::newRow("t0 = 0") << "edT0"
+                                << "0" << ages;
+        QTest::newRow("ts = 0") << "edTs"
+                                << "0" << ages;
+        QTest::newRow("negative area") << "edH"
+                                       << "-200" << section;
+        QTest::newRow("u < 0 means the section's") << "edU"
+                                                   << "-5" << QString();
     }
 
     void ThePreviewChecks() {
@@ -177,9 +185,12 @@ private slots:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("section") << "edH" << "0" << "Dimenzije presjeka moraju biti vece od nule.";
+        QTest::newRow("section") << "edH"
+                                 << "0"
+                                 << "Dimenzije presjeka moraju biti vece od nule.";
         // A limit L/x with a subnormal x, which once made the result infinite.
-        QTest::newRow("out of range") << "edGranica" << "4.9e-324"
+        QTest::newRow("out of range") << "edGranica"
+                                      << "4.9e-324"
                                       << "Vrijednost u polju granicni progib mora biti od 1 do 100000.";
     }
 
@@ -188,18 +199,42 @@ private slots:
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("bw") << "edBw" << "0" << "Dimenzije presjeka moraju biti vece od nule.";
-        QTest::newRow("hf") << "edHf" << "60" << "Debljina ploce hf mora biti 0 < hf < h.";
-        QTest::newRow("As1") << "edAs1" << "0" << "Vlacna armatura As1 mora biti veca od nule.";
-        QTest::newRow("d1") << "edD1" << "60" << "Udaljenost d1 mora biti 0 < d1 < h.";
-        QTest::newRow("As2") << "edAs2" << "-1" << "Provjerite tlacnu armaturu As2 i udaljenost d2.";
-        QTest::newRow("L") << "edL" << "0" << "Raspon L mora biti veci od nule.";
-        QTest::newRow("psi2") << "edPsi2" << "1.5" << "Koeficijent psi2 mora biti izmedju 0 i 1.";
-        QTest::newRow("granica") << "edGranica" << "0" << "Granicni progib L/x: x mora biti veci od nule.";
-        QTest::newRow("beta") << "edBeta" << "2" << "Koeficijent beta mora biti izmedju 0 i 1.";
-        QTest::newRow("RH") << "edRH" << "10" << "Relativna vlaznost RH mora biti 20-100 %.";
-        QTest::newRow("t") << "edT" << "5" << "Provjerite starosti betona t0, ts i t (t > t0, t > ts).";
-        QTest::newRow("tp") << "edTp" << "5" << "Ugradnja pregrada: mora biti t0 <= tp < t.";
+        QTest::newRow("bw") << "edBw"
+                            << "0"
+                            << "Dimenzije presjeka moraju biti vece od nule.";
+        QTest::newRow("hf") << "edHf"
+                            << "60"
+                            << "Debljina ploce hf mora biti 0 < hf < h.";
+        QTest::newRow("As1") << "edAs1"
+                             << "0"
+                             << "Vlacna armatura As1 mora biti veca od nule.";
+        QTest::newRow("d1") << "edD1"
+                            << "60"
+                            << "Udaljenost d1 mora biti 0 < d1 < h.";
+        QTest::newRow("As2") << "edAs2"
+                             << "-1"
+                             << "Provjerite tlacnu armaturu As2 i udaljenost d2.";
+        QTest::newRow("L") << "edL"
+                           << "0"
+                           << "Raspon L mora biti veci od nule.";
+        QTest::newRow("psi2") << "edPsi2"
+                              << "1.5"
+                              << "Koeficijent psi2 mora biti izmedju 0 i 1.";
+        QTest::newRow("granica") << "edGranica"
+                                 << "0"
+                                 << "Granicni progib L/x: x mora biti veci od nule.";
+        QTest::newRow("beta") << "edBeta"
+                              << "2"
+                              << "Koeficijent beta mora biti izmedju 0 i 1.";
+        QTest::newRow("RH") << "edRH"
+                            << "10"
+                            << "Relativna vlaznost RH mora biti 20-100 %.";
+        QTest::newRow("t") << "edT"
+                           << "5"
+                           << "Provjerite starosti betona t0, ts i t (t > t0, t > ts).";
+        QTest::newRow("tp") << "edTp"
+                            << "5"
+                            << "Ugradnja pregrada: mora biti t0 <= tp < t.";
     }
 
     void ARefusedCalculationFocusesItsField() {
@@ -251,8 +286,7 @@ private slots:
         QVERIFY(w.Form.HasResult());
         QCOMPARE(MemoLines(w), ListLines(ResultLines(w.Form.Case(), w.Form.Result(), ",")));
         QVERIFY(MemoLines(w).first().contains(QLatin1Char(',')));
-        QCOMPARE(w.Child<QLabel>("lblRez1")->text(),
-                 QString::fromLatin1(VerdictLines(w.Form.Result(), ",").Line1));
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QString::fromLatin1(VerdictLines(w.Form.Result(), ",").Line1));
         QVERIFY(w.Child<QLabel>("lblRez1")->text().contains(QLatin1Char(',')));
         QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = 147,7 mm"));
         QVERIFY(Text(w, "edFi").contains(QLatin1Char('.')));

@@ -16,8 +16,7 @@ using namespace tesvan::test;
 namespace {
 
 std::string NoPictureFor7AndRectangle(std::string_view name) {
-    if (name == "WSTAT7" || name == "WPRES1")
-        return {};
+    if (name == "WSTAT7" || name == "WPRES1") return {};
     return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 6'><rect width='10' "
            "height='6'/></svg>";
 }
@@ -56,18 +55,17 @@ private slots:
             QString aCaption;
             bool moments;
         };
-        const Row rows[11] = {
-            {moment, false, position, false},
-            {force, true, position, false},
-            {moment, false, position, false},
-            {force, true, position, false},
-            {line, false, position, false},
-            {line, false, position, false},
-            {line, false, position, true},
-            {force, true, position, false},
-            {line, true, QStringLiteral("Duljina opter. a (m):"), false},
-            {force, false, position, true},
-            {line, true, QStringLiteral("Duljina a (m):"), false}};
+        const Row rows[11] = {{moment, false, position, false},
+                              {force, true, position, false},
+                              {moment, false, position, false},
+                              {force, true, position, false},
+                              {line, false, position, false},
+                              {line, false, position, false},
+                              {line, false, position, true},
+                              {force, true, position, false},
+                              {line, true, QStringLiteral("Duljina opter. a (m):"), false},
+                              {force, false, position, true},
+                              {line, true, QStringLiteral("Duljina a (m):"), false}};
         for (int n = 1; n <= 11; ++n)
             for (bool t : {true, false})
                 for (bool en : {true, false}) {
@@ -100,10 +98,8 @@ private slots:
         for (const char* name : {"lblMAg", "edMAg", "edMAq", "lblMBg", "edMBg", "edMBq"})
             QCOMPARE(Shown(w, name), momentRows);
 
-        for (const char* name : {"lblBeff", "edBeff", "lblHf", "edHf"})
-            QCOMPARE(Shown(w, name), tSection);
-        QCOMPARE(w.Child<QLabel>("lblBw")->text(),
-                 tSection ? QStringLiteral("bw (cm):") : QStringLiteral("b (cm):"));
+        for (const char* name : {"lblBeff", "edBeff", "lblHf", "edHf"}) QCOMPARE(Shown(w, name), tSection);
+        QCOMPARE(w.Child<QLabel>("lblBw")->text(), tSection ? QStringLiteral("bw (cm):") : QStringLiteral("b (cm):"));
         // A cantilever's drawing has the tension bars As1 at the top.
         const bool cantilever = system == 8 || system == 9;
         QCOMPARE(w.Child<TSvgPicture>("imgPresjek")->PictureName(),
@@ -114,8 +110,8 @@ private slots:
         QCOMPARE(w.Child<QLabel>("lblD2")->toolTip(),
                  QStringLiteral("Udaljenost tezista As2 od %1 ruba").arg(cantilever ? "donjeg" : "gornjeg"));
 
-        for (const char* name : {"edRH", "lblRH", "cbCement", "lblCement", "edT0", "lblT0", "edTs",
-                                 "lblTs", "edT", "lblT", "edTp", "lblTp", "edGranica2", "lblGranica2", "btnPuz"})
+        for (const char* name : {"edRH", "lblRH", "cbCement", "lblCement", "edT0", "lblT0", "edTs", "lblTs", "edT",
+                                 "lblT", "edTp", "lblTp", "edGranica2", "lblGranica2", "btnPuz"})
             QCOMPARE(w.Child<QWidget>(name)->isEnabled(), creepEN);
         for (const char* name : {"edFi", "edEpscs"}) {
             auto* edit = w.Child<QLineEdit>(name);
@@ -124,8 +120,7 @@ private slots:
             QCOMPARE(edit->palette().color(QPalette::Base),
                      w.Form.palette().color(creepEN ? QPalette::Window : QPalette::Base));
         }
-        for (const char* name : {"edU", "lblU", "lblH0"})
-            QVERIFY(w.Child<QWidget>(name)->isEnabled());
+        for (const char* name : {"edU", "lblU", "lblH0"}) QVERIFY(w.Child<QWidget>(name)->isEnabled());
         CheckWithoutResult(w);
     }
 
@@ -165,9 +160,8 @@ private slots:
 
     void TypingInAnyEditClearsTheResult_data() {
         QTest::addColumn<QString>("edit");
-        for (const char* name :
-             {"edNaslov", "edBw", "edH", "edBeff", "edHf", "edAs1", "edD1", "edAs2", "edD2", "edU",
-              "edL", "edG", "edQ", "edPsi2", "edBeta", "edGranica"})
+        for (const char* name : {"edNaslov", "edBw", "edH", "edBeff", "edHf", "edAs1", "edD1", "edAs2", "edD2", "edU",
+                                 "edL", "edG", "edQ", "edPsi2", "edBeta", "edGranica"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 
@@ -212,8 +206,7 @@ private slots:
 
     void SwitchingARadioButtonClearsTheResult_data() {
         QTest::addColumn<QString>("radio");
-        for (const char* name : {"rbPresjekP", "rbPuzanjeEN0"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const char* name : {"rbPresjekP", "rbPuzanjeEN0"}) QTest::newRow(name) << QString::fromLatin1(name);
     }
 
     void SwitchingARadioButtonClearsTheResult() {

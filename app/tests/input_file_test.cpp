@@ -50,8 +50,9 @@ private slots:
 
         const QByteArray bytes = ReadAll(file);
         QCOMPARE(bytes, QByteArray::fromStdString(InputFileText(TUlaz{})));
-        QVERIFY(bytes.startsWith("[Ulaz]\r\nNaslov=Greda POZ 101\r\nBeton=C25/30\r\nArmatura=B500B\r\n"
-                                 "Presjek=T\r\nbw=30\r\nh=60\r\nbeff=200\r\nhf=12\r\nAs1=15.71\r\n"));
+        QVERIFY(
+            bytes.startsWith("[Ulaz]\r\nNaslov=Greda POZ 101\r\nBeton=C25/30\r\nArmatura=B500B\r\n"
+                             "Presjek=T\r\nbw=30\r\nh=60\r\nbeff=200\r\nhf=12\r\nAs1=15.71\r\n"));
         QVERIFY(bytes.endsWith(
             "\r\ngranica=250\r\ntp=0\r\ngranica2=500\r\nAs3=0\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n"));
         QCOMPARE(bytes.count("\r\n"), 42);
@@ -81,11 +82,16 @@ private slots:
     void TheProposedNameComesFromTheTitle_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
-        QTest::newRow("blanks") << "   " << "Tesvan.tvn";
-        QTest::newRow("slash and colon") << "a/b:c" << "a_b_c.tvn";
-        QTest::newRow("all nine") << " \"*/:<>?\\| x " << "_________ x.tvn";
-        QTest::newRow("Croatian") << "Plo\u010da \u017e" << "Plo\u010da \u017e.tvn";
-        QTest::newRow("hidden") << ".skriveno" << "_.skriveno.tvn";
+        QTest::newRow("blanks") << "   "
+                                << "Tesvan.tvn";
+        QTest::newRow("slash and colon") << "a/b:c"
+                                         << "a_b_c.tvn";
+        QTest::newRow("all nine") << " \"*/:<>?\\| x "
+                                  << "_________ x.tvn";
+        QTest::newRow("Croatian") << "Plo\u010da \u017e"
+                                  << "Plo\u010da \u017e.tvn";
+        QTest::newRow("hidden") << ".skriveno"
+                                << "_.skriveno.tvn";
         QTest::newRow("too long") << QString(300, QLatin1Char('a')) << QString(251, QLatin1Char('a')) + ".tvn";
         QTest::newRow("long Croatian") << QString(130, QChar(0x10D)) << QString(125, QChar(0x10D)) + ".tvn";
     }
@@ -147,12 +153,13 @@ private slots:
         QVERIFY(w.Log.Errors.isEmpty());
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("veza.tvn"))).isSymLink());
         QCOMPARE(ReadAll(real), QByteArray::fromStdString(InputFileText(TUlaz{})));
-        QCOMPARE(QFile::permissions(real), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                               QFileDevice::WriteUser);
+        QCOMPARE(QFile::permissions(real),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 
         w.Child<QPushButton>("btnSpremi")->click();
-        QCOMPARE(w.Log.Errors, QStringList{QStringLiteral("Datoteku ") + fifo +
-                                           QStringLiteral(" nije moguce spremiti: to je cijev (FIFO), a ne obicna datoteka")});
+        QCOMPARE(w.Log.Errors,
+                 QStringList{QStringLiteral("Datoteku ") + fifo +
+                             QStringLiteral(" nije moguce spremiti: to je cijev (FIFO), a ne obicna datoteka")});
         QCOMPARE(QFileInfo(fifo).isFile(), false);
         QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  (QStringList{QStringLiteral("cijev.tvn"), QStringLiteral("pravo"), QStringLiteral("veza.tvn")}));
@@ -183,7 +190,9 @@ private slots:
         w.Child<QPushButton>("btnSpremi")->click();
         QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
         const QByteArray bytes = ReadAll(file);
-        QVERIFY(bytes.contains("\r\nNaslov=Plo\xe8" "a \x9e ? POZ 7\r\n"));
+        QVERIFY(
+            bytes.contains("\r\nNaslov=Plo\xe8"
+                           "a \x9e ? POZ 7\r\n"));
         QVERIFY(!bytes.contains("beff="));
         QVERIFY(bytes.contains("\r\nhf=14\r\n"));
         QVERIFY(bytes.contains("\r\nRH=80\r\n"));
@@ -241,7 +250,8 @@ private slots:
         // A file of the 33 first keys loads them as their defaults.
         const QString old = dir.filePath(QStringLiteral("old.tvn"));
         QByteArray bytes = ReadAll(file);
-        bytes.chop(QByteArray("tp=60.5\r\ngranica2=350\r\nAs3=0\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n").size());
+        bytes.chop(QByteArray("tp=60.5\r\ngranica2=350\r\nAs3=0\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n")
+                       .size());
         WriteAll(old, bytes);
         other.Log.OpenAnswers << old;
         other.Child<QPushButton>("btnUcitaj")->click();
@@ -254,8 +264,7 @@ private slots:
         QTemporaryDir dir;
         std::string all;
         for (int c = 0x21; c <= 0xFF; ++c)
-            if (c != 0x81 && c != 0x83 && c != 0x88 && c != 0x90 && c != 0x98)
-                all += char(c);
+            if (c != 0x81 && c != 0x83 && c != 0x88 && c != 0x90 && c != 0x98) all += char(c);
         const QString title = QString::fromStdString(Cp1250ToUtf8(all));
         TWindow w;
         SetText(w, "edNaslov", title);

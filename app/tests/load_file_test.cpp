@@ -36,23 +36,40 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("fellBack");
-        QTest::newRow("class any case") << QByteArray("Beton=c30/37") << "cbBeton" << "C30/37" << false;
-        QTest::newRow("unknown class") << QByteArray("Beton=C31/40") << "cbBeton" << "C25/30" << true;
-        QTest::newRow("system 12") << QByteArray("Sustav=12") << "cbSustav" << "5" << true;
-        QTest::newRow("system x") << QByteArray("Sustav=x") << "cbSustav" << "5" << true;
-        QTest::newRow("system 11") << QByteArray("Sustav=11") << "cbSustav" << "11" << false;
-        QTest::newRow("cement 3") << QByteArray("Cement=3") << "cbCement" << "N (normalni)" << true;
-        QTest::newRow("cement 0") << QByteArray("Cement=0") << "cbCement" << "S (spori)" << false;
-        QTest::newRow("comma") << QByteArray("bw=25,5") << "edBw" << "25.5" << false;
-        QTest::newRow("blanks") << QByteArray("  h  =  55  ") << "edH" << "55" << false;
-        QTest::newRow("not a number") << QByteArray("h=5x") << "edH" << "60" << true;
-        QTest::newRow("empty") << QByteArray("L=") << "edL" << "8" << true;
-        QTest::newRow("rectangle p") << QByteArray("Presjek=p") << "rbPresjekP" << "checked" << false;
-        QTest::newRow("T for X") << QByteArray("Presjek=X") << "rbPresjekT" << "checked" << true;
-        QTest::newRow("given creep") << QByteArray("PuzanjeEN=0") << "rbPuzanjeEN0" << "checked" << false;
-        QTest::newRow("creep not integer") << QByteArray("PuzanjeEN=no") << "rbPuzanjeEN1" << "checked" << true;
-        QTest::newRow("empty title") << QByteArray("Naslov=") << "edNaslov" << "" << false;
-        QTest::newRow("key case") << QByteArray("GRANICA=300") << "edGranica" << "300" << false;
+        QTest::newRow("class any case") << QByteArray("Beton=c30/37") << "cbBeton"
+                                        << "C30/37" << false;
+        QTest::newRow("unknown class") << QByteArray("Beton=C31/40") << "cbBeton"
+                                       << "C25/30" << true;
+        QTest::newRow("system 12") << QByteArray("Sustav=12") << "cbSustav"
+                                   << "5" << true;
+        QTest::newRow("system x") << QByteArray("Sustav=x") << "cbSustav"
+                                  << "5" << true;
+        QTest::newRow("system 11") << QByteArray("Sustav=11") << "cbSustav"
+                                   << "11" << false;
+        QTest::newRow("cement 3") << QByteArray("Cement=3") << "cbCement"
+                                  << "N (normalni)" << true;
+        QTest::newRow("cement 0") << QByteArray("Cement=0") << "cbCement"
+                                  << "S (spori)" << false;
+        QTest::newRow("comma") << QByteArray("bw=25,5") << "edBw"
+                               << "25.5" << false;
+        QTest::newRow("blanks") << QByteArray("  h  =  55  ") << "edH"
+                                << "55" << false;
+        QTest::newRow("not a number") << QByteArray("h=5x") << "edH"
+                                      << "60" << true;
+        QTest::newRow("empty") << QByteArray("L=") << "edL"
+                               << "8" << true;
+        QTest::newRow("rectangle p") << QByteArray("Presjek=p") << "rbPresjekP"
+                                     << "checked" << false;
+        QTest::newRow("T for X") << QByteArray("Presjek=X") << "rbPresjekT"
+                                 << "checked" << true;
+        QTest::newRow("given creep") << QByteArray("PuzanjeEN=0") << "rbPuzanjeEN0"
+                                     << "checked" << false;
+        QTest::newRow("creep not integer") << QByteArray("PuzanjeEN=no") << "rbPuzanjeEN1"
+                                           << "checked" << true;
+        QTest::newRow("empty title") << QByteArray("Naslov=") << "edNaslov"
+                                     << "" << false;
+        QTest::newRow("key case") << QByteArray("GRANICA=300") << "edGranica"
+                                  << "300" << false;
     }
 
     void LoadingFallbacks() {
@@ -74,7 +91,9 @@ private slots:
         QVERIFY(w.Log.Errors.isEmpty());
         QCOMPARE(w.Log.Warnings.size(), fellBack ? 1 : 0);
         if (fellBack)
-            QVERIFY(w.Log.Warnings.first().contains(QStringLiteral("\nkljuc ") + QString::fromLatin1(line.left(line.indexOf('=')).trimmed()) + QStringLiteral(": ")));
+            QVERIFY(w.Log.Warnings.first().contains(QStringLiteral("\nkljuc ") +
+                                                    QString::fromLatin1(line.left(line.indexOf('=')).trimmed()) +
+                                                    QStringLiteral(": ")));
     }
 
     // The file loads as before; then one warning names every key that fell back.
@@ -100,17 +119,24 @@ private slots:
     void HostileFilesChangeNothing_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("PNG") << "slika.png" << "nije ulazna datoteka: nema odjeljka [Ulaz]";
-        QTest::newRow("DOCX") << "izvjestaj.docx" << "nije ulazna datoteka: nema odjeljka [Ulaz]";
-        QTest::newRow("empty") << "prazno.tvn" << "nije ulazna datoteka: nema odjeljka [Ulaz]";
-        QTest::newRow("UTF-16") << "utf16.tvn" << "nije ulazna datoteka: nema odjeljka [Ulaz]";
-        QTest::newRow("random") << "smece.tvn" << "nije ulazna datoteka: nema odjeljka [Ulaz]";
-        QTest::newRow("folder") << "mapa.tvn" << "nije moguce procitati: to je mapa, a ne obicna datoteka";
+        QTest::newRow("PNG") << "slika.png"
+                             << "nije ulazna datoteka: nema odjeljka [Ulaz]";
+        QTest::newRow("DOCX") << "izvjestaj.docx"
+                              << "nije ulazna datoteka: nema odjeljka [Ulaz]";
+        QTest::newRow("empty") << "prazno.tvn"
+                               << "nije ulazna datoteka: nema odjeljka [Ulaz]";
+        QTest::newRow("UTF-16") << "utf16.tvn"
+                                << "nije ulazna datoteka: nema odjeljka [Ulaz]";
+        QTest::newRow("random") << "smece.tvn"
+                                << "nije ulazna datoteka: nema odjeljka [Ulaz]";
+        QTest::newRow("folder") << "mapa.tvn"
+                                << "nije moguce procitati: to je mapa, a ne obicna datoteka";
         QTest::newRow("FIFO") << "cijev.tvn"
                               << "nije moguce procitati: to je cijev (FIFO), a ne obicna datoteka";
         QTest::newRow("device") << "/dev/zero"
                                 << "nije moguce procitati: to je znakovni uredaj, a ne obicna datoteka";
-        QTest::newRow("missing") << "nema.tvn" << "nije moguce procitati: No such file or directory";
+        QTest::newRow("missing") << "nema.tvn"
+                                 << "nije moguce procitati: No such file or directory";
     }
 
     void HostileFilesChangeNothing() {
@@ -123,8 +149,7 @@ private slots:
         WriteAll(dir.filePath(QStringLiteral("prazno.tvn")), QByteArray());
         WriteAll(dir.filePath(QStringLiteral("utf16.tvn")), QByteArray("\xFF\xFE[\0U\0l\0a\0z\0]\0\r\0\n\0", 18));
         QByteArray junk(5000, '\0');
-        for (int i = 0; i < junk.size(); ++i)
-            junk[i] = char(i * 7919 % 251);
+        for (int i = 0; i < junk.size(); ++i) junk[i] = char(i * 7919 % 251);
         WriteAll(dir.filePath(QStringLiteral("smece.tvn")), junk);
         QVERIFY(folder.mkdir(QStringLiteral("mapa.tvn")));
         QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("cijev.tvn"))).constData(), 0600), 0);
@@ -136,10 +161,10 @@ private slots:
         QVERIFY(w.Form.HasResult());
         const QString file = name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
         QVERIFY(!w.Form.LoadInputFile(file));
-        QCOMPARE(w.Log.Errors, QStringList{(reason.startsWith(QStringLiteral("nije ulazna"))
-                                                ? QStringLiteral("Datoteka ")
-                                                : QStringLiteral("Datoteku ")) +
-                                           file + QLatin1Char(' ') + reason});
+        QCOMPARE(w.Log.Errors,
+                 QStringList{(reason.startsWith(QStringLiteral("nije ulazna")) ? QStringLiteral("Datoteka ")
+                                                                               : QStringLiteral("Datoteku ")) +
+                             file + QLatin1Char(' ') + reason});
         QVERIFY(w.Log.Warnings.isEmpty());
         QCOMPARE(Text(w, "edNaslov"), QStringLiteral("Moja greda"));
         QVERIFY(w.Form.HasResult());

@@ -18,13 +18,13 @@ using namespace tesvan;
 namespace {
 
 // Runs `check` on the modal window as soon as it is up.
-template <class W> void WhenModal(std::function<void(W*)> check) {
+template <class W>
+void WhenModal(std::function<void(W*)> check) {
     QTimer::singleShot(0, [check] {
         QWidget* modal = QApplication::activeModalWidget();
         auto* widget = qobject_cast<W*>(modal);
         if (!widget) {
-            if (modal)
-                modal->close();
+            if (modal) modal->close();
             QFAIL("no modal window of the expected kind");
         }
         check(widget);
@@ -88,8 +88,7 @@ private slots:
                                    QStringLiteral("tvn"), dir.path(), QStringLiteral("Greda POZ 101.tvn")};
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
             QCOMPARE(dialog->windowTitle(), spec.Title);
-            QCOMPARE(dialog->nameFilters(),
-                     QStringList({"Podaci za progib (*.tvn)", "Sve datoteke (*.*)"}));
+            QCOMPARE(dialog->nameFilters(), QStringList({"Podaci za progib (*.tvn)", "Sve datoteke (*.*)"}));
             QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
             QCOMPARE(QDir(dialog->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
             QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));

@@ -22,14 +22,13 @@ private slots:
         w.Child<QComboBox>("cbArmatura")->setCurrentIndex(3);
         w.Child<QComboBox>("cbCement")->setCurrentIndex(2);
         const QList<QPair<const char*, const char*>> texts = {
-            {"edBw", "31"}, {"edH", "61"}, {"edBeff", "201"}, {"edHf", "13"}, {"edAs1", "16.5"},
-            {"edD1", "4.5"}, {"edAs2", "2.26"}, {"edD2", "4"}, {"edRH", "70"}, {"edT0", "14"},
-            {"edTs", "3"}, {"edT", "10000"}, {"edU", "300"}, {"edL", "7.5"}, {"edG", "10"},
-            {"edQ", "5"}, {"edMAg", "11"}, {"edMAq", "12"}, {"edMBg", "13"}, {"edMBq", "14"},
-            {"edPsi2", "0.3"}, {"edBeta", "1"}, {"edGranica", "500"}, {"edFi", "9"}, {"edEpscs", "9"},
-            {"edTp", "60,5"}, {"edGranica2", "350"}};
-        for (const auto& [edit, text] : texts)
-            SetText(w, edit, text);
+            {"edBw", "31"},    {"edH", "61"},        {"edBeff", "201"},    {"edHf", "13"},  {"edAs1", "16.5"},
+            {"edD1", "4.5"},   {"edAs2", "2.26"},    {"edD2", "4"},        {"edRH", "70"},  {"edT0", "14"},
+            {"edTs", "3"},     {"edT", "10000"},     {"edU", "300"},       {"edL", "7.5"},  {"edG", "10"},
+            {"edQ", "5"},      {"edMAg", "11"},      {"edMAq", "12"},      {"edMBg", "13"}, {"edMBq", "14"},
+            {"edPsi2", "0.3"}, {"edBeta", "1"},      {"edGranica", "500"}, {"edFi", "9"},   {"edEpscs", "9"},
+            {"edTp", "60,5"},  {"edGranica2", "350"}};
+        for (const auto& [edit, text] : texts) SetText(w, edit, text);
         TUlaz U;
         QVERIFY(w.Form.ReadCase(U));
         QCOMPARE(U.Beton, 5);
@@ -37,13 +36,12 @@ private slots:
         QCOMPARE(U.Cement, 2);
         QVERIFY(U.Presjek && U.PuzanjeEN);
         QCOMPARE(U.Sustav, 7);
-        const double got[] = {U.bw, U.h, U.beff, U.hf, U.As1, U.d1, U.As2, U.d2, U.RH, U.t0,
-                              U.ts, U.t, U.u, U.L, U.G, U.Q, U.MAg, U.MAq, U.MBg, U.MBq,
-                              U.psi2, U.beta, U.granica, U.tp, U.granica2};
-        const double want[] = {31, 61, 201, 13, 16.5, 4.5, 2.26, 4, 70, 14, 3, 10000, 300, 7.5,
-                               10, 5, 11, 12, 13, 14, 0.3, 1, 500, 60.5, 350};
-        for (std::size_t i = 0; i < std::size(want); ++i)
-            QCOMPARE(got[i], want[i]);
+        const double got[] = {U.bw,  U.h,   U.beff, U.hf,   U.As1,     U.d1, U.As2,     U.d2,  U.RH,
+                              U.t0,  U.ts,  U.t,    U.u,    U.L,       U.G,  U.Q,       U.MAg, U.MAq,
+                              U.MBg, U.MBq, U.psi2, U.beta, U.granica, U.tp, U.granica2};
+        const double want[] = {31,  61, 201, 13, 16.5, 4.5, 2.26, 4,   70, 14,  3,    10000, 300,
+                               7.5, 10, 5,   11, 12,   13,  14,   0.3, 1,  500, 60.5, 350};
+        for (std::size_t i = 0; i < std::size(want); ++i) QCOMPARE(got[i], want[i]);
         QCOMPARE(U.fi, 9.0);  // as shown, though the calculation takes the computed values
         QCOMPARE(U.epscs, 9.0);
         QCOMPARE(U.a, 0.0);
@@ -57,8 +55,8 @@ private slots:
         TWindow w;
         w.Child<QRadioButton>("rbPresjekP")->click();
         w.Child<QRadioButton>("rbPuzanjeEN0")->click();
-        for (const char* edit : {"edBeff", "edHf", "edRH", "edT0", "edTs", "edT", "edTp", "edGranica2",
-                                 "edA", "edMAg", "edMAq", "edMBg", "edMBq"})
+        for (const char* edit : {"edBeff", "edHf", "edRH", "edT0", "edTs", "edT", "edTp", "edGranica2", "edA", "edMAg",
+                                 "edMAq", "edMBg", "edMBq"})
             SetText(w, edit, "abc");
         SetText(w, "edBw", "25");
         SetText(w, "edFi", "  2,8 ");
@@ -126,16 +124,18 @@ private slots:
 
     void TheTitleIsTrimmedWindows1250() {
         TWindow w;
-        SetText(w, "edNaslov", "  Plo\xc4\x8d" "a \xd0\x96 POZ 2 \t");
+        SetText(w, "edNaslov",
+                "  Plo\xc4\x8d"
+                "a \xd0\x96 POZ 2 \t");
         TUlaz U;
         QVERIFY(w.Form.ReadCase(U));
-        QCOMPARE(QByteArray::fromStdString(U.Naslov), QByteArray("Plo\xe8" "a ? POZ 2"));
+        QCOMPARE(QByteArray::fromStdString(U.Naslov), QByteArray("Plo\xe8"
+                                                                 "a ? POZ 2"));
     }
 
     void ListsWithoutASelection() {
         TWindow w;
-        for (const char* combo : {"cbBeton", "cbArmatura", "cbCement"})
-            w.Child<QComboBox>(combo)->setCurrentIndex(-1);
+        for (const char* combo : {"cbBeton", "cbArmatura", "cbCement"}) w.Child<QComboBox>(combo)->setCurrentIndex(-1);
         TUlaz U;
         QVERIFY(w.Form.ReadCase(U));
         QCOMPARE(U.Beton, -1);
@@ -194,10 +194,8 @@ private slots:
         w.Form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
         w.Child<QComboBox>("cbSustav")->setCurrentIndex(system - 1);
-        if (rectangle)
-            w.Child<QRadioButton>("rbPresjekP")->click();
-        if (given)
-            w.Child<QRadioButton>("rbPuzanjeEN0")->click();
+        if (rectangle) w.Child<QRadioButton>("rbPresjekP")->click();
+        if (given) w.Child<QRadioButton>("rbPuzanjeEN0")->click();
         w.Child<QLineEdit>("edNaslov")->setFocus();
         w.Child<QLineEdit>(qPrintable(edit))->setText(QStringLiteral("1,2,3"));
         if (edit == QStringLiteral("edGranica2"))

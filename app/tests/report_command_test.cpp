@@ -72,13 +72,20 @@ private slots:
     void TheExtensionRule_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("none") << "report" << "report.docx";
-        QTest::newRow("doc") << "report.doc" << "report.doc.docx";
-        QTest::newRow("txt") << "report.txt" << "report.txt.docx";
-        QTest::newRow("upper case") << "REPORT.DOCX" << "REPORT.DOCX";
-        QTest::newRow("docx") << "r.docx" << "r.docx";
-        QTest::newRow("point in a folder") << "a.b/report" << "a.b/report.docx";
-        QTest::newRow("trailing point") << "report." << "report..docx";
+        QTest::newRow("none") << "report"
+                              << "report.docx";
+        QTest::newRow("doc") << "report.doc"
+                             << "report.doc.docx";
+        QTest::newRow("txt") << "report.txt"
+                             << "report.txt.docx";
+        QTest::newRow("upper case") << "REPORT.DOCX"
+                                    << "REPORT.DOCX";
+        QTest::newRow("docx") << "r.docx"
+                              << "r.docx";
+        QTest::newRow("point in a folder") << "a.b/report"
+                                           << "a.b/report.docx";
+        QTest::newRow("trailing point") << "report."
+                                        << "report..docx";
     }
 
     void TheExtensionRule() {
@@ -97,9 +104,12 @@ private slots:
     void TheProposedNameComesFromTheCalculatedTitle_data() {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
-        QTest::newRow("slash") << "a/b" << "a_b.docx";
-        QTest::newRow("empty") << "" << "Tesvan.docx";
-        QTest::newRow("Croatian") << "  Plo\u010da POZ 3 " << "Plo\u010da POZ 3.docx";
+        QTest::newRow("slash") << "a/b"
+                               << "a_b.docx";
+        QTest::newRow("empty") << ""
+                               << "Tesvan.docx";
+        QTest::newRow("Croatian") << "  Plo\u010da POZ 3 "
+                                  << "Plo\u010da POZ 3.docx";
     }
 
     void TheProposedNameComesFromTheCalculatedTitle() {
@@ -155,8 +165,9 @@ private slots:
         QCOMPARE(w.Log.Errors.size(), 1);
         const QString text = w.Log.Errors.first();
         const QString head = QStringLiteral("Izvjestaj nije moguce spremiti:\n") + file +
-                             QStringLiteral("\n\nAko je dokument otvoren u Wordu, zatvorite ga i "
-                                            "pokusajte ponovno.\n(");
+                             QStringLiteral(
+                                 "\n\nAko je dokument otvoren u Wordu, zatvorite ga i "
+                                 "pokusajte ponovno.\n(");
         QVERIFY2(text.startsWith(head), qPrintable(text));
         QVERIFY(text.endsWith(QLatin1Char(')')));
         QVERIFY(text.size() > head.size() + 1);

@@ -93,8 +93,7 @@ private slots:
         TWindow later;
         QCOMPARE(next(later, QString()).Folder, used.path());
         // Kept in the user's settings file, read here without the program's help.
-        const QSettings file(ConfigFolder() + QStringLiteral("/Tesvan/Tesvan.conf"),
-                             QSettings::IniFormat);
+        const QSettings file(ConfigFolder() + QStringLiteral("/Tesvan/Tesvan.conf"), QSettings::IniFormat);
         QCOMPARE(file.value(QStringLiteral("dialogs/lastFolder")).toString(), used.path());
     }
 

@@ -33,16 +33,36 @@ private slots:
 
     void ShowsTheDefaultCase() {
         TWindow w;
-        const QList<QPair<const char*, const char*>> texts = {
-            {"edNaslov", "Greda POZ 101"}, {"edBw", "30"}, {"edH", "60"}, {"edBeff", "200"},
-            {"edHf", "12"}, {"edAs1", "15.71"}, {"edD1", "5"}, {"edAs2", "0"}, {"edD2", "5"},
-            {"edRH", "50"}, {"edT0", "28"}, {"edTs", "7"}, {"edT", "25550"}, {"edTp", "0"},
-            {"edGranica2", "500"}, {"edU", "0"},
-            {"edFi", "2.8"}, {"edEpscs", "0.000494"}, {"edL", "8"}, {"edG", "12.5"},
-            {"edQ", "18.75"}, {"edA", "0"}, {"edMAg", "0"}, {"edMAq", "0"}, {"edMBg", "0"},
-            {"edMBq", "0"}, {"edPsi2", "0.8"}, {"edBeta", "0.5"}, {"edGranica", "250"}};
-        for (const auto& [name, text] : texts)
-            QCOMPARE(w.Child<QLineEdit>(name)->text(), QString::fromLatin1(text));
+        const QList<QPair<const char*, const char*>> texts = {{"edNaslov", "Greda POZ 101"},
+                                                              {"edBw", "30"},
+                                                              {"edH", "60"},
+                                                              {"edBeff", "200"},
+                                                              {"edHf", "12"},
+                                                              {"edAs1", "15.71"},
+                                                              {"edD1", "5"},
+                                                              {"edAs2", "0"},
+                                                              {"edD2", "5"},
+                                                              {"edRH", "50"},
+                                                              {"edT0", "28"},
+                                                              {"edTs", "7"},
+                                                              {"edT", "25550"},
+                                                              {"edTp", "0"},
+                                                              {"edGranica2", "500"},
+                                                              {"edU", "0"},
+                                                              {"edFi", "2.8"},
+                                                              {"edEpscs", "0.000494"},
+                                                              {"edL", "8"},
+                                                              {"edG", "12.5"},
+                                                              {"edQ", "18.75"},
+                                                              {"edA", "0"},
+                                                              {"edMAg", "0"},
+                                                              {"edMAq", "0"},
+                                                              {"edMBg", "0"},
+                                                              {"edMBq", "0"},
+                                                              {"edPsi2", "0.8"},
+                                                              {"edBeta", "0.5"},
+                                                              {"edGranica", "250"}};
+        for (const auto& [name, text] : texts) QCOMPARE(w.Child<QLineEdit>(name)->text(), QString::fromLatin1(text));
         QCOMPARE(w.Child<QComboBox>("cbBeton")->currentText(), QStringLiteral("C25/30"));
         QCOMPARE(w.Child<QComboBox>("cbArmatura")->currentText(), QStringLiteral("B500B"));
         QCOMPARE(w.Child<QComboBox>("cbCement")->currentText(), QStringLiteral("N (normalni)"));
@@ -81,13 +101,11 @@ private slots:
         auto items = [&](const char* name) {
             QStringList list;
             auto* combo = w.Child<QComboBox>(name);
-            for (int i = 0; i < combo->count(); ++i)
-                list << combo->itemText(i);
+            for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
             return list;
         };
-        QCOMPARE(items("cbBeton"),
-                 QStringList({"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45",
-                              "C40/50", "C45/55", "C50/60", "C55/67", "C60/75"}));
+        QCOMPARE(items("cbBeton"), QStringList({"C12/15", "C16/20", "C20/25", "C25/30", "C30/37", "C35/45", "C40/50",
+                                                "C45/55", "C50/60", "C55/67", "C60/75"}));
         QCOMPARE(items("cbArmatura"), QStringList({"B500A", "B500B", "B500C", "B450C"}));
         QCOMPARE(items("cbCement"), QStringList({"S (spori)", "N (normalni)", "R (brzi)"}));
         const QStringList systems = items("cbSustav");
@@ -95,22 +113,20 @@ private slots:
         QCOMPARE(systems.first(), QStringLiteral("1 - Prosta greda, momenti M na oba kraja"));
         QCOMPARE(systems.last(), QStringLiteral("11 - Prosta greda, trapezno opterecenje"));
         QCOMPARE(w.Child<QComboBox>("cbSustav")->maxVisibleItems(), 11);
-        for (auto* combo : w.Form.findChildren<QComboBox*>())
-            QVERIFY(!combo->isEditable());
+        for (auto* combo : w.Form.findChildren<QComboBox*>()) QVERIFY(!combo->isEditable());
     }
 
     void Captions() {
         TWindow w;
-        const QList<QPair<const char*, const char*>> captions = {
-            {"gbGradiva", " Gradiva "}, {"gbPresjek", " Poprecni presjek "},
-            {"gbPuzanje", " Puzanje i skupljanje betona "},
-            {"gbSustav", " Staticki sustav i opterecenja "}};
+        const QList<QPair<const char*, const char*>> captions = {{"gbGradiva", " Gradiva "},
+                                                                 {"gbPresjek", " Poprecni presjek "},
+                                                                 {"gbPuzanje", " Puzanje i skupljanje betona "},
+                                                                 {"gbSustav", " Staticki sustav i opterecenja "}};
         for (const auto& [name, caption] : captions)
             QCOMPARE(w.Child<QGroupBox>(name)->title(), QString::fromLatin1(caption));
         const QList<QPair<const char*, const char*>> buttons = {
-            {"btnProracun", "Proracun"}, {"btnWord", "Word"}, {"btnSpremi", "Spremi ulaz..."},
-            {"btnUcitaj", "Ucitaj ulaz..."}, {"btnZatvori", "Zatvori"},
-            {"btnPuz", "Izracunaj fi i eps"}};
+            {"btnProracun", "Proracun"},     {"btnWord", "Word"},       {"btnSpremi", "Spremi ulaz..."},
+            {"btnUcitaj", "Ucitaj ulaz..."}, {"btnZatvori", "Zatvori"}, {"btnPuz", "Izracunaj fi i eps"}};
         for (const auto& [name, caption] : buttons)
             QCOMPARE(w.Child<QPushButton>(name)->text(), QString::fromLatin1(caption));
         QCOMPARE(w.Child<QRadioButton>("rbPuzanjeEN1")->text(),
@@ -156,12 +172,14 @@ private slots:
     void TabOrderFollowsTheRows() {
         TWindow w;
         const QStringList expected = {
-            "edNaslov", "cbBeton", "cbArmatura", "rbPresjekP", "rbPresjekT", "edBw", "edH", "edBeff",
-            "edHf", "edAs1", "edD1", "edAs2", "edD2", "edFis", "edC", "edS", "cbIzlozenost", "rbPuzanjeEN1",
-            "rbPuzanjeEN0", "edRH", "cbCement", "edT0", "edTs", "edT", "edU", "edTp", "edGranica2", "edGp",
-            "btnPuz", "edFi", "edEpscs", "cbSustav", "edL", "edG", "edQ", "edMAg", "edMAq", "edMBg", "edMBq",
-            "edA", "edAs3", "edPsi2", "edBeta", "edGranica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj",
-            "mmRez", "tbGrafovi", "mmDodatno", "btnZatvori"};
+            "edNaslov",  "cbBeton",   "cbArmatura",   "rbPresjekP",   "rbPresjekT",   "edBw",       "edH",
+            "edBeff",    "edHf",      "edAs1",        "edD1",         "edAs2",        "edD2",       "edFis",
+            "edC",       "edS",       "cbIzlozenost", "rbPuzanjeEN1", "rbPuzanjeEN0", "edRH",       "cbCement",
+            "edT0",      "edTs",      "edT",          "edU",          "edTp",         "edGranica2", "edGp",
+            "btnPuz",    "edFi",      "edEpscs",      "cbSustav",     "edL",          "edG",        "edQ",
+            "edMAg",     "edMAq",     "edMBg",        "edMBq",        "edA",          "edAs3",      "edPsi2",
+            "edBeta",    "edGranica", "btnProracun",  "btnWord",      "btnSpremi",    "btnUcitaj",  "mmRez",
+            "tbGrafovi", "mmDodatno", "btnZatvori"};
         QStringList chain;
         QWidget* widget = w.Child<QWidget>("edNaslov");
         do {
@@ -207,12 +225,11 @@ private slots:
 private:
     static void CheckLayout(QWidget& form, const QString& when) {
         for (auto* label : form.findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(&form) || label->text().isEmpty())
-                continue;
+            if (!label->isVisibleTo(&form) || label->text().isEmpty()) continue;
             const QFontMetrics metrics(label->font());
             if (label->wordWrap()) {
-                const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 10000),
-                                                          Qt::TextWordWrap, label->text());
+                const QRect needed =
+                    metrics.boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->text());
                 QVERIFY2(needed.height() <= label->height(), qPrintable(label->objectName()));
             } else {
                 QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(),
@@ -221,8 +238,7 @@ private:
             }
         }
         for (auto* button : form.findChildren<QAbstractButton*>()) {
-            if (!button->isVisibleTo(&form))
-                continue;  // a tab bar's scroll buttons, which its tabs never need
+            if (!button->isVisibleTo(&form)) continue;  // a tab bar's scroll buttons, which its tabs never need
             const QSize hint = button->sizeHint();
             QVERIFY2(hint.width() <= button->width(), qPrintable(button->objectName()));
         }
@@ -230,28 +246,25 @@ private:
             for (int i = 0; i < combo->count(); ++i) {
                 const int needed = QFontMetrics(combo->font()).horizontalAdvance(combo->itemText(i));
                 // The text area is the combo less its frame and arrow.
-                QVERIFY2(needed + 28 <= combo->width(),
-                         qPrintable(combo->objectName() + ": " + combo->itemText(i)));
+                QVERIFY2(needed + 28 <= combo->width(), qPrintable(combo->objectName() + ": " + combo->itemText(i)));
             }
         }
         // The window's own controls lie on the panel inside its scroll area.
         QList<QWidget*> parents{form.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly)->widget()};
-        for (auto* group : form.findChildren<QGroupBox*>())
-            parents << group;
+        for (auto* group : form.findChildren<QGroupBox*>()) parents << group;
         for (QWidget* parent : parents) {
             QList<QWidget*> siblings;
             for (QObject* child : parent->children()) {
                 auto* widget = qobject_cast<QWidget*>(child);
-                if (widget && !widget->isWindow() && widget->isVisibleTo(&form))
-                    siblings << widget;
+                if (widget && !widget->isWindow() && widget->isVisibleTo(&form)) siblings << widget;
             }
             for (int i = 0; i < siblings.size(); ++i) {
                 QVERIFY2(parent->rect().contains(siblings[i]->geometry()),
                          qPrintable(siblings[i]->objectName() + " leaves its parent"));
                 for (int j = i + 1; j < siblings.size(); ++j)
-                    QVERIFY2(!siblings[i]->geometry().intersects(siblings[j]->geometry()),
-                             qPrintable(siblings[i]->objectName() + " overlaps " +
-                                        siblings[j]->objectName() + " " + when));
+                    QVERIFY2(
+                        !siblings[i]->geometry().intersects(siblings[j]->geometry()),
+                        qPrintable(siblings[i]->objectName() + " overlaps " + siblings[j]->objectName() + " " + when));
             }
         }
     }

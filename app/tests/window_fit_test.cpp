@@ -20,15 +20,13 @@ namespace {
 
 const QSize Content(960, 1010);
 
-QScrollArea* Area(TWindow& w) {
-    return w.Form.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
-}
+QScrollArea* Area(TWindow& w) { return w.Form.findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly); }
 
 // One notch of the mouse wheel down over the middle of the widget, as the desktop sends it.
 void WheelDown(QWidget* widget) {
     const QPointF middle = QRectF(widget->rect()).center();
-    QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     // Not sendEvent, which makes it the program's own event, one that does not travel up.
     qApp->notify(widget, &wheel);
@@ -46,8 +44,7 @@ private slots:
         QTest::addColumn<QMargins>("frame");
         QTest::addColumn<QSize>("size");
         QTest::newRow("tall screen") << QRect(0, 0, 1280, 1024) << QMargins() << Content;
-        QTest::newRow("full HD, panel and frame")
-            << QRect(0, 27, 1920, 1053) << QMargins(4, 30, 4, 4) << Content;
+        QTest::newRow("full HD, panel and frame") << QRect(0, 27, 1920, 1053) << QMargins(4, 30, 4, 4) << Content;
         // With the bars and exposure the content no longer fits 1280 x 1024 beside a panel.
         QTest::newRow("1280x1024, panel and frame")
             << QRect(0, 27, 1280, 997) << QMargins(4, 30, 4, 4) << QSize(974, 963);
@@ -56,15 +53,12 @@ private slots:
         // Too low: a vertical scroll bar, for which the window grows wider.
         QTest::newRow("1366x768, top panel, frame")
             << QRect(0, 27, 1366, 741) << QMargins(4, 30, 4, 4) << QSize(974, 707);
-        QTest::newRow("1366x768, taskbar, frame")
-            << QRect(0, 0, 1366, 728) << QMargins(8, 31, 8, 8) << QSize(974, 689);
-        QTest::newRow("1366x768 as second screen")
-            << QRect(1920, 0, 1366, 768) << QMargins() << QSize(974, 768);
+        QTest::newRow("1366x768, taskbar, frame") << QRect(0, 0, 1366, 728) << QMargins(8, 31, 8, 8) << QSize(974, 689);
+        QTest::newRow("1366x768 as second screen") << QRect(1920, 0, 1366, 768) << QMargins() << QSize(974, 768);
         // Too narrow: a horizontal scroll bar, for which the window grows higher.
         QTest::newRow("narrow") << QRect(0, 0, 900, 1200) << QMargins() << QSize(900, 1024);
         // The vertical bar leaves too little width: both bars, the whole room.
-        QTest::newRow("one bar brings the other")
-            << QRect(0, 0, 970, 700) << QMargins() << QSize(970, 700);
+        QTest::newRow("one bar brings the other") << QRect(0, 0, 970, 700) << QMargins() << QSize(970, 700);
         QTest::newRow("small both ways") << QRect(0, 0, 800, 600) << QMargins() << QSize(800, 600);
     }
     void TheWindowSizeFollowsTheScreen() {
@@ -85,15 +79,13 @@ private slots:
         QCOMPARE(panel->maximumSize(), Content);
         QCOMPARE(area->frameShape(), QFrame::NoFrame);
         QVERIFY(panel->autoFillBackground());
-        QCOMPARE(panel->palette().color(panel->backgroundRole()),
-                 w.Form.palette().color(w.Form.backgroundRole()));
+        QCOMPARE(panel->palette().color(panel->backgroundRole()), w.Form.palette().color(w.Form.backgroundRole()));
         // The scroll area itself is no stop of the tab order.
         QCOMPARE(area->focusPolicy(), Qt::NoFocus);
         // Every named control, the window's own and those inside the groups and panels.
         for (QWidget* child : w.Form.findChildren<QWidget*>()) {
             const QString name = child->objectName();
-            if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && child != area &&
-                child != panel)
+            if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && child != area && child != panel)
                 QVERIFY2(panel->isAncestorOf(child), qPrintable(name));
         }
         QCOMPARE(w.Child<QPushButton>("btnZatvori")->parentWidget(), panel);

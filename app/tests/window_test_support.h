@@ -52,8 +52,7 @@ public:
 private:
     static std::optional<QString> Next(QStringList& answers) {
         const QString answer = answers.isEmpty() ? QString() : answers.takeFirst();
-        if (answer.isEmpty())
-            return std::nullopt;
+        if (answer.isEmpty()) return std::nullopt;
         return answer;
     }
     TSeamLog& log_;
@@ -61,12 +60,11 @@ private:
 
 // A window on recording seams; the log outlives it.
 struct TWindow {
-    explicit TWindow(PictureSource pictures = nullptr)
-        : Form(std::make_unique<TRecordingSeams>(Log), pictures) {}
-    template <class W> W* Child(const char* name) {
+    explicit TWindow(PictureSource pictures = nullptr) : Form(std::make_unique<TRecordingSeams>(Log), pictures) {}
+    template <class W>
+    W* Child(const char* name) {
         W* widget = Form.findChild<W*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
+        if (!widget) qFatal("no control %s", name);
         return widget;
     }
     TSeamLog Log;
@@ -78,14 +76,11 @@ inline QString Text(TWindow& w, const char* edit) { return w.Child<QLineEdit>(ed
 // Lines of a results list (ASCII) as the window shows them.
 inline QStringList ListLines(const std::vector<std::string>& lines) {
     QStringList list;
-    for (const std::string& line : lines)
-        list << QString::fromLatin1(line);
+    for (const std::string& line : lines) list << QString::fromLatin1(line);
     return list;
 }
 
-inline void SetText(TWindow& w, const char* edit, const QString& text) {
-    w.Child<QLineEdit>(edit)->setText(text);
-}
+inline void SetText(TWindow& w, const char* edit, const QString& text) { w.Child<QLineEdit>(edit)->setText(text); }
 
 inline void WriteAll(const QString& file, const QByteArray& bytes) {
     QFile f(file);
@@ -97,12 +92,12 @@ inline void WriteAll(const QString& file, const QByteArray& bytes) {
 
 // The per-user settings (the dialogs' last folder) go to a fresh folder of the test process,
 // never to the user's; it is XDG_CONFIG_HOME for the whole run.
-#define TESVAN_WINDOW_TEST_MAIN(TestClass)                  \
-    int main(int argc, char* argv[]) {                      \
-        QTemporaryDir config;                               \
+#define TESVAN_WINDOW_TEST_MAIN(TestClass)                            \
+    int main(int argc, char* argv[]) {                                \
+        QTemporaryDir config;                                         \
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path())); \
-        QApplication application(argc, argv);               \
-        tesvan::SetupApplication();                         \
-        TestClass test;                                     \
-        return QTest::qExec(&test, argc, argv);             \
+        QApplication application(argc, argv);                         \
+        tesvan::SetupApplication();                                   \
+        TestClass test;                                               \
+        return QTest::qExec(&test, argc, argv);                       \
     }

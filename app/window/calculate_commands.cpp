@@ -28,9 +28,8 @@ void SetColour(QLabel* label, const QColor& colour) {
 void ShowVerdict(QLabel* line1, QLabel* line2, const TShownVerdict& verdict, const QColor& plain) {
     line1->setText(Utf8(verdict.Line1));
     line2->setText(Utf8(verdict.Line2));
-    const QColor colour = verdict.Colour
-                              ? QColor(verdict.Colour->Red, verdict.Colour->Green, verdict.Colour->Blue)
-                              : plain;
+    const QColor colour =
+        verdict.Colour ? QColor(verdict.Colour->Red, verdict.Colour->Green, verdict.Colour->Blue) : plain;
     SetColour(line1, colour);
     SetColour(line2, colour);
 }
@@ -38,8 +37,7 @@ void ShowVerdict(QLabel* line1, QLabel* line2, const TShownVerdict& verdict, con
 QString Lines(const std::vector<std::string>& lines) {
     QString text;
     for (const std::string& line : lines) {
-        if (!text.isEmpty())
-            text += QLatin1Char('\n');
+        if (!text.isEmpty()) text += QLatin1Char('\n');
         text += Utf8(line);
     }
     return text;
@@ -70,16 +68,14 @@ void TFormGlavna::btnPuzClick() {
 
 void TFormGlavna::btnProracunClick() {
     ClearResult();
-    const TFormResult shown =
-        CalculateForm(Values(), DecimalSeparator(), imgRazvoj->width(), imgRazvoj->height());
+    const TFormResult shown = CalculateForm(Values(), DecimalSeparator(), imgRazvoj->width(), imgRazvoj->height());
     case_ = shown.Case;
     result_ = shown.Result;
     if (shown.Problem) {
         ShowProblem(*shown.Problem);
         return;
     }
-    if (shown.fi)
-        WriteCreepEdits(*shown.fi, *shown.epscs);
+    if (shown.fi) WriteCreepEdits(*shown.fi, *shown.epscs);
     ShowH0(shown.h0);
     dodatno_ = shown.Additional;
     hasResult_ = true;

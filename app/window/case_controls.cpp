@@ -8,9 +8,7 @@
 
 namespace tesvan {
 
-QLineEdit* TFormGlavna::Edit(std::string_view key) const {
-    return qobject_cast<QLineEdit*>(fields_.find(key)->second);
-}
+QLineEdit* TFormGlavna::Edit(std::string_view key) const { return qobject_cast<QLineEdit*>(fields_.find(key)->second); }
 
 TFormValues TFormGlavna::Values() const {
     TFormValues values;
@@ -20,8 +18,7 @@ TFormValues TFormGlavna::Values() const {
         } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
             const std::vector<TChoice> choices = FieldChoices(key);
             const int index = combo->currentIndex();
-            values[key] = index >= 0 && index < int(choices.size()) ? choices[std::size_t(index)].Value
-                                                                    : std::string();
+            values[key] = index >= 0 && index < int(choices.size()) ? choices[std::size_t(index)].Value : std::string();
         }
     }
     for (const auto& [key, radios] : radios_) {
@@ -57,8 +54,7 @@ void TFormGlavna::ShowValues(const TFormValues& values) {
 void TFormGlavna::ShowProblem(const TInputProblem& problem) {
     if (const auto field = fields_.find(problem.Field); field != fields_.end()) {
         QWidget* control = field->second;
-        if (control->isVisibleTo(this) && control->isEnabled())
-            control->setFocus(Qt::OtherFocusReason);
+        if (control->isVisibleTo(this) && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
     }
     ShowWarning(QString::fromStdString(problem.Message));
 }

@@ -47,18 +47,16 @@ void TFormGlavna::UpdateDependentControls() {
         control->setEnabled(enabled);
         if (auto* edit = qobject_cast<QLineEdit*>(control))
             SetReadOnlyLook(edit, state.ReadOnly.contains(key), palette());
-        if (!label)
-            continue;
+        if (!label) continue;
         label->setVisible(shown);
         label->setEnabled(enabled);
-        if (const auto caption = state.Captions.find(key); caption != state.Captions.end() &&
-                                                          label->text() != Utf8(caption->second)) {
+        if (const auto caption = state.Captions.find(key);
+            caption != state.Captions.end() && label->text() != Utf8(caption->second)) {
             label->setText(Utf8(caption->second));
             // At once, so that the row is laid out for the new caption before anyone looks.
             if (QLayout* layout = label->parentWidget()->layout()) layout->activate();
         }
-        if (const auto hint = state.Hints.find(key); hint != state.Hints.end())
-            label->setToolTip(Utf8(hint->second));
+        if (const auto hint = state.Hints.find(key); hint != state.Hints.end()) label->setToolTip(Utf8(hint->second));
     }
     btnPuz->setEnabled(!state.Disabled.contains(CreepButtonKey));
     LoadPicture(imgPresjek, state.SectionPicture);

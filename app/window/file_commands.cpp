@@ -44,12 +44,10 @@ bool TFormGlavna::LoadInputFile(const QString& fileName) {
 }
 
 void TFormGlavna::btnSpremiClick() {
-    const TFileDialogSpec spec{QStringLiteral("Spremi ulazne podatke"), InputFilter,
-                               QStringLiteral("tvn"), DialogStartFolder(),
-                               QString::fromStdString(InputFileName(Values()))};
+    const TFileDialogSpec spec{QStringLiteral("Spremi ulazne podatke"), InputFilter, QStringLiteral("tvn"),
+                               DialogStartFolder(), QString::fromStdString(InputFileName(Values()))};
     const std::optional<QString> fileName = seams_->SaveFileName(this, spec);
-    if (!fileName)
-        return;
+    if (!fileName) return;
     RememberFileFolder(*fileName);
     try {
         SaveInputFile(*fileName);
@@ -60,11 +58,10 @@ void TFormGlavna::btnSpremiClick() {
 }
 
 void TFormGlavna::btnUcitajClick() {
-    const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"), InputFilter,
-                               QStringLiteral("tvn"), DialogStartFolder(), QString()};
+    const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"), InputFilter, QStringLiteral("tvn"),
+                               DialogStartFolder(), QString()};
     const std::optional<QString> fileName = seams_->OpenFileName(this, spec);
-    if (fileName)
-        LoadInputFile(*fileName);
+    if (fileName) LoadInputFile(*fileName);
 }
 
 }  // namespace tesvan

@@ -30,24 +30,21 @@ void SetupApplication() {
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(AppId)));
     // One look on every desktop, whatever platform theme happens to be installed.
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     QApplication::setFont(font);
 }
 
-TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
-                         QWidget* parent)
+TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures, QWidget* parent)
     : QDialog(parent),
       seams_(seams ? std::move(seams) : MakeQtSeams()),
       pictures_(pictures ? pictures : &LoadResourceBytes) {
     setObjectName(QStringLiteral("FormGlavna"));
     setWindowTitle(QString::fromLatin1(FormTitle.data(), qsizetype(FormTitle.size())));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
     CreateControls();
     ConnectEvents();
@@ -59,12 +56,12 @@ TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures,
 TFormGlavna::~TFormGlavna() = default;
 
 void TFormGlavna::setVisible(bool visible) {
-    if (visible && !isVisible())
-        FitToScreen(*this, *sbxGlavna);
+    if (visible && !isVisible()) FitToScreen(*this, *sbxGlavna);
     QDialog::setVisible(visible);
 }
 
-template <class F> void TFormGlavna::Guarded(F&& command) {
+template <class F>
+void TFormGlavna::Guarded(F&& command) {
     // Nothing may leave an event handler; what the commands do not handle themselves
     // ends in an error box, as in the application's default handler.
     try {
@@ -79,8 +76,7 @@ template <class F> void TFormGlavna::Guarded(F&& command) {
 void TFormGlavna::ConnectEvents() {
     auto onChecked = [this](QRadioButton* button, void (TFormGlavna::*handler)()) {
         connect(button, &QRadioButton::toggled, this, [this, handler](bool checked) {
-            if (checked)
-                Guarded([&] { (this->*handler)(); });
+            if (checked) Guarded([&] { (this->*handler)(); });
         });
     };
     // The radio groups and the lists decide what the form shows.
@@ -91,8 +87,7 @@ void TFormGlavna::ConnectEvents() {
             connect(combo, &QComboBox::currentIndexChanged, this, [this] { Guarded([&] { ModeChange(); }); });
 
     auto onClick = [this](QPushButton* button, void (TFormGlavna::*handler)()) {
-        connect(button, &QPushButton::clicked, this,
-                [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
     };
     onClick(btnPuz, &TFormGlavna::btnPuzClick);
     onClick(btnProracun, &TFormGlavna::btnProracunClick);
@@ -109,8 +104,7 @@ void TFormGlavna::FormCreate() {
         for (const auto& [key, control] : fields_)
             if (auto* combo = qobject_cast<QComboBox*>(control)) {
                 combo->clear();
-                for (const TChoice& choice : FieldChoices(key))
-                    combo->addItem(QString::fromStdString(choice.Caption));
+                for (const TChoice& choice : FieldChoices(key)) combo->addItem(QString::fromStdString(choice.Caption));
             }
 
         for (QLineEdit* edit : findChildren<QLineEdit*>())
@@ -123,8 +117,7 @@ void TFormGlavna::FormCreate() {
 }
 
 void TFormGlavna::InputChanged() {
-    if (!updating_)
-        ClearResult();
+    if (!updating_) ClearResult();
 }
 
 void TFormGlavna::ClearResult() {

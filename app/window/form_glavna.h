@@ -39,8 +39,8 @@ class TSvgPicture;
 class TFormGlavna : public QDialog {
 public:
     // pictures is the source of the window's drawings and of the report's pictures.
-    explicit TFormGlavna(std::unique_ptr<TSeams> seams = MakeQtSeams(),
-                         PictureSource pictures = nullptr, QWidget* parent = nullptr);
+    explicit TFormGlavna(std::unique_ptr<TSeams> seams = MakeQtSeams(), PictureSource pictures = nullptr,
+                         QWidget* parent = nullptr);
     ~TFormGlavna() override;
 
     bool HasResult() const { return hasResult_; }
@@ -106,7 +106,8 @@ private:
     void CreateDodatno();
     void SetTabOrder();
     void ConnectEvents();
-    template <class F> void Guarded(F&& command);
+    template <class F>
+    void Guarded(F&& command);
 
     void CreateFields();
     void AddLine(QBoxLayout* into, TFormGroup group, int line);

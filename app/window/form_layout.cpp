@@ -27,7 +27,8 @@
 namespace tesvan {
 namespace {
 
-template <class W> W* Place(W* widget, const char* name, int x, int y, int w, int h) {
+template <class W>
+W* Place(W* widget, const char* name, int x, int y, int w, int h) {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(x, y, w, h);
     return widget;
@@ -36,8 +37,7 @@ template <class W> W* Place(W* widget, const char* name, int x, int y, int w, in
 void MakeBold(QWidget* widget, int pixelSize = 0) {
     QFont font = widget->font();
     font.setBold(true);
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
+    if (pixelSize > 0) font.setPixelSize(pixelSize);
     widget->setFont(font);
 }
 
@@ -52,18 +52,17 @@ int EditWidth(const QWidget& edit, const TInputField& field) {
     return field.Place.Chars * edit.fontMetrics().averageCharWidth() + 14;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y,
-                    int w, int h) {
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
     return Place(new QPushButton(QString::fromLatin1(caption), parent), name, x, y, w, h);
 }
 
-QGroupBox* Group(QWidget* parent, const char* name, const char* caption, int x, int y, int w,
-                 int h) {
+QGroupBox* Group(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
     return Place(new QGroupBox(QString::fromLatin1(caption), parent), name, x, y, w, h);
 }
 
 // The groups' layouts sit tight inside their frames, as the classic fixed layout did.
-template <class L> L* Compact(L* layout) {
+template <class L>
+L* Compact(L* layout) {
     layout->setContentsMargins(8, 4, 8, 4);
     layout->setSpacing(4);
     return layout;
@@ -152,7 +151,8 @@ void TFormGlavna::CreateFields() {
         }
         fields_[key] = control;
         if (!field->Caption.empty()) {
-            auto* label = new QLabel(QString::fromLatin1(field->Caption.data(), qsizetype(field->Caption.size())), pnlGlavna);
+            auto* label =
+                new QLabel(QString::fromLatin1(field->Caption.data(), qsizetype(field->Caption.size())), pnlGlavna);
             label->setObjectName(QStringLiteral("lbl") + name);
             label->setBuddy(control);
             labels_[key] = label;
@@ -352,8 +352,7 @@ void TFormGlavna::SetTabOrder() {
     }
     order.insert(order.end(),
                  {btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, tabGrafovi->tabBar(), mmDodatno, btnZatvori});
-    for (std::size_t i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 }  // namespace tesvan

@@ -15,11 +15,9 @@ std::optional<QString> RunDialog(QWidget* owner, const TFileDialogSpec& spec, bo
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(spec.Filter.split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(spec.DefaultSuffix);
-    if (!spec.FileName.isEmpty())
-        dialog.selectFile(spec.FileName);
+    if (!spec.FileName.isEmpty()) dialog.selectFile(spec.FileName);
     dialog.setSizeGripEnabled(true);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
 
@@ -33,12 +31,8 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
 
 class TQtSeams final : public TSeams {
 public:
-    void Warning(QWidget* owner, const QString& text) override {
-        ShowBox(owner, QMessageBox::Warning, text);
-    }
-    void Error(QWidget* owner, const QString& text) override {
-        ShowBox(owner, QMessageBox::Critical, text);
-    }
+    void Warning(QWidget* owner, const QString& text) override { ShowBox(owner, QMessageBox::Warning, text); }
+    void Error(QWidget* owner, const QString& text) override { ShowBox(owner, QMessageBox::Critical, text); }
     std::optional<QString> SaveFileName(QWidget* owner, const TFileDialogSpec& spec) override {
         return RunDialog(owner, spec, true);
     }

@@ -19,8 +19,7 @@ public:
     TBusyCursor(const TBusyCursor&) = delete;
     TBusyCursor& operator=(const TBusyCursor&) = delete;
     void Restore() {
-        if (active_)
-            QGuiApplication::restoreOverrideCursor();
+        if (active_) QGuiApplication::restoreOverrideCursor();
         active_ = false;
     }
 
@@ -41,16 +40,13 @@ QString WithDocxExtension(const QString& fileName) {
 void TFormGlavna::btnWordClick() {
     if (!hasResult_) {
         btnProracunClick();
-        if (!hasResult_)
-            return;
+        if (!hasResult_) return;
     }
-    const TFileDialogSpec spec{
-        QStringLiteral("Spremi izvjestaj"), QStringLiteral("Word dokument (*.docx)"),
-        QStringLiteral("docx"), DialogStartFolder(),
-        QString::fromStdString(ReportFileName(case_))};
+    const TFileDialogSpec spec{QStringLiteral("Spremi izvjestaj"), QStringLiteral("Word dokument (*.docx)"),
+                               QStringLiteral("docx"), DialogStartFolder(),
+                               QString::fromStdString(ReportFileName(case_))};
     const std::optional<QString> chosen = seams_->SaveFileName(this, spec);
-    if (!chosen)
-        return;
+    if (!chosen) return;
     RememberFileFolder(*chosen);
     const QString fileName = WithDocxExtension(*chosen);
     {

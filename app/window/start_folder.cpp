@@ -17,11 +17,9 @@ bool IsFolder(const QString& path) { return !path.isEmpty() && QFileInfo(path).i
 QString DialogStartFolder() {
     // A folder removed or unmounted since is skipped, so the dialog never opens on nothing.
     const QString last = QSettings().value(LastFolderKey).toString();
-    if (IsFolder(last))
-        return last;
+    if (IsFolder(last)) return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (IsFolder(documents))
-        return documents;
+    if (IsFolder(documents)) return documents;
     return QDir::homePath();
 }
 

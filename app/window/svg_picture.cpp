@@ -5,13 +5,10 @@
 
 namespace tesvan {
 
-TSvgPicture::TSvgPicture(QWidget* parent) : QWidget(parent) {
-    setFocusPolicy(Qt::NoFocus);
-}
+TSvgPicture::TSvgPicture(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void TSvgPicture::SetPicture(const QString& name, const std::string& svg) {
-    if (svg.empty() || !renderer_.load(QByteArray(svg.data(), qsizetype(svg.size()))) ||
-        !renderer_.isValid()) {
+    if (svg.empty() || !renderer_.load(QByteArray(svg.data(), qsizetype(svg.size()))) || !renderer_.isValid()) {
         Clear();
         return;
     }
@@ -26,22 +23,17 @@ void TSvgPicture::Clear() {
 }
 
 QRectF TSvgPicture::DrawingRect() const {
-    if (IsEmpty())
-        return {};
+    if (IsEmpty()) return {};
     QSizeF size = renderer_.viewBoxF().size();
-    if (size.isEmpty())
-        size = renderer_.defaultSize();
-    if (size.isEmpty())
-        return {};
+    if (size.isEmpty()) size = renderer_.defaultSize();
+    if (size.isEmpty()) return {};
     size.scale(QSizeF(width(), height()), Qt::KeepAspectRatio);
-    return {(width() - size.width()) / 2.0, (height() - size.height()) / 2.0, size.width(),
-            size.height()};
+    return {(width() - size.width()) / 2.0, (height() - size.height()) / 2.0, size.width(), size.height()};
 }
 
 void TSvgPicture::paintEvent(QPaintEvent*) {
     const QRectF target = DrawingRect();
-    if (target.isEmpty())
-        return;
+    if (target.isEmpty()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     renderer_.render(&painter, target);

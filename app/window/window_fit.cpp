@@ -21,8 +21,7 @@ QSize WithScrollBars(QSize content, QSize inside, int scrollBar) {
     const bool tooWide = inside.width() < content.width();
     const bool scrollsDown = tooTall || (tooWide && inside.height() - scrollBar < content.height());
     const bool scrollsAcross = tooWide || (tooTall && inside.width() - scrollBar < content.width());
-    return {content.width() + (scrollsDown ? scrollBar : 0),
-            content.height() + (scrollsAcross ? scrollBar : 0)};
+    return {content.width() + (scrollsDown ? scrollBar : 0), content.height() + (scrollsAcross ? scrollBar : 0)};
 }
 
 class TWheelScrollsWindow final : public QObject {
@@ -30,8 +29,8 @@ public:
     explicit TWheelScrollsWindow(QScrollArea& area) : QObject(&area), area_(area) {}
 
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::Wheel || (area_.verticalScrollBar()->maximum() == 0 &&
-                                               area_.horizontalScrollBar()->maximum() == 0))
+        if (event->type() != QEvent::Wheel ||
+            (area_.verticalScrollBar()->maximum() == 0 && area_.horizontalScrollBar()->maximum() == 0))
             return false;
         // Ignored, the wheel goes on to the scroll area.
         event->ignore();
@@ -45,8 +44,7 @@ private:
 }  // namespace
 
 QSize WindowSizeFor(QSize content, QRect available, QMargins frame, int scrollBar) {
-    if (available.isEmpty())
-        return content;
+    if (available.isEmpty()) return content;
     const QSize room = available.size().shrunkBy(frame);
     return WithScrollBars(content, room, scrollBar).boundedTo(room);
 }
@@ -67,8 +65,7 @@ QScrollArea* ScrolledContent(QDialog& dialog, QSize content) {
     area->setWidget(panel);  // the panel fills itself with the window's background
     // A field given the focus by the program (a bad number) comes into view too.
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
-        if (now && area->widget()->isAncestorOf(now))
-            area->ensureWidgetVisible(now);
+        if (now && area->widget()->isAncestorOf(now)) area->ensureWidgetVisible(now);
     });
     dialog.setFixedSize(content);
     return area;
@@ -83,12 +80,9 @@ void FitToScreen(QDialog& dialog, const QScrollArea& area) {
     // places a dialog: 10 px across and 40 px down in all.
     dialog.winId();
     QMargins frame = dialog.windowHandle()->frameMargins();
-    if (frame.isNull())
-        frame = QMargins(5, 35, 5, 5);
-    const int scrollBar =
-        area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area.verticalScrollBar());
-    const QSize size =
-        WindowSizeFor(content, screen ? screen->availableGeometry() : QRect(), frame, scrollBar);
+    if (frame.isNull()) frame = QMargins(5, 35, 5, 5);
+    const int scrollBar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area.verticalScrollBar());
+    const QSize size = WindowSizeFor(content, screen ? screen->availableGeometry() : QRect(), frame, scrollBar);
     if (size == content) {
         dialog.setFixedSize(content);
         return;
@@ -100,8 +94,7 @@ void FitToScreen(QDialog& dialog, const QScrollArea& area) {
 
 void WheelScrollsOverLists(QScrollArea& area) {
     auto* wheel = new TWheelScrollsWindow(area);
-    for (QComboBox* list : area.widget()->findChildren<QComboBox*>())
-        list->installEventFilter(wheel);
+    for (QComboBox* list : area.widget()->findChildren<QComboBox*>()) list->installEventFilter(wheel);
 }
 
 }  // namespace tesvan

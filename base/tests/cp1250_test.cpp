@@ -11,8 +11,7 @@ namespace {
 
 // glibc's own Windows-1250 converter, as the independent reference; empty when it
 // rejects the byte.
-std::string GlibcCp1250ToUtf8(char byte)
-{
+std::string GlibcCp1250ToUtf8(char byte) {
     iconv_t cd = iconv_open("UTF-8", "CP1250");
     char in[1] = {byte};
     char out[8];
@@ -25,8 +24,7 @@ std::string GlibcCp1250ToUtf8(char byte)
     return ok ? std::string(out, outPtr) : std::string();
 }
 
-TEST(Cp1250ToUtf8, AllUpperBytesAgreeWithGlibc)
-{
+TEST(Cp1250ToUtf8, AllUpperBytesAgreeWithGlibc) {
     const std::set<int> undefined = {0x81, 0x83, 0x88, 0x90, 0x98};
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         const std::string reference = GlibcCp1250ToUtf8(static_cast<char>(byte));
@@ -39,24 +37,21 @@ TEST(Cp1250ToUtf8, AllUpperBytesAgreeWithGlibc)
     }
 }
 
-TEST(Cp1250ToUtf8, NamedCharacters)
-{
+TEST(Cp1250ToUtf8, NamedCharacters) {
     EXPECT_EQ(Cp1250ToUtf8("\x8A\x9A\x8E\x9E\xC6\xE6\xC8\xE8\xD0\xF0"),
               "\u0160\u0161\u017D\u017E\u0106\u0107\u010C\u010D\u0110\u0111");
     EXPECT_EQ(Cp1250ToUtf8("\x80|\x96|\xA0"), "\u20AC|\u2013|\u00A0");
     EXPECT_EQ(Cp1250ToUtf8("\xE8"), "\xC4\x8D");
 }
 
-TEST(Cp1250ToUtf8, AsciiStaysAsItIs)
-{
+TEST(Cp1250ToUtf8, AsciiStaysAsItIs) {
     std::string ascii;
     for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
     EXPECT_EQ(Cp1250ToUtf8(ascii), ascii);
     EXPECT_EQ(Utf8ToCp1250(ascii), ascii);
 }
 
-TEST(Utf8ToCp1250, ReversesEveryDefinedByte)
-{
+TEST(Utf8ToCp1250, ReversesEveryDefinedByte) {
     for (int byte = 0x80; byte <= 0xFF; ++byte) {
         const std::string one(1, static_cast<char>(byte));
         const std::string utf8 = Cp1250ToUtf8(one);
@@ -64,23 +59,22 @@ TEST(Utf8ToCp1250, ReversesEveryDefinedByte)
     }
 }
 
-TEST(Utf8ToCp1250, QuestionMarkForWhatTheCodePageCannotHold)
-{
+TEST(Utf8ToCp1250, QuestionMarkForWhatTheCodePageCannotHold) {
     const struct {
         std::string in;
         std::string out;
     } cases[] = {
         {"Stati\u010Dki sustav", "Stati\xE8ki sustav"},
         {"\u20AC 5 \u2013 \u00A0", "\x80 5 \x96 \xA0"},
-        {"\u03B1\u4E2D\U0001F600", "???"},           // Greek, CJK and an emoji are not in it
-        {"\xC3", "?"},                               // truncated at the end
-        {"\xC3(", "?("},                             // continuation missing
-        {"\xE2\x82", "?"},                           // three-byte sequence cut short
-        {"\x80x", "?x"},                             // stray continuation byte
-        {"\xC0\xAE", "??"},                          // overlong forms are not UTF-8
+        {"\u03B1\u4E2D\U0001F600", "???"},  // Greek, CJK and an emoji are not in it
+        {"\xC3", "?"},                      // truncated at the end
+        {"\xC3(", "?("},                    // continuation missing
+        {"\xE2\x82", "?"},                  // three-byte sequence cut short
+        {"\x80x", "?x"},                    // stray continuation byte
+        {"\xC0\xAE", "??"},                 // overlong forms are not UTF-8
         {"\xE0\x80\xAE", "?"},
-        {"\xED\xA0\x80", "?"},                       // a surrogate
-        {"\xF8\x88\x80\x80\x80", "?????"},           // five-byte forms do not exist
+        {"\xED\xA0\x80", "?"},              // a surrogate
+        {"\xF8\x88\x80\x80\x80", "?????"},  // five-byte forms do not exist
         {"\xFF", "?"},
         {"a?b", "a?b"},
     };

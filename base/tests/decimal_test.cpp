@@ -18,22 +18,19 @@
 namespace tesvan {
 namespace {
 
-std::string Expected(double x, std::chars_format format, int decimals)
-{
+std::string Expected(double x, std::chars_format format, int decimals) {
     char text[1500];
     const auto end = std::to_chars(text, text + sizeof text, x, format, decimals).ptr;
     return std::string(text, end);
 }
 
-std::string ExpectedShortest(double x)
-{
+std::string ExpectedShortest(double x) {
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, x).ptr;
     return std::string(text, end);
 }
 
-std::optional<double> ExpectedValue(std::string_view text)
-{
+std::optional<double> ExpectedValue(std::string_view text) {
     if (!text.empty() && text[0] == '+') text.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -42,8 +39,7 @@ std::optional<double> ExpectedValue(std::string_view text)
 }
 
 // Every finite double is as likely as any other: all exponents, subnormals and both signs.
-double AnyFiniteDouble(std::mt19937_64& random)
-{
+double AnyFiniteDouble(std::mt19937_64& random) {
     for (;;) {
         const double x = std::bit_cast<double>(random());
         if (std::isfinite(x)) return x;
@@ -51,22 +47,20 @@ double AnyFiniteDouble(std::mt19937_64& random)
 }
 
 // Magnitudes an engineer types, including exact binary fractions whose rounding is a tie.
-double EverydayDouble(std::mt19937_64& random)
-{
+double EverydayDouble(std::mt19937_64& random) {
     std::uniform_int_distribution<int> kind(0, 2);
     std::uniform_real_distribution<double> mantissa(-1e4, 1e4);
     std::uniform_int_distribution<int> power(-9, 9);
     std::uniform_int_distribution<std::int64_t> whole(-1'000'000, 1'000'000);
     std::uniform_int_distribution<int> halvings(0, 12);
     switch (kind(random)) {
-    case 0: return mantissa(random) * std::pow(10.0, power(random));
-    case 1: return std::ldexp(static_cast<double>(whole(random)), -halvings(random));
-    default: return static_cast<double>(whole(random)) / 1000.0;
+        case 0: return mantissa(random) * std::pow(10.0, power(random));
+        case 1: return std::ldexp(static_cast<double>(whole(random)), -halvings(random));
+        default: return static_cast<double>(whole(random)) / 1000.0;
     }
 }
 
-TEST(DecimalText, FixedAndScientificMatchToCharsOnRandomDoubles)
-{
+TEST(DecimalText, FixedAndScientificMatchToCharsOnRandomDoubles) {
     std::mt19937_64 random(20261215);
     std::uniform_int_distribution<int> decimals(0, 25);
     int mismatches = 0;
@@ -82,25 +76,27 @@ TEST(DecimalText, FixedAndScientificMatchToCharsOnRandomDoubles)
     }
 }
 
-TEST(DecimalText, WholeExpansionMatchesToChars)
-{
+TEST(DecimalText, WholeExpansionMatchesToChars) {
     std::mt19937_64 random(1074);
-    const std::vector<double> extremes = {0.0, -0.0, std::numeric_limits<double>::denorm_min(),
-                                          std::numeric_limits<double>::min(), std::numeric_limits<double>::max(),
-                                          -std::numeric_limits<double>::max(), 2.675, 0.1};
+    const std::vector<double> extremes = {0.0,
+                                          -0.0,
+                                          std::numeric_limits<double>::denorm_min(),
+                                          std::numeric_limits<double>::min(),
+                                          std::numeric_limits<double>::max(),
+                                          -std::numeric_limits<double>::max(),
+                                          2.675,
+                                          0.1};
     std::vector<double> values = extremes;
     for (int i = 0; i < 3000; ++i) values.push_back(i % 2 == 0 ? AnyFiniteDouble(random) : EverydayDouble(random));
     for (const double x : values) {
         EXPECT_EQ(FixedDecimal(x, MaxExactDecimals), Expected(x, std::chars_format::fixed, MaxExactDecimals))
             << std::hexfloat << x;
-        EXPECT_EQ(ScientificDecimal(x, MaxExactDecimals),
-                  Expected(x, std::chars_format::scientific, MaxExactDecimals))
+        EXPECT_EQ(ScientificDecimal(x, MaxExactDecimals), Expected(x, std::chars_format::scientific, MaxExactDecimals))
             << std::hexfloat << x;
     }
 }
 
-TEST(DecimalText, ShortestMatchesToChars)
-{
+TEST(DecimalText, ShortestMatchesToChars) {
     // Every power of two, where the doubles below lie closer than those above, and both
     // neighbours of each; powers of ten, where the fixed and the scientific form compete.
     std::vector<double> values = {0.0, -0.0, std::numeric_limits<double>::max(), 0.1, 0.3, 2.675, 1e21, 1e22, 1e23};
@@ -125,8 +121,7 @@ TEST(DecimalText, ShortestMatchesToChars)
 }
 
 // Random texts of the grammar: long mantissas, exponents past both ends of the range.
-std::string RandomNumberText(std::mt19937_64& random)
-{
+std::string RandomNumberText(std::mt19937_64& random) {
     std::uniform_int_distribution<int> digit(0, 9);
     std::uniform_int_distribution<int> length(0, 25);
     std::uniform_int_distribution<int> choice(0, 3);
@@ -147,13 +142,12 @@ std::string RandomNumberText(std::mt19937_64& random)
     return text;
 }
 
-TEST(DecimalText, ParsingMatchesFromCharsOnRandomTexts)
-{
+TEST(DecimalText, ParsingMatchesFromCharsOnRandomTexts) {
     std::mt19937_64 random(42);
     int mismatches = 0;
     for (int i = 0; i < 200'000 && mismatches < 10; ++i) {
-        const std::string text =
-            i % 2 == 0 ? RandomNumberText(random) : Expected(AnyFiniteDouble(random), std::chars_format::scientific, i % 20);
+        const std::string text = i % 2 == 0 ? RandomNumberText(random)
+                                            : Expected(AnyFiniteDouble(random), std::chars_format::scientific, i % 20);
         const std::optional<double> got = ParseDecimal(text);
         const std::optional<double> want = ExpectedValue(text);
         const bool same = got.has_value() == want.has_value() &&
@@ -163,8 +157,7 @@ TEST(DecimalText, ParsingMatchesFromCharsOnRandomTexts)
     }
 }
 
-TEST(DecimalText, ParsingKeepsSubnormalsAndRefusesWhatLeavesTheRange)
-{
+TEST(DecimalText, ParsingKeepsSubnormalsAndRefusesWhatLeavesTheRange) {
     struct TCase {
         const char* text;
         std::optional<double> value;

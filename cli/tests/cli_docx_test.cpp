@@ -31,8 +31,8 @@ TEST(TesvanCliDocx, WritesTheReportOfTheCaseAndStillPrintsTheList) {
 
 TEST(TesvanCliDocx, NamesReportsInAFolderAfterTheirTitlesWithoutOverwriting) {
     test::TTempDir dir;
-    const TCliRun run = RunCli({"--docx-dir", dir.Path().string(), Fixture("default.tvn"), "--default",
-                                Fixture("not_satisfied.tvn")});
+    const TCliRun run =
+        RunCli({"--docx-dir", dir.Path().string(), Fixture("default.tvn"), "--default", Fixture("not_satisfied.tvn")});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "");
     const std::vector<std::string> files = dir.Entries();

@@ -104,11 +104,14 @@ TEST(TesvanCliFiles, TellsEveryFallbackAndStillComputesAndWrites) {
     test::TTempDir dir;
     const std::string file = (dir / "l.tvn").string();
     test::WriteFileBytes(file, "[Ulaz]\r\nL=12 m\r\nBeton=C31/40\r\nNaslov=" + std::string(3000, 'x') + "\r\n");
-    const std::string warnings =
-        "tesvan-cli: " + file + ": upozorenje: kljuc Naslov: vrijednost \"" + std::string(60, 'x') +
-        "...\" dulja je od 2047 bajtova, uzeto je Greda POZ 101\n"
-        "tesvan-cli: " + file + ": upozorenje: kljuc Beton: \"C31/40\" nije valjana vrijednost, uzeto je C25/30\n"
-        "tesvan-cli: " + file + ": upozorenje: kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8\n";
+    const std::string warnings = "tesvan-cli: " + file + ": upozorenje: kljuc Naslov: vrijednost \"" +
+                                 std::string(60, 'x') +
+                                 "...\" dulja je od 2047 bajtova, uzeto je Greda POZ 101\n"
+                                 "tesvan-cli: " +
+                                 file +
+                                 ": upozorenje: kljuc Beton: \"C31/40\" nije valjana vrijednost, uzeto je C25/30\n"
+                                 "tesvan-cli: " +
+                                 file + ": upozorenje: kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8\n";
     const std::string report = (dir / "r.docx").string();
     const TCliRun run = RunCli({"--docx", report, file});
     EXPECT_EQ(run.Status, 3);
@@ -180,10 +183,10 @@ TEST(TesvanCliFiles, KeepsTheKindOfEveryTarget) {
     fs::permissions(dir / "tajno.docx", fs::perms(0600));
     test::WriteFileBytes(dir / "tajno.tvn", "old");
     fs::permissions(dir / "tajno.tvn", fs::perms(0600));
-    EXPECT_EQ(RunCli({"--docx", (dir / "tajno.docx").string(), "--write-default", (dir / "tajno.tvn").string(),
-                      "--default"})
-                  .Status,
-              0);
+    EXPECT_EQ(
+        RunCli({"--docx", (dir / "tajno.docx").string(), "--write-default", (dir / "tajno.tvn").string(), "--default"})
+            .Status,
+        0);
     EXPECT_TRUE(IsZip(dir / "tajno.docx"));
     EXPECT_EQ(test::ReadFileBytes(dir / "tajno.tvn"), DefaultFileText());
     EXPECT_EQ(fs::status(dir / "tajno.docx").permissions(), fs::perms(0600));
@@ -233,16 +236,16 @@ TEST(TesvanCliFiles, NamesTheReasonWhenTheDiskIsFull) {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    const std::vector<std::string> expected =
-        disk.Mounted() ? std::vector<std::string>{"d.tvn", "punilo", "r.docx"} : std::vector<std::string>{"d.tvn", "r.docx"};
+    const std::vector<std::string> expected = disk.Mounted() ? std::vector<std::string>{"d.tvn", "punilo", "r.docx"}
+                                                             : std::vector<std::string>{"d.tvn", "r.docx"};
     EXPECT_EQ(names, expected);
 }
 
 TEST(TesvanCliFiles, GivesTheRealReasonForASystemFile) {
     const TCliRun run = RunCli({"--write-default", "/proc/version"});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, CannotSave("/proc/version", geteuid() == 0 ? "mapa /proc ne prima nove datoteke"
-                                                                   : "Permission denied"));
+    EXPECT_EQ(run.Err,
+              CannotSave("/proc/version", geteuid() == 0 ? "mapa /proc ne prima nove datoteke" : "Permission denied"));
 }
 
 // Names made from titles fit the file system (255 bytes, whole characters) and hide nothing.
@@ -259,8 +262,8 @@ TEST(TesvanCliFiles, MakesNamesTheFileSystemTakes) {
     for (const auto& [title, name] : cases) {
         fs::create_directory(dir / "out");
         test::WriteFileBytes(dir / "t.tvn", "[Ulaz]\r\nNaslov=" + title + "\r\n");
-        const TCliRun run = RunCli({"--docx-dir", (dir / "out").string(), (dir / "t.tvn").string(),
-                                    (dir / "t.tvn").string()});
+        const TCliRun run =
+            RunCli({"--docx-dir", (dir / "out").string(), (dir / "t.tvn").string(), (dir / "t.tvn").string()});
         EXPECT_EQ(run.Status, 0) << run.Err;
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir / "out")) names.push_back(entry.path().filename().string());

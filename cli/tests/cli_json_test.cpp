@@ -64,7 +64,7 @@ TEST(TesvanCliJson, HasEveryFieldInDeclarationOrder) {
     ASSERT_EQ(objects.size(), 1u);
     const ordered_json& j = objects[0];
     EXPECT_EQ(Keys(j), (std::vector<std::string>{"datoteka", "ulaz", "rezultat", "dodatno", "naprezanja_pukotine",
-                                                  "naprezanja_pukotine_greska", "upozorenja"}));
+                                                 "naprezanja_pukotine_greska", "upozorenja"}));
     EXPECT_EQ(j["upozorenja"], ordered_json::array());
     EXPECT_TRUE(j["datoteka"].is_null());
     EXPECT_EQ(Keys(j["ulaz"]), DeclaredFields("TUlaz"));
@@ -92,10 +92,26 @@ TEST(TesvanCliJson, GivesTheStressesAndCracks) {
     const ordered_json j = Lines(run.Out).at(0);
     EXPECT_TRUE(j["naprezanja_pukotine_greska"].is_null());
     const ordered_json& n = j["naprezanja_pukotine"];
-    EXPECT_EQ(Keys(n), (std::vector<std::string>{"Mk", "sigma_c_qp", "sigma_s_qp", "sigma_c_k", "sigma_s_k",
-                                                  "lim_sigma_c_qp", "lim_sigma_c_k", "lim_sigma_s_k", "hc_eff",
-                                                  "Ac_eff", "rho_p_eff", "sr_max", "eps_razlika", "wk", "wmax",
-                                                  "As_min", "kc", "k", "zadovoljava", "sve"}));
+    EXPECT_EQ(Keys(n), (std::vector<std::string>{"Mk",
+                                                 "sigma_c_qp",
+                                                 "sigma_s_qp",
+                                                 "sigma_c_k",
+                                                 "sigma_s_k",
+                                                 "lim_sigma_c_qp",
+                                                 "lim_sigma_c_k",
+                                                 "lim_sigma_s_k",
+                                                 "hc_eff",
+                                                 "Ac_eff",
+                                                 "rho_p_eff",
+                                                 "sr_max",
+                                                 "eps_razlika",
+                                                 "wk",
+                                                 "wmax",
+                                                 "As_min",
+                                                 "kc",
+                                                 "k",
+                                                 "zadovoljava",
+                                                 "sve"}));
     TUlaz U;
     TRezultat R;
     Calculate(U, R);
@@ -119,8 +135,9 @@ TEST(TesvanCliJson, GivesTheStressesAndCracks) {
     EXPECT_EQ(n["As_min"].get<double>(), N.AsMin);
     EXPECT_EQ(n["kc"], 0.4);
     EXPECT_EQ(n["k"], 0.79);
-    EXPECT_EQ(n["zadovoljava"], (ordered_json{{"sigma_c_qp", true}, {"sigma_c_k", true}, {"sigma_s_k", true},
-                                              {"wk", true}, {"As_min", true}}));
+    EXPECT_EQ(
+        n["zadovoljava"],
+        (ordered_json{{"sigma_c_qp", true}, {"sigma_c_k", true}, {"sigma_s_k", true}, {"wk", true}, {"As_min", true}}));
     EXPECT_EQ(n["sve"], true);
 
     const ordered_json failing = Lines(RunCli({"--json", Fixture("cracks_not_satisfied.tvn")}).Out).at(0);
@@ -151,8 +168,7 @@ TEST(TesvanCliJson, NullStressesAndCracksSayWhy) {
 }
 
 TEST(TesvanCliJson, WritesOneLinePerCaseWithExactNumbers) {
-    const std::vector<std::string> files{Fixture("default.tvn"), Fixture("not_satisfied.tvn"),
-                                         Fixture("refused.tvn")};
+    const std::vector<std::string> files{Fixture("default.tvn"), Fixture("not_satisfied.tvn"), Fixture("refused.tvn")};
     const TCliRun run = RunCli({"--json", files[0], files[1], files[2]});
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Err, "tesvan-cli: " + files[2] + ": Dimenzije presjeka moraju biti vece od nule.\n");
@@ -163,12 +179,13 @@ TEST(TesvanCliJson, WritesOneLinePerCaseWithExactNumbers) {
         TRezultat R;
         Calculate(loaded.Case, R);
         EXPECT_EQ(objects[i]["datoteka"], files[i]);
-        const std::optional<TDodatno> D =
-            R.Ok ? std::optional(CalculateAdditional(loaded.Case, R)) : std::nullopt;
+        const std::optional<TDodatno> D = R.Ok ? std::optional(CalculateAdditional(loaded.Case, R)) : std::nullopt;
         ExpectSameValues(objects[i], CaseJson(files[i], loaded.Case, R, D, loaded.Fallbacks), files[i]);
     }
     EXPECT_TRUE(objects[2]["dodatno"].is_null());
-    EXPECT_EQ(objects[1]["ulaz"]["Naslov"], "Plo\xC4\x8D" "a POZ 201");  // UTF-8
+    EXPECT_EQ(objects[1]["ulaz"]["Naslov"],
+              "Plo\xC4\x8D"
+              "a POZ 201");  // UTF-8
     EXPECT_EQ(objects[1]["rezultat"]["Zadovoljava"], false);
     EXPECT_EQ(objects[2]["rezultat"]["Ok"], false);
 }
@@ -184,8 +201,8 @@ TEST(TesvanCliJson, GivesTheAdditionalResults) {
     ASSERT_EQ(d["razvoj"].size(), 12u);  // 28, 60 before and after stage 2, 90 ... 18250, 25550
     EXPECT_EQ(d["razvoj"][0]["t"], 28);
     EXPECT_EQ(d["razvoj"][0]["fi"], 0);
-    EXPECT_EQ(Keys(d["prirast"]), (std::vector<std::string>{"tp", "vtp_minus", "vtp", "dv", "dvlim", "zadovoljava",
-                                                             "faze", "fi_ef"}));
+    EXPECT_EQ(Keys(d["prirast"]),
+              (std::vector<std::string>{"tp", "vtp_minus", "vtp", "dv", "dvlim", "zadovoljava", "faze", "fi_ef"}));
     EXPECT_EQ(d["prirast"]["vtp_minus"], d["razvoj"][1]["vtot"]);
     EXPECT_EQ(d["prirast"]["vtp"], d["razvoj"][2]["vtot"]);
     EXPECT_EQ(d["razvoj"][1]["t"], 60);
@@ -227,7 +244,7 @@ TEST(TesvanCliJson, GivesTheDeflectionAlongTheMember) {
     ASSERT_TRUE(P.Ok) << P.Greska;
     const ordered_json j = CaseJson(std::nullopt, U, R, D, {})["dodatno"]["po_duljini"];
     EXPECT_EQ(Keys(j), (std::vector<std::string>{"x_tocka", "v_m", "v_cs", "v_tot", "v_max", "x_max", "zadovoljava",
-                                                  "odnos", "zone", "napomene", "dijagram"}));
+                                                 "odnos", "zone", "napomene", "dijagram"}));
     EXPECT_EQ(j["x_tocka"], P.xTocka);
     EXPECT_EQ(j["x_tocka"], 400);
     EXPECT_EQ(j["v_m"], P.vm);
@@ -279,7 +296,9 @@ TEST(TesvanCliJson, PrintsNumbersThatReadBackExactly) {
     const std::string text = CaseJson(std::nullopt, U, R, std::nullopt, {}).dump();
     const ordered_json back = ordered_json::parse(text);
     for (const char* key : {"bw", "epscs", "L", "G", "Q"})
-        EXPECT_EQ(back["ulaz"][key].get<double>(), CaseJson(std::nullopt, U, R, std::nullopt, {})["ulaz"][key].get<double>()) << key;
+        EXPECT_EQ(back["ulaz"][key].get<double>(),
+                  CaseJson(std::nullopt, U, R, std::nullopt, {})["ulaz"][key].get<double>())
+            << key;
     EXPECT_EQ(back["ulaz"]["bw"].get<double>(), 0.1 + 0.2);
     EXPECT_EQ(back["ulaz"]["L"].get<double>(), 5e-324);
 }

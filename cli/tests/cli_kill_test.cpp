@@ -93,8 +93,8 @@ TKillFigures KillDuringSaves(const std::vector<std::string>& prefix, const std::
 }
 
 void Print(const char* what, const TKillFigures& f) {
-    std::printf("%s: %d runs, %d ended by the signal, %d replaced before it, %d left files, %d torn\n", what,
-                f.runs, f.killedBySignal, f.replaced, f.leftBehind, f.torn);
+    std::printf("%s: %d runs, %d ended by the signal, %d replaced before it, %d left files, %d torn\n", what, f.runs,
+                f.killedBySignal, f.replaced, f.leftBehind, f.torn);
 }
 
 // The file without a name: even SIGKILL leaves nothing.
@@ -110,7 +110,8 @@ TEST(TesvanCliKill, LeavesNothingWhateverSignalEndsASave) {
 TEST(TesvanCliKill, RemovesTheNamedTemporaryFileOnSigintAndSigterm) {
     if (geteuid() != 0 || std::system("unshare --mount true 2>/dev/null") != 0)
         GTEST_SKIP() << "a mount namespace without /proc needs root and unshare";
-    const std::vector<std::string> withoutProc{"unshare", "--mount", "sh", "-c", "umount -l /proc && exec \"$0\" \"$@\""};
+    const std::vector<std::string> withoutProc{"unshare", "--mount", "sh", "-c",
+                                               "umount -l /proc && exec \"$0\" \"$@\""};
     const TKillFigures f = KillDuringSaves(withoutProc, {SIGINT, SIGTERM}, 60);
     Print("named", f);
     EXPECT_EQ(f.leftBehind, 0);
@@ -124,8 +125,8 @@ TEST(TesvanCliKill, SaysSoWhenAFileSizeLimitStopsTheSave) {
     const std::string target = (dir / "r.docx").string();
     test::WriteFileBytes(target, "stari");
     // 20 blocks of 512 bytes: far less than a report.
-    const test::TProcessRun run = test::RunProcess(
-        {"sh", "-c", "ulimit -f 20 && exec \"$0\" \"$@\"", TESVAN_CLI, "--docx", target, "--default"});
+    const test::TProcessRun run =
+        test::RunProcess({"sh", "-c", "ulimit -f 20 && exec \"$0\" \"$@\"", TESVAN_CLI, "--docx", target, "--default"});
     EXPECT_EQ(run.Status, 3);
     EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + target + " nije moguce spremiti: File too large\n");
     EXPECT_EQ(test::ReadFileBytes(target), "stari");

@@ -79,9 +79,10 @@ TEST(TesvanCli, ExitsWithOneWhenTheStressesAndCracksCannotBeChecked) {
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "");
     EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n"), std::string::npos);
-    EXPECT_TRUE(run.Out.ends_with("\nProgib po duljini zadovoljava.\n\n"
-                                  "Promjer sipki fis mora biti veci od nule.\n"
-                                  "Naprezanja i pukotine nije moguce provjeriti!\n"));
+    EXPECT_TRUE(
+        run.Out.ends_with("\nProgib po duljini zadovoljava.\n\n"
+                          "Promjer sipki fis mora biti veci od nule.\n"
+                          "Naprezanja i pukotine nije moguce provjeriti!\n"));
 }
 
 TEST(TesvanCli, SendsTheEnginesMessageToStandardError) {
@@ -103,16 +104,15 @@ TEST(TesvanCli, ReportsAMissingFileAndGoesOn) {
     const std::string missing = Fixture("nema.tvn");
     const TCliRun run = RunCli({missing, Fixture("default.tvn")});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + missing +
-                           " nije moguce procitati: No such file or directory\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + missing + " nije moguce procitati: No such file or directory\n");
     EXPECT_EQ(run.Out, "==> " + Fixture("default.tvn") + " <==\n" + DefaultList());
 }
 
 TEST(TesvanCli, NamesEachListWhenThereAreSeveral) {
     const TCliRun run = RunCli({"--default", Fixture("default.tvn")});
     EXPECT_EQ(run.Status, 0);
-    EXPECT_EQ(run.Out, "==> zadani slucaj <==\n" + DefaultList() + "\n==> " + Fixture("default.tvn") +
-                           " <==\n" + DefaultList());
+    EXPECT_EQ(run.Out,
+              "==> zadani slucaj <==\n" + DefaultList() + "\n==> " + Fixture("default.tvn") + " <==\n" + DefaultList());
 }
 
 TEST(TesvanCli, ExitsWithTheWorstStatus) {
@@ -160,8 +160,8 @@ TEST(TesvanCli, ExplainsItself) {
     const TCliRun run = RunCli({"--help"});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out, HelpText);
-    for (const char* word : {"--json", "--default", "--write-default", "--version", "0 ", "1 ", "2 ", "3 ",
-                             "naprezanja i pukotina"})
+    for (const char* word :
+         {"--json", "--default", "--write-default", "--version", "0 ", "1 ", "2 ", "3 ", "naprezanja i pukotina"})
         EXPECT_NE(run.Out.find(word), std::string::npos) << word;
 }
 

@@ -9,8 +9,10 @@ namespace {
 
 TDodatno SomeAdditional() {
     TDodatno D;
-    D.Razvoj = {{28, 0, 0.000132, 0.9, 0.18, 1.08, 1}, {60.5, 1.2, 0.00023, 1.0, 0.2, 1.2, 1},
-                {60.5, 0.55, 0.00023, 1.9, 0.3, 2.2, 2}, {25550, 2.56, 0.00051, 2.1, 0.78, 2.88, 2}};
+    D.Razvoj = {{28, 0, 0.000132, 0.9, 0.18, 1.08, 1},
+                {60.5, 1.2, 0.00023, 1.0, 0.2, 1.2, 1},
+                {60.5, 0.55, 0.00023, 1.9, 0.3, 2.2, 2},
+                {25550, 2.56, 0.00051, 2.1, 0.78, 2.88, 2}};
     D.Prirast = TPrirast{60.5, 1.2, 2.2, 2.88, 1.68, 2.0, {12.5, 15, 10000, 12000}, 2.56, true};
     D.As1min = 2.200739;
     D.As1max = 153.6;
@@ -25,21 +27,18 @@ TDodatno SomeAdditional() {
 // The deflection along the member after the reinforcement, separator as given.
 std::vector<std::string> MemberLines(const char* separator) {
     std::vector<std::string> lines{
-        "Po duljini: tocka x                        4.00 m",
-        "Po duljini: progib v_m                     2.09 cm",
-        "Po duljini: progib v_cs                    0.76 cm",
-        "Po duljini: progib v_tot                   2.85 cm",
-        "Po duljini: najveci progib v_max           2.86 cm",
-        "Po duljini: polozaj x_max                  3.90 m",
-        "Omjer v_max / v_tot                       0.985 ",
-        "Napomena.",
+        "Po duljini: tocka x                        4.00 m",  "Po duljini: progib v_m                     2.09 cm",
+        "Po duljini: progib v_cs                    0.76 cm", "Po duljini: progib v_tot                   2.85 cm",
+        "Po duljini: najveci progib v_max           2.86 cm", "Po duljini: polozaj x_max                  3.90 m",
+        "Omjer v_max / v_tot                       0.985 ",   "Napomena.",
     };
     for (std::string& line : lines) std::replace(line.begin(), line.end(), '.', *separator);
     lines.back() = "Napomena.";
     return lines;
 }
 
-template <class T> std::vector<T> Joined(std::vector<T> a, const std::vector<T>& b) {
+template <class T>
+std::vector<T> Joined(std::vector<T> a, const std::vector<T>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -47,24 +46,26 @@ template <class T> std::vector<T> Joined(std::vector<T> a, const std::vector<T>&
 TEST(AdditionalResultLines, ListsTheDevelopmentTheIncrementAndTheReinforcement) {
     TUlaz U;
     U.granica2 = 500;
-    const std::vector<std::string> expected = Joined<std::string>({
-        "Progib v_tot, t = 28 dana                  1,08 cm",
-        "Progib v_tot, t = 60,50- dana              1,20 cm",
-        "Progib v_tot, t = 60,50+ dana              2,20 cm",
-        "Progib v_tot, t = 25550 dana               2,88 cm",
-        "Moment faze 1 (od t0) M1                 100,00 kNm",
-        "Moment faze 2 (od tp) M2                 120,00 kNm",
-        "Koef. puzanja u fazama fi_ef              2,560 ",
-        "Progib prije pregrada v(tp-)               1,20 cm",
-        "Progib nakon pregrada v(tp+)               2,20 cm",
-        "Progib u fazama v(t)                       2,88 cm",
-        "Prirast progiba nakon tp dv                1,68 cm",
-        "Granicni prirast L/500                     2,00 cm",
-        "Minimalna armatura As1,min                 2,20 cm2",
-        "Najveca armatura As1,max                 153,60 cm2",
-        "Potrebna As1,potr (samo progib)           15,71 cm2",
-        "Usvojena armatura As1                     15,71 cm2",
-    }, MemberLines(","));
+    const std::vector<std::string> expected = Joined<std::string>(
+        {
+            "Progib v_tot, t = 28 dana                  1,08 cm",
+            "Progib v_tot, t = 60,50- dana              1,20 cm",
+            "Progib v_tot, t = 60,50+ dana              2,20 cm",
+            "Progib v_tot, t = 25550 dana               2,88 cm",
+            "Moment faze 1 (od t0) M1                 100,00 kNm",
+            "Moment faze 2 (od tp) M2                 120,00 kNm",
+            "Koef. puzanja u fazama fi_ef              2,560 ",
+            "Progib prije pregrada v(tp-)               1,20 cm",
+            "Progib nakon pregrada v(tp+)               2,20 cm",
+            "Progib u fazama v(t)                       2,88 cm",
+            "Prirast progiba nakon tp dv                1,68 cm",
+            "Granicni prirast L/500                     2,00 cm",
+            "Minimalna armatura As1,min                 2,20 cm2",
+            "Najveca armatura As1,max                 153,60 cm2",
+            "Potrebna As1,potr (samo progib)           15,71 cm2",
+            "Usvojena armatura As1                     15,71 cm2",
+        },
+        MemberLines(","));
     EXPECT_EQ(AdditionalResultLines(U, SomeAdditional(), ","), expected);
 }
 
@@ -73,12 +74,14 @@ TEST(AdditionalResultLines, WithoutDevelopmentOrIncrementAndUnreachable) {
     D.Razvoj.clear();
     D.Prirast.reset();
     D.As1potr.reset();
-    const std::vector<std::string> expected = Joined<std::string>({
-        "Minimalna armatura As1,min                 2.20 cm2",
-        "Najveca armatura As1,max                 153.60 cm2",
-        "Potrebna As1,potr (samo progib)      nedostizna ",
-        "Usvojena armatura As1                     15.71 cm2",
-    }, MemberLines("."));
+    const std::vector<std::string> expected = Joined<std::string>(
+        {
+            "Minimalna armatura As1,min                 2.20 cm2",
+            "Najveca armatura As1,max                 153.60 cm2",
+            "Potrebna As1,potr (samo progib)      nedostizna ",
+            "Usvojena armatura As1                     15.71 cm2",
+        },
+        MemberLines("."));
     EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
 }
 
@@ -113,12 +116,9 @@ TEST(AdditionalResultLines, SaysWhyAPartIsWithheld) {
     D.PoDuljini = TPoDuljini{};
     D.PoDuljini.Greska = "z.";
     const std::vector<std::string> expected{
-        "Razvoj progiba u vremenu nije prikazan: x.",
-        "Minimalna armatura As1,min                 2.20 cm2",
-        "Najveca armatura As1,max                 153.60 cm2",
-        "Potrebna As1,potr (samo progib)           15.71 cm2",
-        "Usvojena armatura As1                     15.71 cm2",
-        "Progib po duljini nije odreden: z.",
+        "Razvoj progiba u vremenu nije prikazan: x.",          "Minimalna armatura As1,min                 2.20 cm2",
+        "Najveca armatura As1,max                 153.60 cm2", "Potrebna As1,potr (samo progib)           15.71 cm2",
+        "Usvojena armatura As1                     15.71 cm2", "Progib po duljini nije odreden: z.",
     };
     EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
     const std::optional<TVerdict> verdict = FinishesVerdictLines(D, ".");
@@ -162,7 +162,7 @@ TEST(AdditionalResultLines, LimitLabelOfATinyGranica2) {
 // characters that reads back within its third digit, never "0.00" nor hundreds of digits.
 TEST(DaysText, ShortAtAnySize) {
     const std::pair<double, const char*> cases[] = {
-        {28, "28"}, {60.5, "60.50"}, {0.01, "0.01"}, {9999999, "9999999"},
+        {28, "28"},         {60.5, "60.50"},  {0.01, "0.01"},        {9999999, "9999999"},
         {1e-320, "1e-320"}, {0.004, "0.004"}, {4.63e98, "4.63e+98"}, {1e308, "1e+308"},
     };
     for (const auto& [days, text] : cases) EXPECT_EQ(DaysText(days, "."), text) << days;

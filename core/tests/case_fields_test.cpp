@@ -16,9 +16,12 @@ void SetOtherValue(const TInputField& field, TUlaz& U) {
     std::visit(
         [&](auto member) {
             using T = std::remove_reference_t<decltype(U.*member)>;
-            if constexpr (std::is_same_v<T, std::string>) U.*member = "Drugi naslov";
-            else if constexpr (std::is_same_v<T, double>) U.*member = 7.125;  // exact in binary and in 8 decimals
-            else SetChoiceIndex(field, (ChoiceIndexOf(field, U) + 1) % int(field.Choices().size()), U);
+            if constexpr (std::is_same_v<T, std::string>)
+                U.*member = "Drugi naslov";
+            else if constexpr (std::is_same_v<T, double>)
+                U.*member = 7.125;  // exact in binary and in 8 decimals
+            else
+                SetChoiceIndex(field, (ChoiceIndexOf(field, U) + 1) % int(field.Choices().size()), U);
         },
         field.Member);
 }

@@ -35,7 +35,9 @@ TUlaz Loaded(std::string_view text) { return CaseFromInputText(text).value().Cas
 // A case that differs from the default in every stored field.
 TUlaz OtherCase() {
     TUlaz U;
-    U.Naslov = "Plo\xE8" "a POZ 7";
+    U.Naslov =
+        "Plo\xE8"
+        "a POZ 7";
     U.Beton = 10;
     U.Armatura = 3;
     U.Presjek = false;
@@ -49,9 +51,7 @@ TUlaz OtherCase() {
     return U;
 }
 
-TEST(InputFileText, WritesTheDefaultCaseLineByLine) {
-    EXPECT_EQ(InputFileText(DefaultCase()), DefaultFile);
-}
+TEST(InputFileText, WritesTheDefaultCaseLineByLine) { EXPECT_EQ(InputFileText(DefaultCase()), DefaultFile); }
 
 TEST(InputFileText, LeavesOutTheKeysAskedFor) {
     TUlaz U = DefaultCase();
@@ -99,7 +99,8 @@ TEST(CaseFromInputText, ReadsBackEveryStoredField) {
     EXPECT_EQ(read.c, 2.5);
     EXPECT_EQ(read.s, 7.5);
     EXPECT_EQ(read.Izlozenost, 14);
-    EXPECT_NE(text.find("\r\nAs3=6.28\r\nGp=2.5\r\nfis=12.5\r\nc=2.5\r\ns=7.5\r\nIzlozenost=XF4\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nAs3=6.28\r\nGp=2.5\r\nfis=12.5\r\nc=2.5\r\ns=7.5\r\nIzlozenost=XF4\r\n"),
+              std::string::npos);
     EXPECT_EQ(read.Es, 200000);  // not stored
 }
 
@@ -262,8 +263,13 @@ TEST(CaseFromInputText, NotesFallbacksInTheOrderOfTheKeys) {
 
 TEST(CaseFromInputText, FindsNoInputFileInAnythingWithoutTheSection) {
     const std::string texts[] = {
-        "", "Ovo nije ulazna datoteka.", std::string(1000, '\0'), "[Drugo]\r\nbw=1\r\n", "bw=1\r\n",
-        std::string("\xFF\xFE[\0U\0l\0a\0z\0]\0", 14), "PK\x03\x04\x14\0\0\0",
+        "",
+        "Ovo nije ulazna datoteka.",
+        std::string(1000, '\0'),
+        "[Drugo]\r\nbw=1\r\n",
+        "bw=1\r\n",
+        std::string("\xFF\xFE[\0U\0l\0a\0z\0]\0", 14),
+        "PK\x03\x04\x14\0\0\0",
     };
     for (const std::string& text : texts) EXPECT_FALSE(CaseFromInputText(text)) << text;
     EXPECT_EQ(InputFileText(Loaded("[ulaz]")), InputFileText(DefaultCase()));
@@ -271,13 +277,15 @@ TEST(CaseFromInputText, FindsNoInputFileInAnythingWithoutTheSection) {
 
 TEST(FallbackText, TellsTheKeyTheTextAndTheValueUsed) {
     EXPECT_EQ(FallbackText({"L", "12 m", false, "8"}), "kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8");
-    EXPECT_EQ(FallbackText({"Beton", "", false, "C25/30"}), "kljuc Beton: \"\" nije valjana vrijednost, uzeto je C25/30");
+    EXPECT_EQ(FallbackText({"Beton", "", false, "C25/30"}),
+              "kljuc Beton: \"\" nije valjana vrijednost, uzeto je C25/30");
     EXPECT_EQ(FallbackText({"h", "1\x1B[2J\x7F", false, "60"}),
               "kljuc h: \"1\\x1B[2J\\x7F\" nije valjana vrijednost, uzeto je 60");
     EXPECT_EQ(FallbackText({"bw", std::string(61, '7'), false, "30"}),
               "kljuc bw: \"" + std::string(60, '7') + "...\" nije valjana vrijednost, uzeto je 30");
     EXPECT_EQ(FallbackText({"Naslov", std::string(MaxIniValue, 'x'), true, "Greda POZ 101"}),
-              "kljuc Naslov: vrijednost \"" + std::string(60, 'x') + "...\" dulja je od 2047 bajtova, uzeto je Greda POZ 101");
+              "kljuc Naslov: vrijednost \"" + std::string(60, 'x') +
+                  "...\" dulja je od 2047 bajtova, uzeto je Greda POZ 101");
 }
 
 TEST(SafeFileName, MakesAFileNameOfATitle) {
@@ -287,17 +295,37 @@ TEST(SafeFileName, MakesAFileNameOfATitle) {
         {"", "Tesvan"},
         {"a/b:c", "a_b_c"},
         {"\"*/:<>?\\|", "_________"},
-        {"  \tPlo\xE8" "a 1.2 \x01", "Plo\xE8" "a 1.2"},
+        {"  \tPlo\xE8"
+         "a 1.2 \x01",
+         "Plo\xE8"
+         "a 1.2"},
         {"x y", "x y"},
         // Control bytes inside would reach a terminal through every message naming the file.
-        {"a\x1B[2Jb\x7F" "c\td\re", "a_[2Jb_c_d_e"},
+        {"a\x1B[2Jb\x7F"
+         "c\td\re",
+         "a_[2Jb_c_d_e"},
         // Names Windows keeps for its devices, in any case and before any extension.
-        {"CON", "_CON"}, {"con", "_con"}, {"Prn", "_Prn"}, {"AUX", "_AUX"}, {"nul", "_nul"},
-        {"COM1", "_COM1"}, {"com9", "_com9"}, {"LPT1", "_LPT1"}, {"lpt9", "_lpt9"},
-        {"NUL.tvn", "_NUL.tvn"}, {"con.a.b", "_con.a.b"}, {"AUX  .x", "_AUX  .x"},
+        {"CON", "_CON"},
+        {"con", "_con"},
+        {"Prn", "_Prn"},
+        {"AUX", "_AUX"},
+        {"nul", "_nul"},
+        {"COM1", "_COM1"},
+        {"com9", "_com9"},
+        {"LPT1", "_LPT1"},
+        {"lpt9", "_lpt9"},
+        {"NUL.tvn", "_NUL.tvn"},
+        {"con.a.b", "_con.a.b"},
+        {"AUX  .x", "_AUX  .x"},
         // Only those: the same letters within a longer name are free.
-        {"CONA", "CONA"}, {"COM0", "COM0"}, {"COM10", "COM10"}, {"LPT", "LPT"}, {"xNUL", "xNUL"},
-        {"CON 1", "CON 1"}, {"NUL_", "NUL_"}, {"a.CON", "a.CON"},
+        {"CONA", "CONA"},
+        {"COM0", "COM0"},
+        {"COM10", "COM10"},
+        {"LPT", "LPT"},
+        {"xNUL", "xNUL"},
+        {"CON 1", "CON 1"},
+        {"NUL_", "NUL_"},
+        {"a.CON", "a.CON"},
     };
     for (const auto& [title, name] : cases) EXPECT_EQ(SafeFileName(title), name) << title;
 }
@@ -310,11 +338,23 @@ TEST(FileNameFromTitle, FitsTheFileSystemAndHidesNothing) {
         {"", "Tesvan.docx"},
         {".skriveno", "_.skriveno.docx"},
         {" ..", "_...docx"},
-        {"Plo\xE8" "a", "Plo" + c + "a.docx"},
+        {"Plo\xE8"
+         "a",
+         "Plo" + c + "a.docx"},
         {std::string(250, 'x'), std::string(250, 'x') + ".docx"},
         {std::string(251, 'x'), std::string(250, 'x') + ".docx"},
-        {std::string(126, '\xE8'), [&] { std::string s; for (int i = 0; i < 125; ++i) s += c; return s + ".docx"; }()},
-        {"x" + std::string(126, '\xE8'), [&] { std::string s = "x"; for (int i = 0; i < 124; ++i) s += c; return s + ".docx"; }()},
+        {std::string(126, '\xE8'),
+         [&] {
+             std::string s;
+             for (int i = 0; i < 125; ++i) s += c;
+             return s + ".docx";
+         }()},
+        {"x" + std::string(126, '\xE8'),
+         [&] {
+             std::string s = "x";
+             for (int i = 0; i < 124; ++i) s += c;
+             return s + ".docx";
+         }()},
         {"." + std::string(300, 'y'), "_." + std::string(248, 'y') + ".docx"},
         {"Lpt3", "_Lpt3.docx"},
         {"x\x1B]0;y\x07z", "x_]0;y_z.docx"},

@@ -52,19 +52,25 @@ TEST(TIniSectionReader, FollowsTheProfileRules) {
         {"text after ]", "[Ulaz] ; opis\r\nbw=1\r\n", "1"},
         {"[ without ] is no section", "[Ulaz]\r\n[Ulaz\r\nbw=1\r\n", "1"},
         {"blanks inside brackets", "[ Ulaz ]\r\nbw=1\r\n", std::nullopt},
-        {"NUL ends the value", std::string("[Ulaz]\r\nbw=12 \0" "3\r\n", 16), "12"},
+        {"NUL ends the value",
+         std::string("[Ulaz]\r\nbw=12 \0"
+                     "3\r\n",
+                     16),
+         "12"},
         {"NUL in a name", std::string("[Ulaz]\r\nb\0w=1\r\n", 14), std::nullopt},
         {"comment lines", "[Ulaz]\r\n;bw=1\r\nbw=2\r\n", "2"},
         {"UTF-8 mark", "\xEF\xBB\xBF[Ulaz]\r\nbw=30\r\n", "30"},
         {"broken mark", "\xEF\xBB[Ulaz]\r\nbw=30\r\n", std::nullopt},
-        {"mark-like bytes later", "[Ulaz]\r\n\xEF\xBB\xBF" "bw=30\r\n", std::nullopt},
+        {"mark-like bytes later",
+         "[Ulaz]\r\n\xEF\xBB\xBF"
+         "bw=30\r\n",
+         std::nullopt},
     };
     for (const TReadCase& c : cases) EXPECT_EQ(Read(c.text, "bw"), c.bw) << c.what;
 }
 
 TEST(TIniSectionReader, ReadsTheSameFedByteByByte) {
-    const std::string text =
-        "\xEF\xBB\xBF junk\r\n[X]\nbw=0\r[ulaz]\r\n h = 60 \r\nNaslov=Greda \xC4\x8D\r\nbw=30";
+    const std::string text = "\xEF\xBB\xBF junk\r\n[X]\nbw=0\r[ulaz]\r\n h = 60 \r\nNaslov=Greda \xC4\x8D\r\nbw=30";
     TIniSectionReader whole("Ulaz", Keys), bytes("Ulaz", Keys);
     whole.Feed(text);
     whole.Finish();
@@ -111,9 +117,10 @@ std::optional<std::string> ReferenceValue(std::string text, std::string_view key
 
 TEST(TIniSectionReader, ReadsTheSameWhereverTheFileIsSplit) {
     // INI-like text from a small alphabet that hits every rule, split at random places.
-    const std::string_view pieces[] = {"[Ulaz]", "[ulaz]", "[X]", "[", "]", "bw", "BW", "h",
-                                       "Naslov", "=", " ", "\t", "\r", "\n", "\r\n", "1",
-                                       "x", std::string_view("\0", 1), "\xEF\xBB\xBF", ";"};
+    const std::string_view pieces[] = {"[Ulaz]",       "[ulaz]", "[X]",    "[", "]", "bw",
+                                       "BW",           "h",      "Naslov", "=", " ", "\t",
+                                       "\r",           "\n",     "\r\n",   "1", "x", std::string_view("\0", 1),
+                                       "\xEF\xBB\xBF", ";"};
     std::mt19937 random(11);
     for (int round = 0; round < 2000; ++round) {
         std::string text;
@@ -145,7 +152,8 @@ std::pair<std::optional<std::string>, bool> ReadCut(std::string_view text) {
 
 TEST(TIniSectionReader, CutsValuesAfter2047BytesAndSaysSo) {
     const std::string long_value = std::string(2000, 'a') + std::string(100, 'b');
-    EXPECT_EQ(ReadCut("[Ulaz]\nbw=" + long_value + "\n"), std::pair(std::optional(long_value.substr(0, MaxIniValue)), true));
+    EXPECT_EQ(ReadCut("[Ulaz]\nbw=" + long_value + "\n"),
+              std::pair(std::optional(long_value.substr(0, MaxIniValue)), true));
     // Blanks that only pad the line are dropped before the cut...
     const std::string padded = "x" + std::string(5000, ' ');
     EXPECT_EQ(ReadCut("[Ulaz]\nbw=" + padded + "\n"), std::pair(std::optional<std::string>("x"), false));
@@ -161,8 +169,14 @@ TEST(TIniSectionReader, CutsValuesAfter2047BytesAndSaysSo) {
 
 TEST(TIniSectionReader, TellsWhetherTheSectionIsThere) {
     const std::pair<std::string, bool> cases[] = {
-        {"[Ulaz]", true}, {"x\n [ulaz] ; opis\r\n", true}, {"[Drugo]\n[ULAZ]\nbw=1", true},
-        {"", false}, {"Ulaz", false}, {"[Ulaz", false}, {"[ Ulaz ]", false}, {"bw=1\n[Ulazi]\n", false},
+        {"[Ulaz]", true},
+        {"x\n [ulaz] ; opis\r\n", true},
+        {"[Drugo]\n[ULAZ]\nbw=1", true},
+        {"", false},
+        {"Ulaz", false},
+        {"[Ulaz", false},
+        {"[ Ulaz ]", false},
+        {"bw=1\n[Ulazi]\n", false},
         {std::string("\xFF\xFE[\0U\0l\0a\0z\0]\0", 14), false},
     };
     for (const auto& [text, found] : cases) {
@@ -221,7 +235,10 @@ TEST(IniFileText, WritesOneSectionWithCrLf) {
 }
 
 TEST(IniFileText, KeepsEveryValueOnItsLine) {
-    const std::vector<TIniEntry> entries{{"a", std::string("1\r\n2\r3\n4\0" "5", 10)}, {"b", "x"}};
+    const std::vector<TIniEntry> entries{{"a", std::string("1\r\n2\r3\n4\0"
+                                                           "5",
+                                                           10)},
+                                         {"b", "x"}};
     const std::string text = IniFileText("Ulaz", entries);
     EXPECT_EQ(text, "[Ulaz]\r\na=1  2 3 4 5\r\nb=x\r\n");
 }

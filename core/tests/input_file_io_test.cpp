@@ -76,16 +76,12 @@ TEST(ReadInputFile, RefusesWhatIsNoRegularFile) {
     ASSERT_TRUE(socket.Bound());
     std::filesystem::create_symlink(dir / "cijev.tvn", dir / "veza.tvn");
     const std::pair<std::filesystem::path, std::string> cases[] = {
-        {dir / "mapa.tvn", "mapa"},
-        {dir / "cijev.tvn", "cijev (FIFO)"},
-        {dir / "veza.tvn", "cijev (FIFO)"},
-        {dir / "s.tvn", "uticnica (socket)"},
-        {"/dev/zero", "znakovni uredaj"},
-        {"/dev/null", "znakovni uredaj"},
+        {dir / "mapa.tvn", "mapa"},           {dir / "cijev.tvn", "cijev (FIFO)"}, {dir / "veza.tvn", "cijev (FIFO)"},
+        {dir / "s.tvn", "uticnica (socket)"}, {"/dev/zero", "znakovni uredaj"},    {"/dev/null", "znakovni uredaj"},
     };
     for (const auto& [file, kind] : cases)
-        EXPECT_EQ(ErrorOf(file), "Datoteku " + file.string() + " nije moguce procitati: to je " + kind +
-                                     ", a ne obicna datoteka");
+        EXPECT_EQ(ErrorOf(file),
+                  "Datoteku " + file.string() + " nije moguce procitati: to je " + kind + ", a ne obicna datoteka");
 }
 
 TEST(ReadInputFile, RefusesAFileWithoutTheSection) {
@@ -95,7 +91,8 @@ TEST(ReadInputFile, RefusesAFileWithoutTheSection) {
     test::WriteFileBytes(dir / "smece.tvn", junk);
     test::WriteFileBytes(dir / "prazno.tvn", "");
     for (const char* name : {"smece.tvn", "prazno.tvn"})
-        EXPECT_EQ(ErrorOf(dir / name), "Datoteka " + (dir / name).string() + " nije ulazna datoteka: nema odjeljka [Ulaz]");
+        EXPECT_EQ(ErrorOf(dir / name),
+                  "Datoteka " + (dir / name).string() + " nije ulazna datoteka: nema odjeljka [Ulaz]");
 }
 
 // A file larger than an input-data file can be is refused as too large, whatever it holds,

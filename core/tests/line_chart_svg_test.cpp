@@ -85,10 +85,9 @@ TEST(LineChartSvg, TextsConvertedAndEscaped) {
     const std::string svg = LineChartSvg(DeflectionChart(true), 640, 360);
     EXPECT_NE(svg.find("Granica L/250 &amp; &lt;ugradnja&gt;"), std::string::npos);
     const std::set<std::string> texts = Texts(Parsed(svg));
-    for (const char* expected :
-         {"Vrijeme t [dani]", "Progib v [cm]", "Ukupni progib", "Granica L/250 & <ugradnja>",
-          "Pregrade \u2212 t = 60 dana (\u0160ibenik \u010D)", "10", "100", "1000", "10 000", "100 000",
-          "0,0", "0,5", "2,5"})
+    for (const char* expected : {"Vrijeme t [dani]", "Progib v [cm]", "Ukupni progib", "Granica L/250 & <ugradnja>",
+                                 "Pregrade \u2212 t = 60 dana (\u0160ibenik \u010D)", "10", "100", "1000", "10 000",
+                                 "100 000", "0,0", "0,5", "2,5"})
         EXPECT_TRUE(texts.count(expected)) << expected;
     const std::set<std::string> linear = Texts(Parsed(LineChartSvg(DeflectionChart(false), 640, 360)));
     for (const char* expected : {"0", "5000", "10 000", "20 000"}) EXPECT_TRUE(linear.count(expected)) << expected;
@@ -143,8 +142,8 @@ TEST(LineChartSvg, FaultyChartsAndSizesAreRefused) {
     notANumber.Series[2].Y[1] = std::numeric_limits<double>::quiet_NaN();
     for (const TLineChart& chart : {TLineChart{}, badColour, zeroOnLog, notANumber})
         EXPECT_THROW(LineChartSvg(chart, 640, 360), std::invalid_argument);
-    for (const auto& [w, h] : {std::pair{199, 360}, std::pair{640, 199}, std::pair{10001, 360}, std::pair{0, 0},
-                               std::pair{-640, 360}})
+    for (const auto& [w, h] :
+         {std::pair{199, 360}, std::pair{640, 199}, std::pair{10001, 360}, std::pair{0, 0}, std::pair{-640, 360}})
         EXPECT_THROW(LineChartSvg(DeflectionChart(true), w, h), std::invalid_argument) << w << "x" << h;
     // More legend than room: refused rather than drawn over the plot.
     TLineChart crowded = DeflectionChart(true);

@@ -17,12 +17,9 @@ std::string Line(std::string_view label, int decimals, double value, std::string
 }
 
 TEST(AddResultLine, PadsTheLabelAndAlignsTheValue) {
-    EXPECT_EQ(Line("Ukupni progib v_tot", 2, 1.234, "cm"),
-              "Ukupni progib v_tot                        1.23 cm");
-    EXPECT_EQ(Line("Koeficijent puzanja fi", 3, 2.5, ""),
-              "Koeficijent puzanja fi                    2.500 ");
-    EXPECT_EQ(Line("Moment tromosti I_I", 0, -1234567.5, "cm4"),
-              "Moment tromosti I_I                    -1234568 cm4");
+    EXPECT_EQ(Line("Ukupni progib v_tot", 2, 1.234, "cm"), "Ukupni progib v_tot                        1.23 cm");
+    EXPECT_EQ(Line("Koeficijent puzanja fi", 3, 2.5, ""), "Koeficijent puzanja fi                    2.500 ");
+    EXPECT_EQ(Line("Moment tromosti I_I", 0, -1234567.5, "cm4"), "Moment tromosti I_I                    -1234568 cm4");
     EXPECT_EQ(Line("x", 2, 0.125, "cm", ","), "x" + std::string(33, ' ') + "         0,13 cm");
 }
 
@@ -33,8 +30,9 @@ TEST(AddResultLine, CutsNothingThatIsTooLong) {
 }
 
 TEST(AddResultLine, CountsAWideSeparatorAsOneCharacter) {
-    EXPECT_EQ(Line("x", 2, 1.5, "cm", "\xD9\xAB"),
-              "x" + std::string(33, ' ') + "         1\xD9\xAB" "50 cm");
+    EXPECT_EQ(Line("x", 2, 1.5, "cm", "\xD9\xAB"), "x" + std::string(33, ' ') +
+                                                       "         1\xD9\xAB"
+                                                       "50 cm");
 }
 
 TRezultat SomeResult() {
@@ -90,8 +88,10 @@ TEST(ResultLines, AddsTheNotesAfterAnEmptyLine) {
     TUlaz U;
     U.granica = 300.5;
     TRezultat R = SomeResult();
-    R.Napomene = {{TNoteCode::HumidityOutsideAnnexB, "Prva napomena."}, {TNoteCode::NonlinearCreep, "Druga napomena."},
-                  {TNoteCode::NonlinearCreep, ""}, {TNoteCode::NonlinearCreep, "Cetvrta."}};
+    R.Napomene = {{TNoteCode::HumidityOutsideAnnexB, "Prva napomena."},
+                  {TNoteCode::NonlinearCreep, "Druga napomena."},
+                  {TNoteCode::NonlinearCreep, ""},
+                  {TNoteCode::NonlinearCreep, "Cetvrta."}};
     const std::vector<std::string> lines = ResultLines(U, R, ",");
     ASSERT_EQ(lines.size(), 17u + 6u);
     EXPECT_EQ(lines[0], "Koeficijent puzanja fi                    2,457 ");

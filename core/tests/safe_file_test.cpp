@@ -119,9 +119,9 @@ TEST(WriteFileSafely, KeepsUnusualPermissionBits) {
 
 TEST(WriteFileSafely, GivesTheRealReasonForFilesThatMayNotBeWritten) {
     EXPECT_EXIT(WriteAsNobody("/proc/version"), ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(ErrorOf("/proc/version", "x"),
-              geteuid() == 0 ? CannotSave("/proc/version", "mapa /proc ne prima nove datoteke")
-                             : CannotSave("/proc/version", "Permission denied"));
+    EXPECT_EQ(ErrorOf("/proc/version", "x"), geteuid() == 0
+                                                 ? CannotSave("/proc/version", "mapa /proc ne prima nove datoteke")
+                                                 : CannotSave("/proc/version", "Permission denied"));
 }
 
 // Run in a child process: a file size limit makes the write fail half-way. SIGXFSZ as a
@@ -187,7 +187,8 @@ TEST(WriteFileSafely, KeepsTheOwnerWhereTheProcessMay) {
     if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
     const std::filesystem::path file = folder / "a.tvn";
     const std::string error = ErrorOf(file, "x");
-    std::exit(error == CannotSave(file, "u mapu " + folder.string() + " nije moguce pisati (Permission denied)") ? 0 : 1);
+    std::exit(error == CannotSave(file, "u mapu " + folder.string() + " nije moguce pisati (Permission denied)") ? 0
+                                                                                                                 : 1);
 }
 
 TEST(WriteFileSafely, SaysWhenTheFolderMayNotBeWritten) {

@@ -96,28 +96,85 @@ TEST(StressesCracksVerdict, NamesEachCheckThatFails) {
         const char* line;  // the line of the failing check
     };
     const TRow rows[] = {
-        {"sigma_c,qp", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.As1 = 40; U.d1 = 6; U.G = 45; U.Q = 10; U.fis = 32; U.c = 4; U.s = 6; },
+        {"sigma_c,qp",
+         [](TUlaz& U) {
+             GivenCreep(U);
+             U.Presjek = false;
+             U.As1 = 40;
+             U.d1 = 6;
+             U.G = 45;
+             U.Q = 10;
+             U.fis = 32;
+             U.c = 4;
+             U.s = 6;
+         },
          "sigma_c,qp", "Beton sigma_c,qp                          19.39 N/mm2  >   11.25 (0.45 fck)"},
-        {"sigma_c,k", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.h = 85; U.As1 = 40; U.d1 = 6; U.G = 30; U.Q = 90; U.psi2 = 0.3; U.fis = 32; U.c = 4; U.s = 6; U.Izlozenost = 5; },
+        {"sigma_c,k",
+         [](TUlaz& U) {
+             GivenCreep(U);
+             U.Presjek = false;
+             U.h = 85;
+             U.As1 = 40;
+             U.d1 = 6;
+             U.G = 30;
+             U.Q = 90;
+             U.psi2 = 0.3;
+             U.fis = 32;
+             U.c = 4;
+             U.s = 6;
+             U.Izlozenost = 5;
+         },
          "sigma_c,k", "Beton sigma_c,k                           31.75 N/mm2  >   15.00 (0.6 fck)"},
-        {"sigma_s,k", [](TUlaz& U) { GivenCreep(U); U.As1 = 10; U.G = 8; U.Q = 16; U.psi2 = 0.3; U.fis = 16; U.s = 6; U.Armatura = 3; },
+        {"sigma_s,k",
+         [](TUlaz& U) {
+             GivenCreep(U);
+             U.As1 = 10;
+             U.G = 8;
+             U.Q = 16;
+             U.psi2 = 0.3;
+             U.fis = 16;
+             U.s = 6;
+             U.Armatura = 3;
+         },
          "sigma_s,k", "Armatura sigma_s,k                       371.62 N/mm2  >   360.00 (0.8 fyk)"},
-        {"w_k", [](TUlaz& U) { GivenCreep(U); U.d1 = 8; U.Q = 14; U.fis = 32; U.c = 6; U.s = 40; U.Izlozenost = 3; },
+        {"w_k",
+         [](TUlaz& U) {
+             GivenCreep(U);
+             U.d1 = 8;
+             U.Q = 14;
+             U.fis = 32;
+             U.c = 6;
+             U.s = 40;
+             U.Izlozenost = 3;
+         },
          "w_k", "Sirina pukotina w_k                       0.667 mm     >   0.30 (w_max)"},
-        {"As,min", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.As1 = 1.2; U.G = 4; U.Q = 1; U.fis = 12; U.s = 10; },
+        {"As,min",
+         [](TUlaz& U) {
+             GivenCreep(U);
+             U.Presjek = false;
+             U.As1 = 1.2;
+             U.G = 4;
+             U.Q = 1;
+             U.fis = 12;
+             U.s = 10;
+         },
          "As,min", "Min. armatura za pukotine As,min           1.44 cm2    >   1.20 (As1)"},
     };
     for (const TRow& row : rows) {
         const auto [U, D] = Computed(row.change);
         const TVerdict verdict = StressesCracksVerdict(D, ".");
-        EXPECT_EQ(verdict.Line2, std::string("Naprezanja i pukotine ne zadovoljavaju: ") + row.failing + "!") << row.name;
+        EXPECT_EQ(verdict.Line2, std::string("Naprezanja i pukotine ne zadovoljavaju: ") + row.failing + "!")
+            << row.name;
         EXPECT_FALSE(verdict.Satisfies) << row.name;
         const std::vector<std::string> lines = StressesCracksLines(U, D, ".");
         EXPECT_NE(std::find(lines.begin(), lines.end(), row.line), lines.end()) << row.name;
         const bool note = lines.back().starts_with("Napomena: sigma_c,qp > 0.45 fck");
         EXPECT_EQ(note, std::string(row.failing) == "sigma_c,qp") << row.name;
     }
-    const auto [U, D] = Computed([](TUlaz& U) { U.As1 = 1.5; U.Izlozenost = 2; });
+    const auto [U, D] = Computed([](TUlaz& U) {
+        U.As1 = 1.5;
+        U.Izlozenost = 2;
+    });
     EXPECT_EQ(StressesCracksVerdict(D, ".").Line2, "Naprezanja i pukotine ne zadovoljavaju: sigma_s,k, w_k, As,min!");
 }
 

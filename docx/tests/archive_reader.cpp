@@ -6,8 +6,7 @@
 
 namespace tesvan::test {
 
-std::vector<TArchiveEntry> ReadArchive(const std::string& path)
-{
+std::vector<TArchiveEntry> ReadArchive(const std::string& path) {
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &error);
     EXPECT_NE(archive, nullptr) << "libzip error " << error;

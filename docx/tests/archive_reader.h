@@ -9,9 +9,9 @@ namespace tesvan::test {
 
 struct TArchiveEntry {
     std::string name;
-    std::string content;      // read through libzip, which checks the CRC
-    std::uint16_t method = 0; // compression method
-    std::uint32_t crc = 0;    // as stored
+    std::string content;       // read through libzip, which checks the CRC
+    std::uint16_t method = 0;  // compression method
+    std::uint32_t crc = 0;     // as stored
 };
 
 // Every entry in archive order; fails the current test when libzip cannot open the

@@ -19,22 +19,19 @@ const std::string TableStart =
 const std::string Shading = "<w:shd w:val=\"clear\" w:color=\"auto\" w:fill=\"E7EEF7\"/>";
 const std::string RowStart = "<w:tr><w:trPr><w:cantSplit/></w:trPr>";
 
-std::string Cell(int twips, bool header, bool keepNext, const std::string& runs)
-{
+std::string Cell(int twips, bool header, bool keepNext, const std::string& runs) {
     return "<w:tc><w:tcPr><w:tcW w:w=\"" + std::to_string(twips) + "\" w:type=\"dxa\"/>" + (header ? Shading : "") +
            "</w:tcPr><w:p><w:pPr>" + (keepNext ? "<w:keepNext/>" : "") +
            "<w:spacing w:before=\"20\" w:after=\"20\"/></w:pPr>" + runs + "</w:p></w:tc>";
 }
 
-std::string Grid(const std::vector<int>& twips)
-{
+std::string Grid(const std::vector<int>& twips) {
     std::string out;
     for (int t : twips) out += "<w:gridCol w:w=\"" + std::to_string(t) + "\"/>";
     return out + "</w:tblGrid>";
 }
 
-TEST(Paragraphs, WrapRuns)
-{
+TEST(Paragraphs, WrapRuns) {
     const std::string run = tesvan::Run("x");
     EXPECT_EQ(Paragraph(""), "<w:p/>");
     EXPECT_EQ(Paragraph(run), "<w:p><w:pPr><w:keepNext/></w:pPr>" + run + "</w:p>");
@@ -44,8 +41,7 @@ TEST(Paragraphs, WrapRuns)
     EXPECT_EQ(ParagraphCentered(run), "<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>" + run + "</w:p>");
 }
 
-TEST(Headings, UseTheirStylesAndRuns)
-{
+TEST(Headings, UseTheirStylesAndRuns) {
     const struct {
         std::string (*heading)(std::string_view);
         std::string style;
@@ -60,51 +56,42 @@ TEST(Headings, UseTheirStylesAndRuns)
     EXPECT_NE(Heading2("Stati\xE8ki").find("Stati\xC4\x8Dki"), std::string::npos);
 }
 
-TEST(Headings, TakeATextAfterTheMarkupLiterally)
-{
+TEST(Headings, TakeATextAfterTheMarkupLiterally) {
     const std::string start = "<w:p><w:pPr><w:pStyle w:val=\"Naslov1\"/></w:pPr>";
     EXPECT_EQ(Heading1WithText("Moment M_{Ed}: ", "h_{f} \\beta"),
               start + Runs("Moment M_{Ed}: ") + RunWithText({}, "h_{f} \\beta") + "</w:p>");
     EXPECT_EQ(Heading1WithText("Naslov: ", ""), Heading1("Naslov: "));
 }
 
-TEST(Table, ReportWidthsGiveTheirTwips)
-{
-    EXPECT_EQ(Table({"a"}, {2.5, 3.0, 9.0}),
-              TableStart + Grid({1418, 1701, 5103}) + RowStart + Cell(1418, true, false, RunBold("a")) +
-                  "</w:tr></w:tbl><w:p/>");
-    EXPECT_EQ(Table({"a|b"}, {9.0, 4.0}),
-              TableStart + Grid({5103, 2268}) + RowStart + Cell(5103, true, false, RunBold("a")) +
-                  Cell(2268, true, false, RunBold("b")) + "</w:tr></w:tbl><w:p/>");
+TEST(Table, ReportWidthsGiveTheirTwips) {
+    EXPECT_EQ(Table({"a"}, {2.5, 3.0, 9.0}), TableStart + Grid({1418, 1701, 5103}) + RowStart +
+                                                 Cell(1418, true, false, RunBold("a")) + "</w:tr></w:tbl><w:p/>");
+    EXPECT_EQ(Table({"a|b"}, {9.0, 4.0}), TableStart + Grid({5103, 2268}) + RowStart +
+                                              Cell(5103, true, false, RunBold("a")) +
+                                              Cell(2268, true, false, RunBold("b")) + "</w:tr></w:tbl><w:p/>");
 }
 
-TEST(Table, HeaderIsBoldAndShadedBodyGoesThroughRuns)
-{
+TEST(Table, HeaderIsBoldAndShadedBodyGoesThroughRuns) {
     const std::string table = Table({"M_{Ed}|x", "M_{Ed}|", "a||b"}, {1.0, 2.0});
-    const std::string expected =
-        TableStart + Grid({567, 1134}) +
-        RowStart + Cell(567, true, true, RunBold("M_{Ed}")) + Cell(1134, true, true, RunBold("x")) + "</w:tr>" +
-        RowStart + Cell(567, false, true, Runs("M_{Ed}")) + Cell(1134, false, true, "") + "</w:tr>" +
-        RowStart + Cell(567, false, false, Runs("a")) + Cell(1134, false, false, "") +
-        Cell(1700, false, false, Runs("b")) + "</w:tr></w:tbl><w:p/>";
+    const std::string expected = TableStart + Grid({567, 1134}) + RowStart + Cell(567, true, true, RunBold("M_{Ed}")) +
+                                 Cell(1134, true, true, RunBold("x")) + "</w:tr>" + RowStart +
+                                 Cell(567, false, true, Runs("M_{Ed}")) + Cell(1134, false, true, "") + "</w:tr>" +
+                                 RowStart + Cell(567, false, false, Runs("a")) + Cell(1134, false, false, "") +
+                                 Cell(1700, false, false, Runs("b")) + "</w:tr></w:tbl><w:p/>";
     EXPECT_EQ(table, expected);
 }
 
-TEST(Table, EmptyHeaderCellHoldsOneEmptyBoldRun)
-{
+TEST(Table, EmptyHeaderCellHoldsOneEmptyBoldRun) {
     EXPECT_NE(Table({"a||b"}, {1.0}).find(Cell(1700, true, false, RunBold(""))), std::string::npos);
 }
 
-TEST(Table, CellsBeyondTheWidthsGet1700AndTheGridStays)
-{
-    EXPECT_EQ(Table({"a|b|c"}, {}),
-              TableStart + "</w:tblGrid>" + RowStart + Cell(1700, true, false, RunBold("a")) +
-                  Cell(1700, true, false, RunBold("b")) + Cell(1700, true, false, RunBold("c")) +
-                  "</w:tr></w:tbl><w:p/>");
+TEST(Table, CellsBeyondTheWidthsGet1700AndTheGridStays) {
+    EXPECT_EQ(Table({"a|b|c"}, {}), TableStart + "</w:tblGrid>" + RowStart + Cell(1700, true, false, RunBold("a")) +
+                                        Cell(1700, true, false, RunBold("b")) + Cell(1700, true, false, RunBold("c")) +
+                                        "</w:tr></w:tbl><w:p/>");
 }
 
-TEST(Table, HalfTwipsGoToTheEvenNeighbour)
-{
+TEST(Table, HalfTwipsGoToTheEvenNeighbour) {
     // 1.5 cm is 850.5 twips, 2.5 cm 1417.5.
     EXPECT_NE(Table({"a"}, {1.5, 2.5}).find("<w:gridCol w:w=\"850\"/><w:gridCol w:w=\"1418\"/>"), std::string::npos);
 }

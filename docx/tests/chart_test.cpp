@@ -20,16 +20,14 @@
 namespace tesvan {
 namespace {
 
-TLineChart OneSeries(std::vector<double> x, std::vector<double> y, bool logX)
-{
+TLineChart OneSeries(std::vector<double> x, std::vector<double> y, bool logX) {
     TLineChart chart;
     chart.LogX = logX;
     chart.Series = {{"s", std::move(x), std::move(y), "000000"}};
     return chart;
 }
 
-TEST(ChartAxes, RangesWorkedOutByHand)
-{
+TEST(ChartAxes, RangesWorkedOutByHand) {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         std::vector<double> values;
@@ -72,8 +70,7 @@ TEST(ChartAxes, RangesWorkedOutByHand)
 
 // Random data against the rule itself: the range holds 0 and the data, it is the
 // smallest 1-2-5 step that does it in at most 8 steps, and every tick is a decimal.
-TEST(ChartAxes, RandomDataFollowTheRule)
-{
+TEST(ChartAxes, RandomDataFollowTheRule) {
     std::srand(10);
     const auto random = [] { return static_cast<double>(std::rand()) / RAND_MAX; };
     for (int n = 0; n < 3000; ++n) {
@@ -104,8 +101,7 @@ TEST(ChartAxes, RandomDataFollowTheRule)
 }
 
 // Every faulty chart, through each way in.
-TEST(ChartChecks, FaultyChartsAreRefused)
-{
+TEST(ChartChecks, FaultyChartsAreRefused) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     std::vector<TLineChart> faulty = {
@@ -138,8 +134,7 @@ TEST(ChartChecks, FaultyChartsAreRefused)
     EXPECT_NO_THROW(CheckChart(OneSeries({1e300, 1e-300}, {-1e300, 0}, true)));
 }
 
-TEST(ChartChecks, SizesOutOfRangeAreRefused)
-{
+TEST(ChartChecks, SizesOutOfRangeAreRefused) {
     TDocx doc;
     for (double cm : {0.0, 0.09, -16.0, 1000.5, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(doc.AddChart(test::SampleChart(), cm, 9), std::invalid_argument) << cm;
@@ -148,15 +143,13 @@ TEST(ChartChecks, SizesOutOfRangeAreRefused)
     EXPECT_NE(doc.AddChart(test::SampleChart(), 0.1, 1000).find("rIdChart1\""), std::string::npos);
 }
 
-pugi::xml_node Child(pugi::xml_node node, const char* path)
-{
+pugi::xml_node Child(pugi::xml_node node, const char* path) {
     const pugi::xml_node found = node.select_node(path).node();
     EXPECT_TRUE(found) << path;
     return found;
 }
 
-std::vector<double> CachedValues(pugi::xml_node data)
-{
+std::vector<double> CachedValues(pugi::xml_node data) {
     const pugi::xml_node literal = Child(data, "c:numLit");
     std::vector<double> values;
     for (const pugi::xml_node point : literal.children("c:pt")) {
@@ -167,8 +160,7 @@ std::vector<double> CachedValues(pugi::xml_node data)
     return values;
 }
 
-TEST(ChartXml, StructureAndCachedValuesReadBack)
-{
+TEST(ChartXml, StructureAndCachedValuesReadBack) {
     TLineChart chart = test::SampleChart();
     // Values whose shortest text is long, or where a fixed number of digits would lose bits.
     chart.Series[0].Y = {0.1, 1.0 / 3, 2.675, 1e-7, 123456.789, 0.30000000000000004, 5e-300, 1.86, 7e22, -0.0};
@@ -241,8 +233,7 @@ TEST(ChartXml, StructureAndCachedValuesReadBack)
     EXPECT_STREQ(xAxis.child("c:numFmt").attribute("formatCode").value(), "[$-41A]0");
 }
 
-TEST(ChartXml, SameChartSameText)
-{
+TEST(ChartXml, SameChartSameText) {
     EXPECT_EQ(ChartXml(test::SampleChart()), ChartXml(test::SampleChart()));
     TLineChart linear = test::SampleChart();
     linear.LogX = false;
@@ -252,8 +243,7 @@ TEST(ChartXml, SameChartSameText)
     EXPECT_NE(xml.find("<c:numFmt formatCode=\"[$-41A]0.0\" sourceLinked=\"0\"/>"), std::string::npos);
 }
 
-TEST(ChartRun, InlineDrawingOfTheChartPart)
-{
+TEST(ChartRun, InlineDrawingOfTheChartPart) {
     const std::string run = ChartRun(2, 5, 5760000, 3240000);
     const std::string document = "<w:document xmlns:w=\"w\" xmlns:wp=\"wp\" xmlns:a=\"a\" xmlns:r=\"r\"><w:body><w:p>" +
                                  run + "</w:p></w:body></w:document>";

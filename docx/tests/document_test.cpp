@@ -12,8 +12,7 @@ namespace {
 const std::string Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
 
 // A PNG header that is enough for PngSize: signature and IHDR sizes.
-std::string PngHeader(unsigned width, unsigned height)
-{
+std::string PngHeader(unsigned width, unsigned height) {
     std::string png = "\x89PNG\r\n\x1A\n";
     png += std::string("\0\0\0\x0DIHDR", 8);
     for (unsigned v : {width, height})
@@ -22,8 +21,7 @@ std::string PngHeader(unsigned width, unsigned height)
     return png;
 }
 
-TEST(PngSize, ReadsTheHeaderOnly)
-{
+TEST(PngSize, ReadsTheHeaderOnly) {
     const struct {
         std::string bytes;
         bool ok;
@@ -51,22 +49,26 @@ TEST(PngSize, ReadsTheHeaderOnly)
     }
 }
 
-std::string PictureRunText(int n, const std::string& cx, const std::string& cy)
-{
+std::string PictureRunText(int n, const std::string& cx, const std::string& cy) {
     const std::string id = std::to_string(n);
     return "<w:r><w:drawing><wp:inline distT=\"0\" distB=\"0\" distL=\"0\" distR=\"0\"><wp:extent cx=\"" + cx +
            "\" cy=\"" + cy + "\"/><wp:docPr id=\"" + id + "\" name=\"Slika " + id +
            "\"/><wp:cNvGraphicFramePr><a:graphicFrameLocks noChangeAspect=\"1\"/></wp:cNvGraphicFramePr><a:graphic>"
            "<a:graphicData uri=\"http://schemas.openxmlformats.org/drawingml/2006/picture\"><pic:pic><pic:nvPicPr>"
-           "<pic:cNvPr id=\"" + id + "\" name=\"slika" + id + ".png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
-           "<a:blip r:embed=\"rIdImg" + id + "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr>"
-           "<a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" + cx + "\" cy=\"" + cy + "\"/></a:xfrm><a:prstGeom "
+           "<pic:cNvPr id=\"" +
+           id + "\" name=\"slika" + id +
+           ".png\"/><pic:cNvPicPr/></pic:nvPicPr><pic:blipFill>"
+           "<a:blip r:embed=\"rIdImg" +
+           id +
+           "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill><pic:spPr>"
+           "<a:xfrm><a:off x=\"0\" y=\"0\"/><a:ext cx=\"" +
+           cx + "\" cy=\"" + cy +
+           "\"/></a:xfrm><a:prstGeom "
            "prst=\"rect\"><a:avLst/></a:prstGeom></pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline>"
            "</w:drawing></w:r>";
 }
 
-TEST(AddPicture, ReturnsTheDrawingRunInEmu)
-{
+TEST(AddPicture, ReturnsTheDrawingRunInEmu) {
     TDocx doc;
     EXPECT_EQ(doc.AddPicture(PngHeader(800, 600), 10), PictureRunText(1, "3600000", "2700000"));
     EXPECT_EQ(doc.AddPicture(PngHeader(1, 1), 8), PictureRunText(2, "2880000", "2880000"));
@@ -75,8 +77,7 @@ TEST(AddPicture, ReturnsTheDrawingRunInEmu)
     EXPECT_EQ(doc.AddPicture(PngHeader(720000, 3), 1), PictureRunText(4, "360000", "2"));
 }
 
-TEST(AddPicture, RejectedBytesLeaveNoGap)
-{
+TEST(AddPicture, RejectedBytesLeaveNoGap) {
     TDocx doc;
     EXPECT_NE(doc.AddPicture(PngHeader(10, 10), 5), "");
     EXPECT_EQ(doc.AddPicture("not a picture", 5), "");
@@ -99,8 +100,7 @@ const std::string SectionEnd =
     "w:bottom=\"1134\" w:left=\"1418\" w:header=\"567\" w:footer=\"567\" w:gutter=\"0\"/></w:sectPr></w:body>"
     "</w:document>";
 
-TEST(DocumentXml, BodyBetweenTheStartAndTheSectionProperties)
-{
+TEST(DocumentXml, BodyBetweenTheStartAndTheSectionProperties) {
     TDocx doc;
     EXPECT_EQ(doc.DocumentXml(), kDocumentStart + SectionEnd);
     doc.AddBody("<w:p/>");
@@ -109,36 +109,37 @@ TEST(DocumentXml, BodyBetweenTheStartAndTheSectionProperties)
     EXPECT_EQ(doc.DocumentXml(), kDocumentStart + "<w:p/><w:p><w:r/></w:p>" + SectionEnd);
 }
 
-TEST(Parts, ContentTypes)
-{
+TEST(Parts, ContentTypes) {
     const std::string withoutCharts = ContentTypesXml(0);
-    EXPECT_EQ(withoutCharts,
-              Declaration +
-                  "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-                  "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
-                  "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-                  "<Default Extension=\"png\" ContentType=\"image/png\"/>"
-                  "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
-                  "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
-                  "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
-                  "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
-                  "<Override PartName=\"/word/header1.xml\" ContentType=\"application/"
-                  "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"
-                  "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/"
-                  "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
-                  "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/"
-                  "vnd.openxmlformats-package.core-properties+xml\"/></Types>");
-    const std::string chartType = "\" ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\"/>";
+    EXPECT_EQ(
+        withoutCharts,
+        Declaration +
+            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+            "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+            "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+            "<Default Extension=\"png\" ContentType=\"image/png\"/>"
+            "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
+            "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+            "<Override PartName=\"/word/header1.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.wordprocessingml.header+xml\"/>"
+            "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
+            "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/"
+            "vnd.openxmlformats-package.core-properties+xml\"/></Types>");
+    const std::string chartType =
+        "\" ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\"/>";
     EXPECT_EQ(ContentTypesXml(2), withoutCharts.substr(0, withoutCharts.size() - 8) +
                                       "<Override PartName=\"/word/charts/chart1.xml" + chartType +
                                       "<Override PartName=\"/word/charts/chart2.xml" + chartType + "</Types>");
 }
 
-const std::string kRelationships = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+const std::string kRelationships =
+    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
 const std::string OfficeType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
 
-TEST(Parts, PackageRelationships)
-{
+TEST(Parts, PackageRelationships) {
     EXPECT_EQ(PackageRelationshipsXml(),
               Declaration + kRelationships + "<Relationship Id=\"rId1\" Type=\"" + OfficeType +
                   "officeDocument\" Target=\"word/document.xml\"/><Relationship Id=\"rId2\" "
@@ -146,8 +147,7 @@ TEST(Parts, PackageRelationships)
                   "Target=\"docProps/core.xml\"/></Relationships>");
 }
 
-TEST(Parts, DocumentRelationships)
-{
+TEST(Parts, DocumentRelationships) {
     const std::string fixed = Declaration + kRelationships + "<Relationship Id=\"rIdSty\" Type=\"" + OfficeType +
                               "styles\" Target=\"styles.xml\"/><Relationship Id=\"rIdHdr\" Type=\"" + OfficeType +
                               "header\" Target=\"header1.xml\"/><Relationship Id=\"rIdFtr\" Type=\"" + OfficeType +
@@ -155,29 +155,28 @@ TEST(Parts, DocumentRelationships)
     const std::string images = "<Relationship Id=\"rIdImg1\" Type=\"" + OfficeType +
                                "image\" Target=\"media/slika1.png\"/><Relationship Id=\"rIdImg2\" Type=\"" +
                                OfficeType + "image\" Target=\"media/slika2.png\"/>";
-    const std::string chart = "<Relationship Id=\"rIdChart1\" Type=\"" + OfficeType +
-                              "chart\" Target=\"charts/chart1.xml\"/>";
+    const std::string chart =
+        "<Relationship Id=\"rIdChart1\" Type=\"" + OfficeType + "chart\" Target=\"charts/chart1.xml\"/>";
     EXPECT_EQ(DocumentRelationshipsXml({}, 0), fixed + "</Relationships>");
     EXPECT_EQ(DocumentRelationshipsXml({"slika1.png", "slika2.png"}, 0), fixed + images + "</Relationships>");
     EXPECT_EQ(DocumentRelationshipsXml({"slika1.png", "slika2.png"}, 1), fixed + images + chart + "</Relationships>");
 }
 
-std::string Core(const std::string& title)
-{
+std::string Core(const std::string& title) {
     return Declaration +
            "<cp:coreProperties xmlns:cp=\"http://schemas.openxmlformats.org/package/2006/metadata/core-properties\" "
-           "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>" + title +
-           "</dc:title><dc:creator>Tesvan</dc:creator></cp:coreProperties>";
+           "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>" +
+           title + "</dc:title><dc:creator>Tesvan</dc:creator></cp:coreProperties>";
 }
 
-std::string Header(const std::string& run)
-{
-    return Declaration + "<w:hdr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:p>"
-                          "<w:pPr><w:pStyle w:val=\"Zaglavlje\"/></w:pPr>" + run + "</w:p></w:hdr>";
+std::string Header(const std::string& run) {
+    return Declaration +
+           "<w:hdr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:p>"
+           "<w:pPr><w:pStyle w:val=\"Zaglavlje\"/></w:pPr>" +
+           run + "</w:p></w:hdr>";
 }
 
-TEST(Parts, TitleInCorePropertiesAndHeader)
-{
+TEST(Parts, TitleInCorePropertiesAndHeader) {
     const struct {
         std::string title;
         std::string text;
@@ -196,18 +195,16 @@ TEST(Parts, TitleInCorePropertiesAndHeader)
               Header("<w:r><w:t xml:space=\"preserve\">A \u2212 1\\beta &amp; h_{f}</w:t></w:r>"));
 }
 
-TEST(Parts, Footer)
-{
-    EXPECT_EQ(FooterXml(),
-              Declaration + "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:p>"
-                             "<w:pPr><w:pStyle w:val=\"Podnozje\"/></w:pPr><w:r><w:t xml:space=\"preserve\">Stranica "
-                             "</w:t></w:r><w:fldSimple w:instr=\" PAGE \"><w:r><w:t>1</w:t></w:r></w:fldSimple><w:r>"
-                             "<w:t xml:space=\"preserve\"> / </w:t></w:r><w:fldSimple w:instr=\" NUMPAGES \"><w:r>"
-                             "<w:t>1</w:t></w:r></w:fldSimple></w:p></w:ftr>");
+TEST(Parts, Footer) {
+    EXPECT_EQ(FooterXml(), Declaration +
+                               "<w:ftr xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"><w:p>"
+                               "<w:pPr><w:pStyle w:val=\"Podnozje\"/></w:pPr><w:r><w:t xml:space=\"preserve\">Stranica "
+                               "</w:t></w:r><w:fldSimple w:instr=\" PAGE \"><w:r><w:t>1</w:t></w:r></w:fldSimple><w:r>"
+                               "<w:t xml:space=\"preserve\"> / </w:t></w:r><w:fldSimple w:instr=\" NUMPAGES \"><w:r>"
+                               "<w:t>1</w:t></w:r></w:fldSimple></w:p></w:ftr>");
 }
 
-TEST(Parts, Styles)
-{
+TEST(Parts, Styles) {
     EXPECT_EQ(StylesXml(),
               Declaration +
                   "<w:styles xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\">"

@@ -9,28 +9,24 @@ namespace {
 
 const std::string Font = "<w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>";
 
-std::string Variable(const std::string& text)
-{
+std::string Variable(const std::string& text) {
     return "<m:r>" + Font + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
 }
-std::string Operator(const std::string& text)
-{
+std::string Operator(const std::string& text) {
     return "<m:r><m:rPr><m:sty m:val=\"p\"/></m:rPr>" + Font + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
 }
-std::string Normal(const std::string& text)
-{
+std::string Normal(const std::string& text) {
     return "<m:r><m:rPr><m:nor/></m:rPr>" + Font + "<m:t xml:space=\"preserve\">" + text + "</m:t></m:r>";
 }
 
-TEST(MathRuns, VariableRunIsExactlyAsWritten)
-{
-    EXPECT_EQ(MathVar("x"), "<m:r><w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>"
-                            "<m:t xml:space=\"preserve\">x</m:t></m:r>");
+TEST(MathRuns, VariableRunIsExactlyAsWritten) {
+    EXPECT_EQ(MathVar("x"),
+              "<m:r><w:rPr><w:rFonts w:ascii=\"Cambria Math\" w:hAnsi=\"Cambria Math\"/></w:rPr>"
+              "<m:t xml:space=\"preserve\">x</m:t></m:r>");
     EXPECT_EQ(MathVar("\\phi"), Variable("\u03C6"));
 }
 
-TEST(MathRuns, OperatorsOnlyWhenTheWholeTextIsInTheSet)
-{
+TEST(MathRuns, OperatorsOnlyWhenTheWholeTextIsInTheSet) {
     const struct {
         std::string markup;
         std::string run;
@@ -57,8 +53,7 @@ TEST(MathRuns, OperatorsOnlyWhenTheWholeTextIsInTheSet)
     for (const auto& c : cases) EXPECT_EQ(MathText(c.markup), c.run) << c.markup;
 }
 
-TEST(MathStructures, WrapTheirArguments)
-{
+TEST(MathStructures, WrapTheirArguments) {
     const struct {
         std::string got;
         std::string expected;

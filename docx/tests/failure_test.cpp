@@ -18,8 +18,7 @@ namespace tesvan {
 namespace {
 
 // The message of the error SaveToFile throws; empty when it succeeds.
-std::string SaveError(const TDocx& doc, const std::string& path)
-{
+std::string SaveError(const TDocx& doc, const std::string& path) {
     try {
         doc.SaveToFile(path);
     } catch (const std::runtime_error& e) {
@@ -28,23 +27,20 @@ std::string SaveError(const TDocx& doc, const std::string& path)
     return {};
 }
 
-std::string CannotSave(const std::string& path, const std::string& reason)
-{
+std::string CannotSave(const std::string& path, const std::string& reason) {
     return "Datoteku " + path + " nije moguce spremiti: " + reason;
 }
 
 std::string CannotSave(const std::string& path, int error) { return CannotSave(path, std::strerror(error)); }
 
-TEST(SaveFailure, FolderThatDoesNotExist)
-{
+TEST(SaveFailure, FolderThatDoesNotExist) {
     test::TTempDir dir;
     const std::string path = (dir / "missing/report.docx").string();
     EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotSave(path, ENOENT));
     EXPECT_TRUE(dir.Entries().empty());
 }
 
-TEST(SaveFailure, FolderThatIsAFile)
-{
+TEST(SaveFailure, FolderThatIsAFile) {
     test::TTempDir dir;
     test::WriteFileBytes(dir / "notes.txt", "x");
     const std::string path = (dir / "notes.txt/report.docx").string();
@@ -54,8 +50,7 @@ TEST(SaveFailure, FolderThatIsAFile)
 }
 
 // Tests run as root, whom permission bits do not stop; these folders refuse even root.
-TEST(SaveFailure, FoldersThatTakeNoNewFiles)
-{
+TEST(SaveFailure, FoldersThatTakeNoNewFiles) {
     EXPECT_EQ(SaveError(test::SampleDocument(), "/proc/report.docx"),
               CannotSave("/proc/report.docx", "mapa /proc ne prima nove datoteke"));
     const std::string message = SaveError(test::SampleDocument(), "/sys/report.docx");
@@ -64,8 +59,7 @@ TEST(SaveFailure, FoldersThatTakeNoNewFiles)
     EXPECT_GT(message.size(), prefix.size()) << "no reason";
 }
 
-TEST(SaveFailure, TargetThatIsAFolderIsNotTouched)
-{
+TEST(SaveFailure, TargetThatIsAFolderIsNotTouched) {
     test::TTempDir dir;
     std::filesystem::create_directory(dir / "report.docx");
     test::WriteFileBytes(dir / "report.docx/inside", "kept");
@@ -78,16 +72,14 @@ TEST(SaveFailure, TargetThatIsAFolderIsNotTouched)
 // A file size limit makes the system refuse writes halfway, as a full disk would.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
+    explicit FileSizeLimit(rlim_t bytes) {
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &previous_);
         rlimit limited = previous_;
         limited.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~FileSizeLimit()
-    {
+    ~FileSizeLimit() {
         setrlimit(RLIMIT_FSIZE, &previous_);
         std::signal(SIGXFSZ, previousHandler_);
     }
@@ -97,8 +89,7 @@ private:
     void (*previousHandler_)(int);
 };
 
-TEST(SaveFailure, WriteThatFailsMidwayKeepsTheOldDocument)
-{
+TEST(SaveFailure, WriteThatFailsMidwayKeepsTheOldDocument) {
     test::TTempDir dir;
     const std::string path = (dir / "report.docx").string();
     test::SampleDocument().SaveToFile(path);
@@ -122,8 +113,7 @@ TEST(SaveFailure, WriteThatFailsMidwayKeepsTheOldDocument)
     EXPECT_GT(test::ReadFileBytes(path).size(), 300000u);
 }
 
-TEST(SaveFailure, WriteThatFailsInTheLastBytes)
-{
+TEST(SaveFailure, WriteThatFailsInTheLastBytes) {
     test::TTempDir dir;
     const std::string path = (dir / "report.docx").string();
     const TDocx doc = test::SampleDocument();

@@ -15,23 +15,21 @@ namespace tesvan {
 namespace {
 
 // Random bytes, weighted towards the characters the markup gives a meaning to.
-std::string RandomMarkup(std::mt19937& random)
-{
+std::string RandomMarkup(std::mt19937& random) {
     static const std::string special = "\\_^{}|&<>\"' \t\r\n";
     std::string out;
     const int length = static_cast<int>(random() % 40);
     for (int i = 0; i < length; ++i) {
         switch (random() % 4) {
-        case 0: out += special[random() % special.size()]; break;
-        case 1: out += random() % 2 ? "\\le" : "\\sup2"; break;
-        default: out += static_cast<char>(random() % 256);
+            case 0: out += special[random() % special.size()]; break;
+            case 1: out += random() % 2 ? "\\le" : "\\sup2"; break;
+            default: out += static_cast<char>(random() % 256);
         }
     }
     return out;
 }
 
-TEST(Fuzz, RandomTextKeepsEveryPartWellFormed)
-{
+TEST(Fuzz, RandomTextKeepsEveryPartWellFormed) {
     std::mt19937 random(20260114);
     for (int round = 0; round < 200; ++round) {
         TDocx doc;
@@ -55,8 +53,7 @@ TEST(Fuzz, RandomTextKeepsEveryPartWellFormed)
     }
 }
 
-TEST(Fuzz, SavedPackageOfRandomTextReadsBack)
-{
+TEST(Fuzz, SavedPackageOfRandomTextReadsBack) {
     std::mt19937 random(1250);
     TDocx doc;
     doc.Title = RandomMarkup(random);
@@ -65,7 +62,8 @@ TEST(Fuzz, SavedPackageOfRandomTextReadsBack)
     doc.SaveToFile((dir / "fuzz.docx").string());
     const std::vector<test::TArchiveEntry> entries = test::ReadArchive((dir / "fuzz.docx").string());
     ASSERT_EQ(entries.size(), 8u);
-    for (const test::TArchiveEntry& e : entries) EXPECT_TRUE(test::IsWellFormedXml(e.content, test::PartRoot(e.name))) << e.name;
+    for (const test::TArchiveEntry& e : entries)
+        EXPECT_TRUE(test::IsWellFormedXml(e.content, test::PartRoot(e.name))) << e.name;
 }
 
 }  // namespace

@@ -13,8 +13,7 @@
 namespace tesvan::test {
 namespace {
 
-std::string Output(const std::string& command)
-{
+std::string Output(const std::string& command) {
     std::string out;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) return out;
@@ -25,8 +24,7 @@ std::string Output(const std::string& command)
 }
 
 // pdftotext breaks lines and spaces as the layout falls; compare without them.
-std::string WithoutSpaces(const std::string& text)
-{
+std::string WithoutSpaces(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.compare(i, 2, "\u00A0") == 0) {
@@ -38,8 +36,7 @@ std::string WithoutSpaces(const std::string& text)
     return out;
 }
 
-TEST(LibreOffice, SampleDocumentWithChartConvertsToPdfWithItsText)
-{
+TEST(LibreOffice, SampleDocumentWithChartConvertsToPdfWithItsText) {
     ASSERT_EQ(std::system("command -v soffice >/dev/null && command -v pdftotext >/dev/null"), 0)
         << "needs libreoffice-writer-nogui, libreoffice-math-nogui and poppler-utils";
     TTempDir dir;
@@ -56,20 +53,31 @@ TEST(LibreOffice, SampleDocumentWithChartConvertsToPdfWithItsText)
     const std::string text = WithoutSpaces(Output("pdftotext " + pdf + " -"));
 
     const char* expected[] = {
-        "GredaPOZ101\u2013dokazprogiba",                  // header, from Windows-1250 0x96
-        "Prora\u010Dunprogibagrede", "1.Gradiva", "1.1\u0160vrstocabetona",
+        "GredaPOZ101\u2013dokazprogiba",  // header, from Windows-1250 0x96
+        "Prora\u010Dunprogibagrede",
+        "1.Gradiva",
+        "1.1\u0160vrstocabetona",
         "BetonC25/30,armaturaB500B.",
-        "fcm=fck+8=33N/mm\u00B2",                         // display equation with a unit
-        "Koeficijentekvivalencije\u03B1e=", "=15,79",     // inline equation with a fraction
+        "fcm=fck+8=33N/mm\u00B2",  // display equation with a unit
+        "Koeficijentekvivalencije\u03B1e=",
+        "=15,79",  // inline equation with a fraction
         "Ec,eff",
-        "x=\u221A(a+b)\u00B7[\u221Ac\u2212d/2]",          // roots, brackets, linear fraction
-        "\u03B5cs=4,120\u00B710\u22124",                  // a number in scientific form
-        "MEd125,4kNmmomentupolju",                        // table cell with a subscript
-        "\u03B5cs4,120\u00B710", "skupljanje",           // the cell's exponent: counted below
-        "Dokaz:ZADOVOLJAVA", "Krajprora\u010Duna.", "Stranica1/2", "Stranica2/2",
+        "x=\u221A(a+b)\u00B7[\u221Ac\u2212d/2]",  // roots, brackets, linear fraction
+        "\u03B5cs=4,120\u00B710\u22124",          // a number in scientific form
+        "MEd125,4kNmmomentupolju",                // table cell with a subscript
+        "\u03B5cs4,120\u00B710",
+        "skupljanje",  // the cell's exponent: counted below
+        "Dokaz:ZADOVOLJAVA",
+        "Krajprora\u010Duna.",
+        "Stranica1/2",
+        "Stranica2/2",
         // the chart: axis titles, legend, and tick labels with the decimal comma
-        "Vrijeme t [dani]", "Progib v [cm]", "Granica L/250 & <ugradnja>",
-        "Pregrade \u2212 t = 60 dana (\u0160ibenik \u010D)", "2,5", "10000",
+        "Vrijeme t [dani]",
+        "Progib v [cm]",
+        "Granica L/250 & <ugradnja>",
+        "Pregrade \u2212 t = 60 dana (\u0160ibenik \u010D)",
+        "2,5",
+        "10000",
     };
     for (const char* piece : expected)
         EXPECT_NE(text.find(WithoutSpaces(piece)), std::string::npos) << piece << "\nin: " << text;
@@ -77,8 +85,7 @@ TEST(LibreOffice, SampleDocumentWithChartConvertsToPdfWithItsText)
     // cell's exponent is only counted beside the display equation's.
     const std::string exponent = "\u22124";
     std::size_t exponents = 0;
-    for (auto at = text.find(exponent); at != std::string::npos; at = text.find(exponent, at + 1))
-        ++exponents;
+    for (auto at = text.find(exponent); at != std::string::npos; at = text.find(exponent, at + 1)) ++exponents;
     EXPECT_GE(exponents, 2u) << text;
 
     const std::string images = Output("pdfimages -list " + pdf);

@@ -20,7 +20,9 @@ std::ostream& operator<<(std::ostream& os, const TFormatCase& c) { return os << 
 
 class FormatNumberCases : public ::testing::TestWithParam<TFormatCase> {};
 
-TEST_P(FormatNumberCases, GivesReportMarkup) { EXPECT_EQ(FormatNumber(GetParam().x, GetParam().decimals), GetParam().text); }
+TEST_P(FormatNumberCases, GivesReportMarkup) {
+    EXPECT_EQ(FormatNumber(GetParam().x, GetParam().decimals), GetParam().text);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, FormatNumberCases,
@@ -30,15 +32,17 @@ INSTANTIATE_TEST_SUITE_P(
         TFormatCase{0.125, 2, "0,13"}, TFormatCase{2.5, 0, "3"}, TFormatCase{0.5, 0, "1"}, TFormatCase{1.5, 0, "2"},
         TFormatCase{-2.5, 0, "\\minus{}3"}, TFormatCase{1.005, 2, "1,00"}, TFormatCase{0.045, 2, "0,05"},
         // signs and zero
-        TFormatCase{-0.001, 2, "0,00"}, TFormatCase{-1.5, 1, "\\minus{}1,5"}, TFormatCase{-12345.6, 0, "\\minus{}12 346"},
-        TFormatCase{-0.0, 2, "0,00"}, TFormatCase{0, 0, "0"}, TFormatCase{-0.4, 0, "0"}, TFormatCase{-0.5, 0, "\\minus{}1"},
+        TFormatCase{-0.001, 2, "0,00"}, TFormatCase{-1.5, 1, "\\minus{}1,5"},
+        TFormatCase{-12345.6, 0, "\\minus{}12 346"}, TFormatCase{-0.0, 2, "0,00"}, TFormatCase{0, 0, "0"},
+        TFormatCase{-0.4, 0, "0"}, TFormatCase{-0.5, 0, "\\minus{}1"},
         // grouping from five integer digits
         TFormatCase{1234.567, 2, "1234,57"}, TFormatCase{12345.678, 2, "12 345,68"}, TFormatCase{7, 0, "7"},
         TFormatCase{123456, 0, "123 456"}, TFormatCase{1234567, 0, "1 234 567"}, TFormatCase{1234, 0, "1234"},
-        TFormatCase{9999.5, 0, "10 000"}, TFormatCase{999.96, 1, "1000,0"}, TFormatCase{1234567.891, 3, "1 234 567,891"},
-        TFormatCase{12345.123456, 6, "12 345,123456"},
+        TFormatCase{9999.5, 0, "10 000"}, TFormatCase{999.96, 1, "1000,0"},
+        TFormatCase{1234567.891, 3, "1 234 567,891"}, TFormatCase{12345.123456, 6, "12 345,123456"},
         // carries, large and small magnitudes
-        TFormatCase{9.9999, 3, "10,000"}, TFormatCase{0.000412, 3, "0,000"}, TFormatCase{1e20, 1, "100 000 000 000 000 000 000,0"},
+        TFormatCase{9.9999, 3, "10,000"}, TFormatCase{0.000412, 3, "0,000"},
+        TFormatCase{1e20, 1, "100 000 000 000 000 000 000,0"},
         TFormatCase{123456789012345678901.0, 0, "123 456 789 012 345 684 000"}, TFormatCase{1e-300, 2, "0,00"},
         TFormatCase{0.1, 20, "0,10000000000000001000"}, TFormatCase{1.0 / 3, 17, "0,33333333333333331"},
         // decimals outside 0..50
@@ -55,12 +59,21 @@ struct TMantissaCase {
     int e;
 };
 
-TEST(NormalizeMantissa, Cases)
-{
+TEST(NormalizeMantissa, Cases) {
     const TMantissaCase cases[] = {
-        {0, 3, 0, 0},           {12500, 1, 1.2, 4},     {2500, 0, 2, 3}, {3500, 0, 4, 3},     {9999.6, 0, 1, 4},
-        {9.9996, 3, 1, 1},      {0.00123, 3, 1.23, -3}, {-0.000345, 3, -3.45, -4}, {5, 2, 5, 0},
-        {1, 0, 1, 0},           {0.000412, 3, 4.12, -4}, {123.456, 2, 1.23, 2},  {-12345.678, 3, -1.235, 4},
+        {0, 3, 0, 0},
+        {12500, 1, 1.2, 4},
+        {2500, 0, 2, 3},
+        {3500, 0, 4, 3},
+        {9999.6, 0, 1, 4},
+        {9.9996, 3, 1, 1},
+        {0.00123, 3, 1.23, -3},
+        {-0.000345, 3, -3.45, -4},
+        {5, 2, 5, 0},
+        {1, 0, 1, 0},
+        {0.000412, 3, 4.12, -4},
+        {123.456, 2, 1.23, 2},
+        {-12345.678, 3, -1.235, 4},
         {1e-320, 2, 1, -320},
     };
     for (const TMantissaCase& c : cases) {
@@ -70,8 +83,7 @@ TEST(NormalizeMantissa, Cases)
     }
 }
 
-TEST(NormalizeMantissa, NonFiniteValuesEndAtExponentZero)
-{
+TEST(NormalizeMantissa, NonFiniteValuesEndAtExponentZero) {
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(NormalizeMantissa(inf, 3).m, inf);
     EXPECT_EQ(NormalizeMantissa(-inf, 3).m, -inf);
@@ -79,13 +91,11 @@ TEST(NormalizeMantissa, NonFiniteValuesEndAtExponentZero)
     EXPECT_TRUE(std::isnan(NormalizeMantissa(std::nan(""), 3).m));
 }
 
-std::string Power(const std::string& mantissa, const std::string& exponent)
-{
+std::string Power(const std::string& mantissa, const std::string& exponent) {
     return MathText(mantissa) + MathText("\\cdot{}") + MathSup(MathText("10"), MathText(exponent));
 }
 
-TEST(MathNumberAuto, PlainBetweenExponentsMinusTwoAndThree)
-{
+TEST(MathNumberAuto, PlainBetweenExponentsMinusTwoAndThree) {
     const struct {
         double x;
         int decimals;
@@ -106,19 +116,16 @@ TEST(MathNumberAuto, PlainBetweenExponentsMinusTwoAndThree)
     for (const auto& c : cases) EXPECT_EQ(MathNumberAuto(c.x, c.decimals), c.omml) << c.x;
 }
 
-TEST(MathNumberAuto, ExponentRunShowsATrueMinus)
-{
+TEST(MathNumberAuto, ExponentRunShowsATrueMinus) {
     EXPECT_NE(MathNumberAuto(0.00123, 3).find(">\u22123</m:t>"), std::string::npos);
 }
 
-TEST(MathNumber, IsANormalTextRun)
-{
+TEST(MathNumber, IsANormalTextRun) {
     EXPECT_EQ(MathNumber(-12345.6, 0), MathText("\\minus{}12 346"));
     EXPECT_NE(MathNumber(1, 0).find("<m:nor/>"), std::string::npos);
 }
 
-TEST(FormatNumberSci, AlwaysMantissaAndPowerOfTen)
-{
+TEST(FormatNumberSci, AlwaysMantissaAndPowerOfTen) {
     const TFormatCase cases[] = {
         {0.000412, 3, "4,120\\cdot{}10^{\\minus{}4}"},
         {-0.000345, 3, "\\minus{}3,450\\cdot{}10^{\\minus{}4}"},

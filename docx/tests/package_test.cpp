@@ -20,21 +20,19 @@ namespace tesvan {
 namespace {
 
 const std::vector<std::string> FixedEntries = {
-    "[Content_Types].xml", "_rels/.rels",      "docProps/core.xml", "word/document.xml",
-    "word/_rels/document.xml.rels", "word/styles.xml", "word/header1.xml", "word/footer1.xml",
+    "[Content_Types].xml",          "_rels/.rels",     "docProps/core.xml", "word/document.xml",
+    "word/_rels/document.xml.rels", "word/styles.xml", "word/header1.xml",  "word/footer1.xml",
 };
 
 
-std::uint16_t Word(const std::string& bytes, std::size_t at)
-{
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                      static_cast<unsigned char>(bytes[at + 1]) << 8);
+std::uint16_t Word(const std::string& bytes, std::size_t at) {
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1])
+                                                                                  << 8);
 }
 
 std::uint32_t DWord(const std::string& bytes, std::size_t at) { return Word(bytes, at) | Word(bytes, at + 2) << 16; }
 
-TEST(Package, SampleDocumentReadsBackEntryByEntry)
-{
+TEST(Package, SampleDocumentReadsBackEntryByEntry) {
     test::TTempDir dir;
     const std::string path = (dir / "sample.docx").string();
     const TDocx doc = test::SampleDocument();
@@ -64,8 +62,7 @@ TEST(Package, SampleDocumentReadsBackEntryByEntry)
 }
 
 // libzip does not show the flags; walk the headers by hand.
-TEST(Package, EveryHeaderHasFlagsZeroAndOneStamp)
-{
+TEST(Package, EveryHeaderHasFlagsZeroAndOneStamp) {
     test::TTempDir dir;
     test::SampleDocument().SaveToFile((dir / "s.docx").string());
     const std::string bytes = test::ReadFileBytes(dir / "s.docx");
@@ -89,8 +86,7 @@ TEST(Package, EveryHeaderHasFlagsZeroAndOneStamp)
 }
 
 // The page has no files: its bytes are the file's, apart from the moment each was stamped.
-TEST(Package, BytesAreTheFilesApartFromTheTimeStamp)
-{
+TEST(Package, BytesAreTheFilesApartFromTheTimeStamp) {
     test::TTempDir dir;
     const TDocx doc = test::SampleDocument();
     doc.SaveToFile((dir / "s.docx").string());
@@ -116,8 +112,7 @@ TEST(Package, BytesAreTheFilesApartFromTheTimeStamp)
     EXPECT_EQ(bytes, file);
 }
 
-TEST(Package, WithoutPicturesEightEntriesAndThreeRelationships)
-{
+TEST(Package, WithoutPicturesEightEntriesAndThreeRelationships) {
     test::TTempDir dir;
     TDocx doc;
     doc.SaveToFile((dir / "empty.docx").string());
@@ -132,8 +127,7 @@ TEST(Package, WithoutPicturesEightEntriesAndThreeRelationships)
     EXPECT_NE(entries[3].content.find("<w:body><w:sectPr>"), std::string::npos);
 }
 
-TEST(Package, SavingChangesNothingAndReplacesAnOldDocument)
-{
+TEST(Package, SavingChangesNothingAndReplacesAnOldDocument) {
     test::TTempDir dir;
     const std::string path = (dir / "r.docx").string();
     test::WriteFileBytes(path, "an older report");
@@ -147,24 +141,34 @@ TEST(Package, SavingChangesNothingAndReplacesAnOldDocument)
 }
 
 // Sizes and CRC-32s of every entry as the writer produced them before it knew charts.
-TEST(Package, WithoutChartsEveryEntryAsBefore)
-{
+TEST(Package, WithoutChartsEveryEntryAsBefore) {
     const struct {
         const char* name;
         std::size_t size;
         std::uint32_t crc;
-    } sample[] = {
-        {"[Content_Types].xml", 976, 0x2703337f}, {"_rels/.rels", 442, 0x5df37d88},
-        {"docProps/core.xml", 304, 0x99418336},   {"word/document.xml", 12407, 0x8f1bfccc},
-        {"word/_rels/document.xml.rels", 814, 0xd1a66399}, {"word/styles.xml", 2169, 0xbc900468},
-        {"word/header1.xml", 270, 0xad3d2fb0},    {"word/footer1.xml", 431, 0x3c911368},
-        {"word/media/slika1.png", 101, 0x27c64276}, {"word/media/slika2.png", 84, 0x97f773ef},
-    }, empty[] = {
-        {"[Content_Types].xml", 976, 0x2703337f}, {"_rels/.rels", 442, 0x5df37d88},
-        {"docProps/core.xml", 273, 0x3d580c02},   {"word/document.xml", 797, 0x230d3692},
-        {"word/_rels/document.xml.rels", 544, 0x48e8b31b}, {"word/styles.xml", 2169, 0xbc900468},
-        {"word/header1.xml", 239, 0x1061a9d9},    {"word/footer1.xml", 431, 0x3c911368},
-    };
+    } sample[] =
+        {
+            {"[Content_Types].xml", 976, 0x2703337f},
+            {"_rels/.rels", 442, 0x5df37d88},
+            {"docProps/core.xml", 304, 0x99418336},
+            {"word/document.xml", 12407, 0x8f1bfccc},
+            {"word/_rels/document.xml.rels", 814, 0xd1a66399},
+            {"word/styles.xml", 2169, 0xbc900468},
+            {"word/header1.xml", 270, 0xad3d2fb0},
+            {"word/footer1.xml", 431, 0x3c911368},
+            {"word/media/slika1.png", 101, 0x27c64276},
+            {"word/media/slika2.png", 84, 0x97f773ef},
+        },
+      empty[] = {
+          {"[Content_Types].xml", 976, 0x2703337f},
+          {"_rels/.rels", 442, 0x5df37d88},
+          {"docProps/core.xml", 273, 0x3d580c02},
+          {"word/document.xml", 797, 0x230d3692},
+          {"word/_rels/document.xml.rels", 544, 0x48e8b31b},
+          {"word/styles.xml", 2169, 0xbc900468},
+          {"word/header1.xml", 239, 0x1061a9d9},
+          {"word/footer1.xml", 431, 0x3c911368},
+      };
     test::TTempDir dir;
     test::SampleDocument().SaveToFile((dir / "sample.docx").string());
     TDocx().SaveToFile((dir / "empty.docx").string());
@@ -184,16 +188,14 @@ TEST(Package, WithoutChartsEveryEntryAsBefore)
     }
 }
 
-pugi::xml_document Parsed(const std::string& xml)
-{
+pugi::xml_document Parsed(const std::string& xml) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(xml.c_str()));
     return doc;
 }
 
 // Pictures and charts interleaved: every part, content type, relationship and drawing id.
-TEST(Package, ChartsBesidePicturesReadBack)
-{
+TEST(Package, ChartsBesidePicturesReadBack) {
     TDocx doc = test::SampleDocument();  // two pictures already
     TLineChart linear = test::SampleChart();
     linear.LogX = false;
@@ -225,7 +227,9 @@ TEST(Package, ChartsBesidePicturesReadBack)
     for (const char* n : {"1", "2"}) {
         const std::string part = std::string("/word/charts/chart") + n + ".xml";
         EXPECT_STREQ(types.select_node(("/Types/Override[@PartName='" + part + "']").c_str())
-                         .node().attribute("ContentType").value(),
+                         .node()
+                         .attribute("ContentType")
+                         .value(),
                      "application/vnd.openxmlformats-officedocument.drawingml.chart+xml");
         const pugi::xml_node relationship =
             relationships.select_node((std::string("//Relationship[@Id='rIdChart") + n + "']").c_str()).node();
@@ -235,13 +239,13 @@ TEST(Package, ChartsBesidePicturesReadBack)
         EXPECT_TRUE(document.select_node((std::string("//c:chart[@r:id='rIdChart") + n + "']").c_str())) << n;
     }
     std::multiset<int> ids;
-    for (const pugi::xpath_node& docPr : document.select_nodes("//wp:docPr")) ids.insert(docPr.node().attribute("id").as_int());
+    for (const pugi::xpath_node& docPr : document.select_nodes("//wp:docPr"))
+        ids.insert(docPr.node().attribute("id").as_int());
     EXPECT_EQ(ids, (std::multiset<int>{1, 2, 3, 4, 5}));
     EXPECT_TRUE(document.select_node("//a:blip[@r:embed='rIdImg3']"));
 }
 
-TEST(Package, RelativeFileNameIsInTheWorkingFolder)
-{
+TEST(Package, RelativeFileNameIsInTheWorkingFolder) {
     test::TTempDir dir;
     const std::string previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());

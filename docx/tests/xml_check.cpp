@@ -11,8 +11,7 @@ namespace tesvan::test {
 namespace {
 
 // The code point at i, moving i past it; -1 for malformed UTF-8.
-long NextCodePoint(const std::string& s, std::size_t& i)
-{
+long NextCodePoint(const std::string& s, std::size_t& i) {
     const auto lead = static_cast<unsigned char>(s[i++]);
     if (lead < 0x80) return lead;
     std::size_t extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
@@ -28,21 +27,20 @@ long NextCodePoint(const std::string& s, std::size_t& i)
     return cp;
 }
 
-bool IsXmlChar(long cp)
-{
+bool IsXmlChar(long cp) {
     return cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) || (cp >= 0xE000 && cp <= 0xFFFD) ||
            (cp >= 0x10000 && cp <= 0x10FFFF);
 }
 
 }  // namespace
 
-::testing::AssertionResult IsWellFormedXml(const std::string& text, const std::string& root)
-{
+::testing::AssertionResult IsWellFormedXml(const std::string& text, const std::string& root) {
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t at = i;
         const long cp = NextCodePoint(text, i);
         if (cp < 0) return ::testing::AssertionFailure() << "malformed UTF-8 at byte " << at;
-        if (!IsXmlChar(cp)) return ::testing::AssertionFailure() << "character U+" << std::hex << cp << " at byte " << at;
+        if (!IsXmlChar(cp))
+            return ::testing::AssertionFailure() << "character U+" << std::hex << cp << " at byte " << at;
     }
     pugi::xml_document doc;
     const pugi::xml_parse_result result =
@@ -53,8 +51,7 @@ bool IsXmlChar(long cp)
     return ::testing::AssertionSuccess();
 }
 
-std::string PartRoot(const std::string& entryName)
-{
+std::string PartRoot(const std::string& entryName) {
     static const std::map<std::string, std::string> roots = {
         {"[Content_Types].xml", "Types"},
         {"_rels/.rels", "Relationships"},

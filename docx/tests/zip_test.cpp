@@ -22,8 +22,7 @@ public:
     int deliveries = 0;
 
 private:
-    void Deliver(std::string_view b) override
-    {
+    void Deliver(std::string_view b) override {
         bytes += b;
         ++deliveries;
     }
@@ -32,15 +31,13 @@ private:
 std::string Le16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)}; }
 std::string Le32(unsigned long v) { return Le16(v & 0xFFFF) + Le16((v >> 16) & 0xFFFF); }
 
-TEST(Crc32, KnownValues)
-{
+TEST(Crc32, KnownValues) {
     EXPECT_EQ(Crc32(""), 0u);
     EXPECT_EQ(Crc32("123456789"), 0xCBF43926u);
     EXPECT_EQ(Crc32("abc"), 0x352441C2u);
 }
 
-TEST(Crc32, AgreesWithZlib)
-{
+TEST(Crc32, AgreesWithZlib) {
     std::mt19937 random(1250);
     std::string bytes(5000, '\0');
     for (char& b : bytes) b = static_cast<char>(random());
@@ -53,8 +50,7 @@ TEST(Crc32, AgreesWithZlib)
         }
 }
 
-std::tm Moment(int year, int month, int day, int hour, int minute, int second)
-{
+std::tm Moment(int year, int month, int day, int hour, int minute, int second) {
     std::tm t{};
     t.tm_year = year - 1900;
     t.tm_mon = month - 1;
@@ -65,8 +61,7 @@ std::tm Moment(int year, int month, int day, int hour, int minute, int second)
     return t;
 }
 
-TEST(DosStamp, TimeAndDate)
-{
+TEST(DosStamp, TimeAndDate) {
     const struct {
         std::tm moment;
         unsigned time;
@@ -86,8 +81,7 @@ TEST(DosStamp, TimeAndDate)
     }
 }
 
-TEST(TStream, LittleEndianNumbersAndPosition)
-{
+TEST(TStream, LittleEndianNumbersAndPosition) {
     TStringStream s;
     s.WriteWord(0x1234);
     s.WriteDWord(0x89ABCDEF);
@@ -99,8 +93,7 @@ TEST(TStream, LittleEndianNumbersAndPosition)
     EXPECT_EQ(s.bytes, std::string("\x34\x12\xEF\xCD\xAB\x89xy"));
 }
 
-TEST(TStream, LargeWritesPassStraightThroughInOrder)
-{
+TEST(TStream, LargeWritesPassStraightThroughInOrder) {
     TStringStream s;
     const std::string big(200000, 'b');
     s.WriteBytes("head");
@@ -112,8 +105,7 @@ TEST(TStream, LargeWritesPassStraightThroughInOrder)
     EXPECT_EQ(s.Position(), s.bytes.size());
 }
 
-TEST(WriteZip, TwoEntriesLaidOutByteForByte)
-{
+TEST(WriteZip, TwoEntriesLaidOutByteForByte) {
     const TDosStamp stamp{28797, 23950};
     TStringStream s;
     WriteZip(s, {{"a.txt", {"abc"}}, {"b.txt", {}}}, stamp);
@@ -121,29 +113,26 @@ TEST(WriteZip, TwoEntriesLaidOutByteForByte)
     const std::string expected =
         // local headers, each followed by name and content
         Le32(0x04034B50) + Le16(20) + Le16(0) + Le16(0) + time + Le32(0x352441C2) + Le32(3) + Le32(3) + Le16(5) +
-        Le16(0) + "a.txt" + "abc" +
-        Le32(0x04034B50) + Le16(20) + Le16(0) + Le16(0) + time + Le32(0) + Le32(0) + Le32(0) + Le16(5) + Le16(0) +
-        "b.txt" +
+        Le16(0) + "a.txt" + "abc" + Le32(0x04034B50) + Le16(20) + Le16(0) + Le16(0) + time + Le32(0) + Le32(0) +
+        Le32(0) + Le16(5) + Le16(0) + "b.txt" +
         // central directory at 73
         Le32(0x02014B50) + Le16(20) + Le16(20) + Le16(0) + Le16(0) + time + Le32(0x352441C2) + Le32(3) + Le32(3) +
-        Le16(5) + Le16(0) + Le16(0) + Le16(0) + Le16(0) + Le32(0) + Le32(0) + "a.txt" +
-        Le32(0x02014B50) + Le16(20) + Le16(20) + Le16(0) + Le16(0) + time + Le32(0) + Le32(0) + Le32(0) + Le16(5) +
-        Le16(0) + Le16(0) + Le16(0) + Le16(0) + Le32(0) + Le32(38) + "b.txt" +
+        Le16(5) + Le16(0) + Le16(0) + Le16(0) + Le16(0) + Le32(0) + Le32(0) + "a.txt" + Le32(0x02014B50) + Le16(20) +
+        Le16(20) + Le16(0) + Le16(0) + time + Le32(0) + Le32(0) + Le32(0) + Le16(5) + Le16(0) + Le16(0) + Le16(0) +
+        Le16(0) + Le32(0) + Le32(38) + "b.txt" +
         // end record: 2 entries, 102 bytes at 73
         Le32(0x06054B50) + Le16(0) + Le16(0) + Le16(2) + Le16(2) + Le32(102) + Le32(73) + Le16(0);
     EXPECT_EQ(s.bytes.size(), 197u);
     EXPECT_EQ(s.bytes, expected);
 }
 
-TEST(WriteZip, NoEntriesIsTheEndRecordAlone)
-{
+TEST(WriteZip, NoEntriesIsTheEndRecordAlone) {
     TStringStream s;
     WriteZip(s, {}, TDosStamp{});
     EXPECT_EQ(s.bytes, Le32(0x06054B50) + std::string(18, '\0'));
 }
 
-TEST(WriteZip, ContentInPiecesIsWrittenAsOne)
-{
+TEST(WriteZip, ContentInPiecesIsWrittenAsOne) {
     const std::string big(100000, 'x');
     TStringStream whole;
     WriteZip(whole, {{"d.xml", {"<a>" + big + "</a>"}}, {"e", {""}}}, TDosStamp{1, 2});
@@ -152,16 +141,14 @@ TEST(WriteZip, ContentInPiecesIsWrittenAsOne)
     EXPECT_EQ(pieces.bytes, whole.bytes);
 }
 
-TEST(WriteZip, NamesAndContentsMustPairBeforeAnythingIsCreated)
-{
+TEST(WriteZip, NamesAndContentsMustPairBeforeAnythingIsCreated) {
     test::TTempDir dir;
     EXPECT_THROW(WriteZip((dir / "t.zip").string(), {"a", "b"}, {"x"}), std::invalid_argument);
     EXPECT_TRUE(dir.Entries().empty());
 }
 
 // The clock is read once per archive; the stamp is that of the second before or after.
-TEST(WriteZip, StampsEveryEntryWithTheLocalTime)
-{
+TEST(WriteZip, StampsEveryEntryWithTheLocalTime) {
     test::TTempDir dir;
     const auto now = [] {
         const std::time_t t = std::time(nullptr);

@@ -127,9 +127,9 @@ double Integrate(const std::function<double(double)>& f, std::vector<double> bre
 }
 
 struct Beam {
-    double L;                               // cm
-    std::function<double(double)> moment;   // kNcm at distance from the left end (fixed end)
-    std::vector<double> kinks;              // cm, where the moment diagram has kinks
+    double L;                              // cm
+    std::function<double(double)> moment;  // kNcm at distance from the left end (fixed end)
+    std::vector<double> kinks;             // cm, where the moment diagram has kinks
     bool cantilever = false;
 };
 
@@ -139,8 +139,7 @@ double Deflection(const Beam& b, double x) {
     breaks.insert(breaks.end(), {0.0, b.L});
     if (b.cantilever) return Integrate([&](double s) { return b.moment(s) * (b.L - s); }, breaks);
     breaks.push_back(x);
-    return Integrate(
-        [&](double s) { return b.moment(s) * (s <= x ? s * (b.L - x) : x * (b.L - s)) / b.L; }, breaks);
+    return Integrate([&](double s) { return b.moment(s) * (s <= x ? s * (b.L - x) : x * (b.L - s)) / b.L; }, breaks);
 }
 
 // Largest value of a function with one peak on [lo, hi], by golden-section search.
@@ -149,23 +148,25 @@ double Peak(const std::function<double(double)>& f, double lo, double hi) {
     const double width = hi - lo;
     while (hi - lo > 1e-9 * width) {
         const double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
-        if (f(x1) < f(x2)) lo = x1;
-        else hi = x2;
+        if (f(x1) < f(x2))
+            lo = x1;
+        else
+            hi = x2;
     }
     return f((lo + hi) / 2);
 }
 
 struct SystemCase {
     int sustav;
-    double a;              // m, as entered
-    double MAg, MBg;       // kNm
-    bool atMidspan;        // the coefficients give the mid-span values (support moments)
+    double a;         // m, as entered
+    double MAg, MBg;  // kNm
+    bool atMidspan;   // the coefficients give the mid-span values (support moments)
 };
 
 TEST(Actions, CoefficientsMatchTheElasticLine) {
     const SystemCase cases[] = {
-        {1, 0, 0, 0, false}, {2, 6, 0, 0, false}, {3, 0, 0, 0, false},  {4, 2, 0, 0, false},
-        {5, 0, 0, 0, false}, {6, 0, 0, 0, false}, {7, 0, 40, 60, true}, {8, 5, 0, 0, false},
+        {1, 0, 0, 0, false}, {2, 6, 0, 0, false},   {3, 0, 0, 0, false},  {4, 2, 0, 0, false},
+        {5, 0, 0, 0, false}, {6, 0, 0, 0, false},   {7, 0, 40, 60, true}, {8, 5, 0, 0, false},
         {9, 6, 0, 0, false}, {10, 0, 20, 40, true}, {11, 2, 0, 0, false},
     };
     for (const SystemCase& c : cases) {
@@ -182,28 +183,43 @@ TEST(Actions, CoefficientsMatchTheElasticLine) {
         Beam b{L, nullptr, {}};
         switch (c.sustav) {
             case 1: b.moment = [=](double) { return M; }; break;
-            case 2: b.moment = [=](double s) { return s <= a ? F * (L - a) * s / L : F * a * (L - s) / L; };
-                    b.kinks = {a}; break;
+            case 2:
+                b.moment = [=](double s) { return s <= a ? F * (L - a) * s / L : F * a * (L - s) / L; };
+                b.kinks = {a};
+                break;
             case 3: b.moment = [=](double s) { return M * s / L; }; break;
-            case 4: b.moment = [=](double s) { return F * std::min({s, a, L - s}); }; b.kinks = {a, L - a}; break;
+            case 4:
+                b.moment = [=](double s) { return F * std::min({s, a, L - s}); };
+                b.kinks = {a, L - a};
+                break;
             case 5: b.moment = [=](double s) { return q * s * (L - s) / 2; }; break;
             case 6: b.moment = [=](double s) { return q * L * s / 6 - q * s * s * s / (6 * L); }; break;
             case 7: b.moment = [=](double s) { return q * s * (L - s) / 2 + support(s); }; break;
-            case 8: b.moment = [=](double s) { return s < a ? F * (a - s) : 0; }; b.kinks = {a};
-                    b.cantilever = true; break;
-            case 9: b.moment = [=](double s) { return s < a ? q * (a - s) * (a - s) / 2 : 0; }; b.kinks = {a};
-                    b.cantilever = true; break;
-            case 10: b.moment = [=](double s) { return F * std::min(s, L - s) / 2 + support(s); };
-                     b.kinks = {L / 2}; break;
-            case 11: b.moment = [=](double s) {
-                         const double x = std::min(s, L - s), reaction = q * (L - a) / 2;
-                         return x <= a ? reaction * x - q * x * x * x / (6 * a)
-                                       : reaction * x - q * a / 2 * (x - 2 * a / 3) - q * (x - a) * (x - a) / 2;
-                     };
-                     b.kinks = {a, L / 2, L - a}; break;
+            case 8:
+                b.moment = [=](double s) { return s < a ? F * (a - s) : 0; };
+                b.kinks = {a};
+                b.cantilever = true;
+                break;
+            case 9:
+                b.moment = [=](double s) { return s < a ? q * (a - s) * (a - s) / 2 : 0; };
+                b.kinks = {a};
+                b.cantilever = true;
+                break;
+            case 10:
+                b.moment = [=](double s) { return F * std::min(s, L - s) / 2 + support(s); };
+                b.kinks = {L / 2};
+                break;
+            case 11:
+                b.moment = [=](double s) {
+                    const double x = std::min(s, L - s), reaction = q * (L - a) / 2;
+                    return x <= a ? reaction * x - q * x * x * x / (6 * a)
+                                  : reaction * x - q * a / 2 * (x - 2 * a / 3) - q * (x - a) * (x - a) / 2;
+                };
+                b.kinks = {a, L / 2, L - a};
+                break;
         }
         const double referenceMoment = c.atMidspan ? b.moment(L / 2) : Peak(b.moment, 0, L);
-        const double deflection = c.atMidspan  ? Deflection(b, L / 2)
+        const double deflection = c.atMidspan    ? Deflection(b, L / 2)
                                   : b.cantilever ? Deflection(b, L)
                                                  : Peak([&](double x) { return Deflection(b, x); }, 0, L);
         const double k = deflection / (referenceMoment * L * L);

@@ -33,13 +33,38 @@ struct TExtremeCase {
 TEST(CalculateAdditional, EveryNumberIsFiniteOrItsPartIsWithheld) {
     const double tiny = std::numeric_limits<double>::denorm_min();
     const TExtremeCase cases[] = {
-        {"granica2 = 4.9e-324", [&](TUlaz& U) { U.tp = 100; U.granica2 = tiny; }, false, true},
-        {"granica2 = 1e-306", [](TUlaz& U) { U.tp = 100; U.granica2 = 1e-306; }, false, true},
+        {"granica2 = 4.9e-324",
+         [&](TUlaz& U) {
+             U.tp = 100;
+             U.granica2 = tiny;
+         },
+         false, true},
+        {"granica2 = 1e-306",
+         [](TUlaz& U) {
+             U.tp = 100;
+             U.granica2 = 1e-306;
+         },
+         false, true},
         // 100*8/1e-305 = 8e307 is still a number: the check is made, and fails by nothing.
-        {"granica2 = 1e-305", [](TUlaz& U) { U.tp = 100; U.granica2 = 1e-305; }, false, false},
-        {"granica2 = 1e300", [](TUlaz& U) { U.tp = 100; U.granica2 = 1e300; }, false, false},
+        {"granica2 = 1e-305",
+         [](TUlaz& U) {
+             U.tp = 100;
+             U.granica2 = 1e-305;
+         },
+         false, false},
+        {"granica2 = 1e300",
+         [](TUlaz& U) {
+             U.tp = 100;
+             U.granica2 = 1e300;
+         },
+         false, false},
         {"As1 = 1e15", [](TUlaz& U) { U.As1 = 1e15; }, true, false},
-        {"As1 = 1e15, tp = 100", [](TUlaz& U) { U.As1 = 1e15; U.tp = 100; }, true, true},
+        {"As1 = 1e15, tp = 100",
+         [](TUlaz& U) {
+             U.As1 = 1e15;
+             U.tp = 100;
+         },
+         true, true},
         {"granica = 1.7e308", [](TUlaz& U) { U.granica = 1.7e308; }, false, false},
         {"granica = 1e-300", [](TUlaz& U) { U.granica = 1e-300; }, false, false},
         {"the default case", [](TUlaz&) {}, false, false},

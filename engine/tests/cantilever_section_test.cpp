@@ -73,7 +73,8 @@ TExpected ByStrips(const TUlaz& U, const TRezultat& R) {
     e.I0 = s.Zone(0, h, e.y0g).Iy;
     e.AI = plain.A + (n - 1) * (U.As1 + U.As2);
     e.y1g = (plain.S + (n - 1) * (U.As1 * d + U.As2 * U.d2)) / e.AI;
-    e.II = s.Zone(0, h, e.y1g).Iy + (n - 1) * (U.As1 * (d - e.y1g) * (d - e.y1g) + U.As2 * (e.y1g - U.d2) * (e.y1g - U.d2));
+    e.II = s.Zone(0, h, e.y1g).Iy +
+           (n - 1) * (U.As1 * (d - e.y1g) * (d - e.y1g) + U.As2 * (e.y1g - U.d2) * (e.y1g - U.d2));
     e.SI = U.As1 * (d - e.y1g) - U.As2 * (e.y1g - U.d2);
     auto imbalance = [&](double x) {
         const TZone c = s.Zone(0, x, x);
@@ -100,8 +101,7 @@ double DeflectionFrom(const TExpected& e, const TUlaz& U, const TRezultat& R) {
 }
 
 ::testing::AssertionResult Near(double actual, double expected) {
-    if (std::fabs(actual - expected) <= 1e-9 * std::max(1.0, std::fabs(expected)))
-        return ::testing::AssertionSuccess();
+    if (std::fabs(actual - expected) <= 1e-9 * std::max(1.0, std::fabs(expected))) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << actual << " differs from the strips' " << expected;
 }
 
@@ -120,18 +120,55 @@ TUlaz Changed(TUlaz U, const std::function<void(TUlaz&)>& change) {
 const TCantileverCase CantileverCases[] = {
     {"WebCracked", test::CantileverT(), true, true},
     {"WebUncracked", Changed(test::CantileverT(), [](TUlaz& U) { U.G = 12.5; }), true, false},
-    {"WebCompressionSteelCracked", Changed(test::CantileverT(), [](TUlaz& U) { U.G = 30; U.As2 = 6; U.d2 = 4; }),
+    {"WebCompressionSteelCracked",
+     Changed(test::CantileverT(),
+             [](TUlaz& U) {
+                 U.G = 30;
+                 U.As2 = 6;
+                 U.d2 = 4;
+             }),
      true, true},
-    {"WebCompressionSteelUncracked", Changed(test::CantileverT(), [](TUlaz& U) { U.G = 12.5; U.As2 = 6; U.d2 = 4; }),
+    {"WebCompressionSteelUncracked",
+     Changed(test::CantileverT(),
+             [](TUlaz& U) {
+                 U.G = 12.5;
+                 U.As2 = 6;
+                 U.d2 = 4;
+             }),
      true, false},
     {"FlangeCracked", test::CantileverDeepFlange(), false, true},
-    {"FlangeUncracked", Changed(test::CantileverDeepFlange(), [](TUlaz& U) { U.G = 10; U.Q = 0; }), false, false},
-    {"FlangeCompressionSteelCracked", Changed(test::CantileverDeepFlange(), [](TUlaz& U) { U.As2 = 10; U.d2 = 5; }),
+    {"FlangeUncracked",
+     Changed(test::CantileverDeepFlange(),
+             [](TUlaz& U) {
+                 U.G = 10;
+                 U.Q = 0;
+             }),
+     false, false},
+    {"FlangeCompressionSteelCracked",
+     Changed(test::CantileverDeepFlange(),
+             [](TUlaz& U) {
+                 U.As2 = 10;
+                 U.d2 = 5;
+             }),
      false, true},
     {"FlangeCompressionSteelUncracked",
-     Changed(test::CantileverDeepFlange(), [](TUlaz& U) { U.G = 10; U.Q = 0; U.As2 = 10; U.d2 = 5; }), false, false},
+     Changed(test::CantileverDeepFlange(),
+             [](TUlaz& U) {
+                 U.G = 10;
+                 U.Q = 0;
+                 U.As2 = 10;
+                 U.d2 = 5;
+             }),
+     false, false},
     {"NarrowFlangeGivenCreep",
-     Changed(test::CantileverT(), [](TUlaz& U) { U.beff = 45; U.hf = 15; U.PuzanjeEN = false; U.G = 40; }), true, true},
+     Changed(test::CantileverT(),
+             [](TUlaz& U) {
+                 U.beff = 45;
+                 U.hf = 15;
+                 U.PuzanjeEN = false;
+                 U.G = 40;
+             }),
+     true, true},
 };
 
 class CantileverTSection : public ::testing::TestWithParam<TCantileverCase> {};

@@ -103,16 +103,11 @@ TEST(Catalogues, OrderAndContents) {
     const bool usesA[] = {false, true, false, true, false, false, false, true, true, false, true};
     const bool usesSupport[] = {false, false, false, false, false, false, true, false, false, true, false};
     const char* captions[] = {
-        "1 - Prosta greda, momenti M na oba kraja",
-        "2 - Prosta greda, sila F na udaljenosti a",
-        "3 - Prosta greda, moment M na jednom kraju",
-        "4 - Prosta greda, dvije sile F na udaljenosti a",
-        "5 - Prosta greda, jednoliko opterecenje",
-        "6 - Prosta greda, trokutno opterecenje",
-        "7 - Greda s momentima Ma, Mb, jednoliko opt.",
-        "8 - Konzola, sila F na udaljenosti a",
-        "9 - Konzola, jednoliko opt. na duljini a",
-        "10 - Greda s momentima Ma, Mb, sila F u sredini",
+        "1 - Prosta greda, momenti M na oba kraja",     "2 - Prosta greda, sila F na udaljenosti a",
+        "3 - Prosta greda, moment M na jednom kraju",   "4 - Prosta greda, dvije sile F na udaljenosti a",
+        "5 - Prosta greda, jednoliko opterecenje",      "6 - Prosta greda, trokutno opterecenje",
+        "7 - Greda s momentima Ma, Mb, jednoliko opt.", "8 - Konzola, sila F na udaljenosti a",
+        "9 - Konzola, jednoliko opt. na duljini a",     "10 - Greda s momentima Ma, Mb, sila F u sredini",
         "11 - Prosta greda, trapezno opterecenje",
     };
     ASSERT_EQ(StaticalSystems.size(), 11u);

@@ -25,8 +25,8 @@ const std::set<std::string>& WrittenBy(Stage stage) {
     }();
     static const std::set<std::string> actions = [] {
         std::set<std::string> s = creep;
-        s.insert({"Eceff", "alfae0", "alfae", "y0g", "y0d", "I0", "AI", "y1g", "II", "SI", "y2g", "III", "SII",
-                  "UPloci", "qEd", "MEd", "MAEd", "MBEd", "alfa", "a", "betaM", "k", "kcs"});
+        s.insert({"Eceff", "alfae0", "alfae", "y0g", "y0d",  "I0",   "AI",   "y1g", "II",    "SI", "y2g", "III",
+                  "SII",   "UPloci", "qEd",   "MEd", "MAEd", "MBEd", "alfa", "a",   "betaM", "k",  "kcs"});
         return s;
     }();
     switch (stage) {
@@ -79,9 +79,21 @@ void System7WithSupportMoment(TUlaz& U, double MAg) {
 const CheckCase FailingCases[] = {
     {"ConcreteClassBelow", [](TUlaz& U) { U.Beton = -1; }, Msg1, Stage::Nothing},
     {"ConcreteClassAboveBeforeAnything",
-     [](TUlaz& U) { U.Beton = 11; U.bw = 0; U.As1 = 0; U.L = 0; U.Sustav = 0; }, Msg1, Stage::Nothing},
+     [](TUlaz& U) {
+         U.Beton = 11;
+         U.bw = 0;
+         U.As1 = 0;
+         U.L = 0;
+         U.Sustav = 0;
+     },
+     Msg1, Stage::Nothing},
     {"WidthZero", [](TUlaz& U) { U.bw = 0; }, Msg2, Stage::Nothing},
-    {"RectangleDepthNegative", [](TUlaz& U) { U.Presjek = false; U.h = -1; }, Msg2, Stage::Nothing},
+    {"RectangleDepthNegative",
+     [](TUlaz& U) {
+         U.Presjek = false;
+         U.h = -1;
+     },
+     Msg2, Stage::Nothing},
     {"FlangeNarrowerThanWeb", [](TUlaz& U) { U.beff = 29.9; }, Msg3, Stage::Nothing},
     {"FlangeAsDeepAsSection", [](TUlaz& U) { U.hf = 60; }, Msg4, Stage::Nothing},
     {"FlangeZero", [](TUlaz& U) { U.hf = 0; }, Msg4, Stage::Nothing},
@@ -89,43 +101,126 @@ const CheckCase FailingCases[] = {
     {"CoverZero", [](TUlaz& U) { U.d1 = 0; }, Msg6, Stage::Nothing},
     {"CoverFullDepth", [](TUlaz& U) { U.d1 = 60; }, Msg6, Stage::Nothing},
     {"CompressionSteelNegative", [](TUlaz& U) { U.As2 = -1; }, Msg7, Stage::Nothing},
-    {"CompressionSteelWithoutCover", [](TUlaz& U) { U.As2 = 5; U.d2 = 0; }, Msg7, Stage::Nothing},
-    {"CompressionSteelAtEffectiveDepth", [](TUlaz& U) { U.As2 = 5; U.d2 = 55; }, Msg7, Stage::Nothing},
+    {"CompressionSteelWithoutCover",
+     [](TUlaz& U) {
+         U.As2 = 5;
+         U.d2 = 0;
+     },
+     Msg7, Stage::Nothing},
+    {"CompressionSteelAtEffectiveDepth",
+     [](TUlaz& U) {
+         U.As2 = 5;
+         U.d2 = 55;
+     },
+     Msg7, Stage::Nothing},
     {"SpanZero", [](TUlaz& U) { U.L = 0; }, Msg8, Stage::Nothing},
     {"SystemZero", [](TUlaz& U) { U.Sustav = 0; }, Msg9, Stage::Nothing},
     {"SystemTwelve", [](TUlaz& U) { U.Sustav = 12; }, Msg9, Stage::Nothing},
-    {"DistanceZero", [](TUlaz& U) { U.Sustav = 2; U.a = 0; }, Msg10, Stage::Nothing},
-    {"DistanceBeyondSpan", [](TUlaz& U) { U.Sustav = 8; U.a = 8.01; }, Msg10, Stage::Nothing},
-    {"TwoForcesPastMidspan", [](TUlaz& U) { U.Sustav = 4; U.a = 4.5; }, Msg11, Stage::Nothing},
-    {"TrapezoidPastMidspan", [](TUlaz& U) { U.Sustav = 11; U.a = 4.5; }, Msg11, Stage::Nothing},
+    {"DistanceZero",
+     [](TUlaz& U) {
+         U.Sustav = 2;
+         U.a = 0;
+     },
+     Msg10, Stage::Nothing},
+    {"DistanceBeyondSpan",
+     [](TUlaz& U) {
+         U.Sustav = 8;
+         U.a = 8.01;
+     },
+     Msg10, Stage::Nothing},
+    {"TwoForcesPastMidspan",
+     [](TUlaz& U) {
+         U.Sustav = 4;
+         U.a = 4.5;
+     },
+     Msg11, Stage::Nothing},
+    {"TrapezoidPastMidspan",
+     [](TUlaz& U) {
+         U.Sustav = 11;
+         U.a = 4.5;
+     },
+     Msg11, Stage::Nothing},
     {"Psi2AboveOne", [](TUlaz& U) { U.psi2 = 1.01; }, Msg12, Stage::Nothing},
     {"Psi2Negative", [](TUlaz& U) { U.psi2 = -0.1; }, Msg12, Stage::Nothing},
     {"LimitZero", [](TUlaz& U) { U.granica = 0; }, Msg13, Stage::Nothing},
-    {"LimitBeforeBeta", [](TUlaz& U) { U.granica = -1; U.beta = 100; }, Msg13, Stage::Nothing},
+    {"LimitBeforeBeta",
+     [](TUlaz& U) {
+         U.granica = -1;
+         U.beta = 100;
+     },
+     Msg13, Stage::Nothing},
     {"BetaAboveOne", [](TUlaz& U) { U.beta = 1.01; }, MsgBeta, Stage::Nothing},
     {"BetaNegative", [](TUlaz& U) { U.beta = -0.01; }, MsgBeta, Stage::Nothing},
-    {"BetaBeforeHumidity", [](TUlaz& U) { U.beta = 100; U.RH = 0; }, MsgBeta, Stage::Nothing},
+    {"BetaBeforeHumidity",
+     [](TUlaz& U) {
+         U.beta = 100;
+         U.RH = 0;
+     },
+     MsgBeta, Stage::Nothing},
     {"HumidityBelow20", [](TUlaz& U) { U.RH = 19.9; }, Msg14, Stage::Materials},
     {"HumidityAbove100", [](TUlaz& U) { U.RH = 100.1; }, Msg14, Stage::Materials},
     {"AgeEqualToLoading", [](TUlaz& U) { U.t = U.t0; }, Msg15, Stage::Materials},
     {"LoadingAgeZero", [](TUlaz& U) { U.t0 = 0; }, Msg15, Stage::Materials},
     {"DryingAgeZero", [](TUlaz& U) { U.ts = 0; }, Msg15, Stage::Materials},
-    {"AgeEqualToDrying", [](TUlaz& U) { U.t0 = 1; U.ts = 30; U.t = 30; }, Msg15, Stage::Materials},
+    {"AgeEqualToDrying",
+     [](TUlaz& U) {
+         U.t0 = 1;
+         U.ts = 30;
+         U.t = 30;
+     },
+     Msg15, Stage::Materials},
     {"FinishesBeforeLoading", [](TUlaz& U) { U.tp = 27.9; }, MsgFinishesAge, Stage::Materials},
     {"FinishesAtTheAgeConsidered", [](TUlaz& U) { U.tp = U.t; }, MsgFinishesAge, Stage::Materials},
     {"FinishesNegative", [](TUlaz& U) { U.tp = -1; }, MsgFinishesAge, Stage::Materials},
     {"FinishesNotANumber", [](TUlaz& U) { U.tp = std::nan(""); }, MsgFinishesAge, Stage::Materials},
-    {"FinishesLimitZero", [](TUlaz& U) { U.tp = 60; U.granica2 = 0; }, MsgFinishesLimit, Stage::Materials},
-    {"FinishesAfterTheAges", [](TUlaz& U) { U.t = U.t0; U.tp = 1e9; U.granica2 = 0; }, Msg15, Stage::Materials},
-    {"FinishesAfterHumidity", [](TUlaz& U) { U.RH = 10; U.tp = 1; }, Msg14, Stage::Materials},
-    {"GivenCreepNegative", [](TUlaz& U) { U.PuzanjeEN = false; U.fi = -0.1; }, Msg16, Stage::Creep},
-    {"NoLoad", [](TUlaz& U) { U.G = 0; U.Q = 0; }, Msg17, Stage::Actions},
+    {"FinishesLimitZero",
+     [](TUlaz& U) {
+         U.tp = 60;
+         U.granica2 = 0;
+     },
+     MsgFinishesLimit, Stage::Materials},
+    {"FinishesAfterTheAges",
+     [](TUlaz& U) {
+         U.t = U.t0;
+         U.tp = 1e9;
+         U.granica2 = 0;
+     },
+     Msg15, Stage::Materials},
+    {"FinishesAfterHumidity",
+     [](TUlaz& U) {
+         U.RH = 10;
+         U.tp = 1;
+     },
+     Msg14, Stage::Materials},
+    {"GivenCreepNegative",
+     [](TUlaz& U) {
+         U.PuzanjeEN = false;
+         U.fi = -0.1;
+     },
+     Msg16, Stage::Creep},
+    {"NoLoad",
+     [](TUlaz& U) {
+         U.G = 0;
+         U.Q = 0;
+     },
+     Msg17, Stage::Actions},
     {"UpliftingLoad", [](TUlaz& U) { U.G = -20; }, Msg17, Stage::Actions},
-    {"ForceMirroredOntoSupport", [](TUlaz& U) { U.Sustav = 2; U.a = 8; }, Msg17, Stage::Actions},
+    {"ForceMirroredOntoSupport",
+     [](TUlaz& U) {
+         U.Sustav = 2;
+         U.a = 8;
+     },
+     Msg17, Stage::Actions},
     {"SupportMomentsCancelSpan", [](TUlaz& U) { System7WithSupportMoment(U, 440); }, Msg17, Stage::Actions},
     {"SupportMomentsTooLargeUniform", [](TUlaz& U) { System7WithSupportMoment(U, 396); }, Msg18, Stage::Actions},
     {"SupportMomentsTooLargeForce",
-     [](TUlaz& U) { U.Sustav = 10; U.G = 10; U.Q = 0; U.MBg = 30; }, Msg18, Stage::Actions},
+     [](TUlaz& U) {
+         U.Sustav = 10;
+         U.G = 10;
+         U.Q = 0;
+         U.MBg = 30;
+     },
+     Msg18, Stage::Actions},
 };
 
 class FailingCheck : public ::testing::TestWithParam<CheckCase> {};
@@ -160,7 +255,13 @@ INSTANTIATE_TEST_SUITE_P(Calculate, FailingCheck, ::testing::ValuesIn(FailingCas
 // The boundary values that the checks let through.
 const CheckCase PassingCases[] = {
     {"FlangeAsWideAsWeb", [](TUlaz& U) { U.beff = U.bw; }, "", Stage::Actions},
-    {"RectangleIgnoresFlange", [](TUlaz& U) { U.Presjek = false; U.beff = 1; U.hf = 0; }, "", Stage::Actions},
+    {"RectangleIgnoresFlange",
+     [](TUlaz& U) {
+         U.Presjek = false;
+         U.beff = 1;
+         U.hf = 0;
+     },
+     "", Stage::Actions},
     {"NoCompressionSteelIgnoresCover", [](TUlaz& U) { U.d2 = 0; }, "", Stage::Actions},
     {"Psi2One", [](TUlaz& U) { U.psi2 = 1; }, "", Stage::Actions},
     {"Psi2Zero", [](TUlaz& U) { U.psi2 = 0; }, "", Stage::Actions},
@@ -169,14 +270,46 @@ const CheckCase PassingCases[] = {
     {"HumidityHundred", [](TUlaz& U) { U.RH = 100; }, "", Stage::Actions},
     {"HumidityTwenty", [](TUlaz& U) { U.RH = 20; }, "", Stage::Actions},
     {"StrongestClass", [](TUlaz& U) { U.Beton = 10; }, "", Stage::Actions},
-    {"CantileverLoadAtTip", [](TUlaz& U) { U.Sustav = 8; U.a = 8; U.L = 2; U.a = 2; }, "", Stage::Actions},
-    {"TwoForcesAtMidspan", [](TUlaz& U) { U.Sustav = 4; U.a = 4; U.G = 20; U.Q = 0; }, "", Stage::Actions},
-    {"UncheckedInputs", [](TUlaz& U) { U.Armatura = 99; U.Cement = 9; U.Es = -5; }, "", Stage::Actions},
+    {"CantileverLoadAtTip",
+     [](TUlaz& U) {
+         U.Sustav = 8;
+         U.a = 8;
+         U.L = 2;
+         U.a = 2;
+     },
+     "", Stage::Actions},
+    {"TwoForcesAtMidspan",
+     [](TUlaz& U) {
+         U.Sustav = 4;
+         U.a = 4;
+         U.G = 20;
+         U.Q = 0;
+     },
+     "", Stage::Actions},
+    {"UncheckedInputs",
+     [](TUlaz& U) {
+         U.Armatura = 99;
+         U.Cement = 9;
+         U.Es = -5;
+     },
+     "", Stage::Actions},
     {"FinishesAtLoading", [](TUlaz& U) { U.tp = U.t0; }, "", Stage::Actions},
     {"FinishesJustBeforeTheAgeConsidered", [](TUlaz& U) { U.tp = U.t - 1e-9; }, "", Stage::Actions},
     {"FinishesLimitUncheckedWithoutFinishes", [](TUlaz& U) { U.granica2 = 0; }, "", Stage::Actions},
-    {"FinishesUncheckedForGivenCreep", [](TUlaz& U) { U.PuzanjeEN = false; U.tp = -5; U.granica2 = 0; }, "", Stage::Actions},
-    {"HumidityIgnoredForGivenCreep", [](TUlaz& U) { U.PuzanjeEN = false; U.RH = 0; U.t = 0; }, "", Stage::Actions},
+    {"FinishesUncheckedForGivenCreep",
+     [](TUlaz& U) {
+         U.PuzanjeEN = false;
+         U.tp = -5;
+         U.granica2 = 0;
+     },
+     "", Stage::Actions},
+    {"HumidityIgnoredForGivenCreep",
+     [](TUlaz& U) {
+         U.PuzanjeEN = false;
+         U.RH = 0;
+         U.t = 0;
+     },
+     "", Stage::Actions},
 };
 
 class PassingCheck : public ::testing::TestWithParam<CheckCase> {};

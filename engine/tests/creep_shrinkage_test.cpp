@@ -71,8 +71,8 @@ TEST(CreepShrinkage, AdjustedAgeAtLoadingIsAtLeastHalfADay) {
 
 TEST(KhFactor, TableThreePointThreeWithInterpolation) {
     const std::pair<double, double> cases[] = {
-        {0, 1.0},   {50, 1.0},   {100, 1.0},  {150, 0.925}, {200, 0.85},
-        {250, 0.80}, {300, 0.75}, {400, 0.725}, {500, 0.70}, {1000, 0.70},
+        {0, 1.0},    {50, 1.0},   {100, 1.0},   {150, 0.925}, {200, 0.85},
+        {250, 0.80}, {300, 0.75}, {400, 0.725}, {500, 0.70},  {1000, 0.70},
     };
     for (const auto& [h0, kh] : cases) EXPECT_NEAR(KhFactor(h0), kh, 1e-15) << h0;
 }

@@ -290,7 +290,7 @@ TEST(Notes, AllThreeInOrderJoinedByCrLf) {
               "Dodatak B vrijedi za RH 40-100 %.\r\n"
               "Neutralna os u stanju II je iznad tlacne armature (x < d2).\r\n"
               "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.\r\n"
-        "Udaljenost d1 ili d2 veca je od h/4: provjerite polozaj armature.");
+              "Udaljenost d1 ili d2 veca je od h/4: provjerite polozaj armature.");
 }
 
 TEST(Notes, NoCompressionSteelNoteWithoutCompressionSteel) {

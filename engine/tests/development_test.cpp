@@ -67,12 +67,39 @@ void PrintTo(const TCaseChange& c, std::ostream* os) { *os << c.name; }
 const TCaseChange EndCases[] = {
     {"DefaultCase", [](TUlaz&) {}},
     {"Rectangle", [](TUlaz& U) { U.Presjek = false; }},
-    {"Uncracked", [](TUlaz& U) { U.G = 2; U.Q = 1; }},
-    {"CompressionSteel", [](TUlaz& U) { U.As2 = 5; U.d2 = 4; }},
-    {"SlowCementHighStrengthGivenPerimeter", [](TUlaz& U) { U.Cement = 0; U.Beton = 9; U.u = 300; }},
-    {"RapidCementHumid", [](TUlaz& U) { U.Cement = 2; U.RH = 95; U.t0 = 7; U.ts = 3; U.t = 400; }},
+    {"Uncracked",
+     [](TUlaz& U) {
+         U.G = 2;
+         U.Q = 1;
+     }},
+    {"CompressionSteel",
+     [](TUlaz& U) {
+         U.As2 = 5;
+         U.d2 = 4;
+     }},
+    {"SlowCementHighStrengthGivenPerimeter",
+     [](TUlaz& U) {
+         U.Cement = 0;
+         U.Beton = 9;
+         U.u = 300;
+     }},
+    {"RapidCementHumid",
+     [](TUlaz& U) {
+         U.Cement = 2;
+         U.RH = 95;
+         U.t0 = 7;
+         U.ts = 3;
+         U.t = 400;
+     }},
     // Nothing arrives at tp, so the staged v(t) is the main result.
-    {"CantileverWithFinishesWithoutALaterLoad", [](TUlaz& U) { U.Sustav = 9; U.L = 3; U.a = 3; U.tp = 90; U.Q = 0; }},
+    {"CantileverWithFinishesWithoutALaterLoad",
+     [](TUlaz& U) {
+         U.Sustav = 9;
+         U.L = 3;
+         U.a = 3;
+         U.tp = 90;
+         U.Q = 0;
+     }},
 };
 
 class DeflectionAtTheAgeConsidered : public ::testing::TestWithParam<TCaseChange> {};

@@ -51,8 +51,8 @@ TEST(InputFields, EveryRangeIsCheckedUnderItsCodeAndNamesItsField) {
         if (!field.Range) continue;
         ++ranges;
         const TFieldRange& range = *field.Range;
-        for (const double outside : {range.LowIncluded ? range.Low - 1 : range.Low,
-                                     range.HighIncluded ? range.High + 1 : range.High}) {
+        for (const double outside :
+             {range.LowIncluded ? range.Low - 1 : range.Low, range.HighIncluded ? range.High + 1 : range.High}) {
             if (std::isinf(outside)) continue;
             TUlaz U;
             U.tp = 60;  // the limit after finishes is checked only with tp set

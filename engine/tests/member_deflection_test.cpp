@@ -198,8 +198,8 @@ double TextbookMoment(const TUlaz& U, const TRezultat& R, double x) {
         case 11: {
             // Sum of the moments of the load left of x, the reaction q(L - a)/2.
             const double s = std::min(x, L - x);
-            const double left = s <= a ? q * s * s * s / (6 * a)
-                                       : q * a / 2 * (s - 2 * a / 3) + q * (s - a) * (s - a) / 2;
+            const double left =
+                s <= a ? q * s * s * s / (6 * a) : q * a / 2 * (s - 2 * a / 3) + q * (s - a) * (s - a) / 2;
             return q * (L - a) / 2 * s - left;
         }
     }
@@ -283,7 +283,14 @@ TFine FineIntegration(const TUlaz& U, const TRezultat& R, double x0) {
 }
 
 const TMemberCase AgainstFine[] = {
-    Cracked[1], Cracked[2], Cracked[4], Cracked[5], Cracked[6], Cracked[7], Cracked[9], Cracked[10],
+    Cracked[1],
+    Cracked[2],
+    Cracked[4],
+    Cracked[5],
+    Cracked[6],
+    Cracked[7],
+    Cracked[9],
+    Cracked[10],
     {"System7HoggingAtA", 7, [](TUlaz& U) { U.MAg = 180, U.MBg = 100, U.As3 = 10; }},
     {"System7TopAsAs2", 7, [](TUlaz& U) { U.G = 20, U.MAg = 170, U.MBg = 170, U.MBq = 20, U.As2 = 6; }},
     {"System7NoTopSteel", 7, [](TUlaz& U) { U.MAg = 180, U.MBg = 100; }},
@@ -313,8 +320,8 @@ TEST_P(AgainstFineIntegration, AgreesTo1e4) {
         EXPECT_NEAR(node.v, (1 - t) * f.v[i] + t * f.v[i + 1], 1e-4 * std::fabs(f.vmax)) << "x = " << node.x;
     }
     // The unit-load method and the double integration meet at the point.
-    const auto node = std::find_if(P.Dijagram.begin(), P.Dijagram.end(),
-                                   [&](const TCvor& n) { return n.x == P.xTocka; });
+    const auto node =
+        std::find_if(P.Dijagram.begin(), P.Dijagram.end(), [&](const TCvor& n) { return n.x == P.xTocka; });
     ASSERT_NE(node, P.Dijagram.end());
     EXPECT_NEAR(node->v, P.vtot, 1e-9 * scale);
 }
@@ -366,9 +373,8 @@ TEST_P(HoggingZones, EndWhereMIsMcrOfTheirSection) {
     }
     // fctm*I0/y0g: the span's plain section turned over.
     EXPECT_DOUBLE_EQ(P.McrLezaj, R.fctm / 10 * R.I0 / R.y0g);
-    const bool note = std::any_of(P.Napomene.begin(), P.Napomene.end(), [](const std::string& s) {
-        return s.find("nema gornje armature") != s.npos;
-    });
+    const bool note = std::any_of(P.Napomene.begin(), P.Napomene.end(),
+                                  [](const std::string& s) { return s.find("nema gornje armature") != s.npos; });
     EXPECT_EQ(note, GetParam().noTopNote);
 }
 
@@ -415,11 +421,17 @@ TEST(MemberDeflection, RefusesNegativeAs3AndTopBarsWithoutRoom) {
 // Whatever a case that calculates holds, the member gives finite numbers or a message.
 TEST(MemberDeflection, ExtremeValueInAnyFieldOfAnySystem) {
     double TUlaz::*const fields[] = {
-        &TUlaz::bw,  &TUlaz::h,   &TUlaz::beff, &TUlaz::hf,  &TUlaz::As1,  &TUlaz::d1,   &TUlaz::As2,
-        &TUlaz::d2,  &TUlaz::fi,  &TUlaz::epscs, &TUlaz::L,  &TUlaz::G,    &TUlaz::Q,    &TUlaz::a,
-        &TUlaz::MAg, &TUlaz::MBq, &TUlaz::beta, &TUlaz::As3,
+        &TUlaz::bw,  &TUlaz::h,  &TUlaz::beff, &TUlaz::hf,    &TUlaz::As1,  &TUlaz::d1,
+        &TUlaz::As2, &TUlaz::d2, &TUlaz::fi,   &TUlaz::epscs, &TUlaz::L,    &TUlaz::G,
+        &TUlaz::Q,   &TUlaz::a,  &TUlaz::MAg,  &TUlaz::MBq,   &TUlaz::beta, &TUlaz::As3,
     };
-    const double extremes[] = {0, -1, 1e-300, 1e-9, 1e9, 1e300, std::numeric_limits<double>::infinity(),
+    const double extremes[] = {0,
+                               -1,
+                               1e-300,
+                               1e-9,
+                               1e9,
+                               1e300,
+                               std::numeric_limits<double>::infinity(),
                                std::numeric_limits<double>::quiet_NaN()};
     for (int sustav = 1; sustav <= 11; ++sustav) {
         for (double TUlaz::*field : fields) {

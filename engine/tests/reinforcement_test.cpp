@@ -18,10 +18,10 @@ TEST(MinimumReinforcement, FollowsTheGradeAndTheFloor) {
         int armatura;
         const char* As1min;  // cm2 for bw = 30, d = 55
     } const cases[] = {
-        {3, 1, "2.200739"},  // C25/30, B500B: 0.26 * 2.5650 / 500 > 0.0013
-        {3, 3, "2.445266"},  // B450C: fyk 450
-        {3, 99, "2.200739"}, // an unknown grade counts as 500 MPa
-        {0, 0, "2.145"},    // C12/15: 0.26 * 1.5724 / 500 < 0.0013, the floor holds
+        {3, 1, "2.200739"},   // C25/30, B500B: 0.26 * 2.5650 / 500 > 0.0013
+        {3, 3, "2.445266"},   // B450C: fyk 450
+        {3, 99, "2.200739"},  // an unknown grade counts as 500 MPa
+        {0, 0, "2.145"},      // C12/15: 0.26 * 1.5724 / 500 < 0.0013, the floor holds
     };
     for (const auto& c : cases) {
         TUlaz U;
@@ -61,10 +61,9 @@ TEST(MinimumReinforcement, AFlangeInTensionTakesTheMeanWidthOfTheTensionZone) {
         double bw, h, beff, hf;
         int sustav;
     } const cases[] = {
-        {30, 60, 200, 12, 8},   // centroid in the web
-        {30, 60, 200, 12, 9},
-        {25, 40, 150, 20, 9},   // centroid in the flange
-        {20, 50, 20, 10, 9},    // flange as wide as the web
+        {30, 60, 200, 12, 8},                        // centroid in the web
+        {30, 60, 200, 12, 9}, {25, 40, 150, 20, 9},  // centroid in the flange
+        {20, 50, 20, 10, 9},                         // flange as wide as the web
         {30, 45, 60, 5, 8},
     };
     for (const auto& c : cases) {
@@ -111,8 +110,8 @@ TEST(RequiredReinforcement, NoneWithAnInfiniteIncrementLimit) {
 // turn with the whole calculation; the case's own As1 plays no part.
 std::optional<double> ScanRequired(const TUlaz& U) {
     const TRezultat R = CalculateOk(U);
-    for (long long n = static_cast<long long>(std::ceil(100 * MinimumReinforcement(U, R)));
-         n <= std::floor(4 * R.Ac); ++n) {
+    for (long long n = static_cast<long long>(std::ceil(100 * MinimumReinforcement(U, R))); n <= std::floor(4 * R.Ac);
+         ++n) {
         TUlaz step = U;
         step.As1 = ReinforcementStep(n);
         if (CasePasses(step)) return step.As1;
@@ -277,8 +276,8 @@ TEST(RequiredReinforcement, GivesThePlainScansAnswer) {
     EXPECT_GE(uncracked, 10);
     EXPECT_GE(finishes, 20);
     EXPECT_GE(staged, 10);
-    std::cout << less << " at most the provided, " << more << " more, " << unreachable << " unreachable, "
-              << uncracked << " uncracked, " << finishes << " with the check after finishes, " << staged
+    std::cout << less << " at most the provided, " << more << " more, " << unreachable << " unreachable, " << uncracked
+              << " uncracked, " << finishes << " with the check after finishes, " << staged
               << " of them with later permanent load\n";
 }
 

@@ -15,10 +15,10 @@ namespace tesvan {
 namespace {
 
 double TUlaz::*const RealFields[] = {
-    &TUlaz::Es, &TUlaz::bw,  &TUlaz::h,   &TUlaz::beff,  &TUlaz::hf,  &TUlaz::As1, &TUlaz::d1,
-    &TUlaz::As2, &TUlaz::d2, &TUlaz::RH,  &TUlaz::t0,    &TUlaz::ts,  &TUlaz::t,   &TUlaz::u,
-    &TUlaz::fi, &TUlaz::epscs, &TUlaz::L, &TUlaz::G,     &TUlaz::Q,   &TUlaz::a,   &TUlaz::MAg,
-    &TUlaz::MAq, &TUlaz::MBg, &TUlaz::MBq, &TUlaz::psi2, &TUlaz::beta, &TUlaz::granica,
+    &TUlaz::Es,  &TUlaz::bw,    &TUlaz::h,   &TUlaz::beff, &TUlaz::hf,   &TUlaz::As1,     &TUlaz::d1,
+    &TUlaz::As2, &TUlaz::d2,    &TUlaz::RH,  &TUlaz::t0,   &TUlaz::ts,   &TUlaz::t,       &TUlaz::u,
+    &TUlaz::fi,  &TUlaz::epscs, &TUlaz::L,   &TUlaz::G,    &TUlaz::Q,    &TUlaz::a,       &TUlaz::MAg,
+    &TUlaz::MAq, &TUlaz::MBg,   &TUlaz::MBq, &TUlaz::psi2, &TUlaz::beta, &TUlaz::granica,
 };
 
 const char* const NotFinite = "Rezultat nije konacan broj. Provjerite ulazne podatke.";
@@ -58,7 +58,12 @@ void ExpectWellFormed(const TRezultat& R) {
 }
 
 TEST(Robustness, ExtremeValueInAnyFieldOfAnySystem) {
-    const double extremes[] = {0, -1, 1e-300, 1e300, -1e300, std::numeric_limits<double>::infinity(),
+    const double extremes[] = {0,
+                               -1,
+                               1e-300,
+                               1e300,
+                               -1e300,
+                               std::numeric_limits<double>::infinity(),
                                std::numeric_limits<double>::quiet_NaN()};
     for (int sustav = 1; sustav <= 11; ++sustav) {
         for (double TUlaz::*field : RealFields) {
@@ -102,7 +107,11 @@ TEST(SensibleRanges, SubnormalLimitAndHugeInputsAreRefusedNamingTheirField) {
     const std::pair<const char*, std::function<void(TUlaz&)>> cases[] = {
         {"granica", [](TUlaz& U) { U.granica = 4.9e-324; }},
         {"G", [](TUlaz& U) { U.G = 1e305; }},
-        {"fi", [](TUlaz& U) { U.PuzanjeEN = false; U.fi = 1e300; }},
+        {"fi",
+         [](TUlaz& U) {
+             U.PuzanjeEN = false;
+             U.fi = 1e300;
+         }},
         {"h", [](TUlaz& U) { U.h = 1e300; }},
         {"As1", [](TUlaz& U) { U.As1 = 1e300; }},
         {"d1", [](TUlaz& U) { U.h = 600, U.d1 = 599; }},

@@ -60,15 +60,30 @@ void CantileverT(TUlaz& U) {
 
 const TStagedCase StagedCases[] = {
     {"DefaultCase", [](TUlaz&) {}, "100", "120", "2.56027", "1.08496", "2.20263", "2.88046", "1.79550", false},
-    {"PartOfThePermanentLater", [](TUlaz& U) { U.Gp = 4; },
-     "68", "152", "2.50582", "0.666654", "2.17556", "2.87430", "2.20765", false},
+    {"PartOfThePermanentLater", [](TUlaz& U) { U.Gp = 4; }, "68", "152", "2.50582", "0.666654", "2.17556", "2.87430",
+     "2.20765", false},
     {"AllThePermanentLater", [](TUlaz& U) { U.Gp = U.G; },  // before tp shrinkage alone
      "0", "220", "2.39011", "0.105338", "2.11281", "2.86106", "2.75573", false},
-    {"FinishesAtLoading", [](TUlaz& U) { U.tp = 28; U.Gp = 2.5; },
+    {"FinishesAtLoading",
+     [](TUlaz& U) {
+         U.tp = 28;
+         U.Gp = 2.5;
+     },
      "80", "140", "2.76446", "0.625232", "1.96781", "2.90320", "2.27797", false},
-    {"RapidCementHumid", [](TUlaz& U) { U.Cement = 2; U.RH = 70; U.tp = 100; U.Gp = 5; },
+    {"RapidCementHumid",
+     [](TUlaz& U) {
+         U.Cement = 2;
+         U.RH = 70;
+         U.tp = 100;
+         U.Gp = 5;
+     },
      "60", "160", "1.85127", "0.339021", "2.28266", "2.82165", "2.48262", false},
-    {"SlowCement", [](TUlaz& U) { U.Cement = 0; U.tp = 45; U.Gp = 5; },
+    {"SlowCement",
+     [](TUlaz& U) {
+         U.Cement = 0;
+         U.tp = 45;
+         U.Gp = 5;
+     },
      "60", "160", "2.64301", "0.258138", "2.05660", "2.74924", "2.49110", false},
     {"SupportMoments", System7, "77", "66", "2.59168", "0.685488", "1.30405", "1.77118", "1.08569", true},
     {"CantileverT", CantileverT, "21.875", "21.875", "2.19957", "0.0641443", "0.0864342", "0.166978", "0.102834", true},
@@ -166,9 +181,9 @@ TEST(Staged, LaterPermanentLoadIsCheckedOnlyForTheCheckAfterFinishes) {
         double tp, G, Gp;
         bool computed, refused;
     } const cases[] = {
-        {60, 12.5, -0.1, true, true},   {60, 12.5, 12.6, true, true},   {60, 12.5, std::nan(""), true, true},
-        {60, 12.5, 0, true, false},     {60, 12.5, 12.5, true, false},  {0, 12.5, 13, true, false},
-        {60, 12.5, 13, false, false},   {60, 0, 0, true, false},        {60, -1, 0, true, true},
+        {60, 12.5, -0.1, true, true}, {60, 12.5, 12.6, true, true},  {60, 12.5, std::nan(""), true, true},
+        {60, 12.5, 0, true, false},   {60, 12.5, 12.5, true, false}, {0, 12.5, 13, true, false},
+        {60, 12.5, 13, false, false}, {60, 0, 0, true, false},       {60, -1, 0, true, true},
     };
     for (const auto& c : cases) {
         TUlaz U;

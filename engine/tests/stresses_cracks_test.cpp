@@ -58,32 +58,161 @@ void PrintTo(const THandCase& c, std::ostream* os) { *os << c.name; }
 // cracked axis by bisection, Fcr by summing strips; the default case takes phi from
 // Annex B as Calculate gives it (2.76446).
 const THandCase HandCases[] = {
-    {"DefaultSpanT", [](TUlaz&) {},
-     {250.0000, true, true, 3.4354, 275.6301, 6.8492, 313.2160, 12.50000, 375.0000, 0.04189333, true, 183.1585, 0.001223102, 0.22402, 0.790000, 0.40000, 1.92162, "11111"}},
-    {"RectangleWideSpacing", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.h = 45; U.G = 5; U.Q = 5; U.s = 25; U.Izlozenost = Exposure("XC3"); },
-     {80.0000, true, true, 6.9203, 138.9141, 11.2570, 154.3490, 7.99210, 239.7631, 0.06552301, false, 311.6920, 0.000583682, 0.18193, 0.895000, 0.40000, 1.04857, "11111"}},
-    {"RectangleUncracked", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.h = 28; U.G = 0.8; U.Q = 0.4; U.Izlozenost = Exposure("X0"); },
-     {9.6000, false, false, 1.9989, 17.2927, 2.3294, 18.5279, 4.57856, 137.3567, 0.11437371, true, 131.7271, 0.000000000, 0.00000, 1.000000, 0.40000, 0.70432, "11111"}},
-    {"SpanTCrackedOnlyUnderMk", [](TUlaz& U) { GivenCreep(U); U.G = 4; U.Q = 12; U.psi2 = 0.3; U.Izlozenost = Exposure("XC2"); },
-     {128.0000, false, true, 0.7936, 30.2447, 3.5068, 159.9878, 12.50000, 375.0000, 0.04189333, true, 183.1585, 0.000000000, 0.00000, 0.790000, 0.40000, 1.93224, "11111"}},
-    {"CantileverTCracked", [](TUlaz& U) { GivenCreep(U); U.Sustav = 9; U.L = 3; U.G = 26; U.a = 3; U.Izlozenost = Exposure("XD1"); },
-     {201.3750, true, true, 10.2126, 253.4571, 16.8083, 276.6392, 11.33569, 2267.1387, 0.00692944, true, 592.6602, 0.000760371, 0.45064, 0.790000, 0.51460, 5.21290, "10101"}},
-    {"CantileverTUncracked", [](TUlaz& U) { GivenCreep(U); U.Sustav = 9; U.L = 3; U.a = 3; U.Izlozenost = Exposure("XS2"); },
-     {140.6250, false, false, 4.6597, 26.7087, 5.3640, 30.3508, 11.33569, 2267.1387, 0.00692944, true, 592.6602, 0.000000000, 0.00000, 0.790000, 0.51460, 5.21290, "11111"}},
-    {"CantileverCompressionInFlange", [](TUlaz& U) { GivenCreep(U); U.bw = 25; U.beff = 120; U.hf = 40; U.As1 = 40; U.Sustav = 8; U.L = 2.5; U.G = 70; U.a = 2.5; U.Izlozenost = Exposure("XF3"); },
-     {221.8750, true, true, 8.5966, 134.4801, 14.6910, 140.4131, 9.23730, 1108.4763, 0.03608557, true, 196.2205, 0.000497645, 0.09765, 0.790000, 0.50000, 4.95239, "11111"}},
-    {"RectangleCantileverCompressionSteel", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.As2 = 6; U.d2 = 4; U.Sustav = 9; U.L = 3; U.G = 30; U.a = 3; U.Izlozenost = Exposure("XC4"); },
-     {219.3750, true, true, 9.1438, 268.5651, 17.1837, 290.9455, 12.10007, 363.0022, 0.04327798, true, 180.5619, 0.001191695, 0.21517, 0.790000, 0.40000, 1.35080, "11111"}},
-    {"ConcreteQpFailsAlone", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.As1 = 40; U.d1 = 6; U.G = 45; U.Q = 10; U.fis = 32; U.c = 4; U.s = 6; },
-     {440.0000, true, true, 19.3867, 248.8964, 27.5852, 258.2887, 8.58801, 257.6403, 0.15525523, true, 171.0391, 0.001178844, 0.20163, 0.790000, 0.40000, 1.08471, "01111"}},
-    {"ConcreteKFailsAlone", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.h = 85; U.As1 = 40; U.d1 = 6; U.G = 30; U.Q = 90; U.psi2 = 0.3; U.fis = 32; U.c = 4; U.s = 6; U.Izlozenost = Exposure("XD1"); },
-     {960.0000, true, true, 10.5660, 178.0713, 31.7523, 374.8870, 13.35262, 400.5787, 0.09985554, true, 190.4787, 0.000806387, 0.15360, 0.650000, 0.40000, 1.33559, "10111"}},
-    {"SteelKFailsAlone", [](TUlaz& U) { GivenCreep(U); U.As1 = 10; U.G = 8; U.Q = 16; U.psi2 = 0.3; U.fis = 16; U.s = 6; U.Armatura = Grade("B450C"); },
-     {192.0000, true, true, 1.9813, 198.1980, 6.4500, 371.6212, 12.50000, 375.0000, 0.02666667, true, 204.0000, 0.000766022, 0.15627, 0.790000, 0.40000, 2.20310, "11011"}},
-    {"CrackWidthFailsAlone", [](TUlaz& U) { GivenCreep(U); U.d1 = 8; U.Q = 14; U.fis = 32; U.c = 6; U.s = 40; U.Izlozenost = Exposure("XC3"); },
-     {212.0000, true, true, 3.3313, 251.1612, 6.3374, 280.8342, 16.05180, 481.5539, 0.03262355, false, 626.0201, 0.001065964, 0.66731, 0.790000, 0.40000, 1.94390, "11101"}},
-    {"MinimumReinforcementFailsAlone", [](TUlaz& U) { GivenCreep(U); U.Presjek = false; U.As1 = 1.2; U.G = 4; U.Q = 1; U.fis = 12; U.s = 10; },
-     {40.0000, false, false, 2.0972, 37.8826, 2.2124, 39.4611, 12.50000, 375.0000, 0.00320000, true, 739.5000, 0.000000000, 0.00000, 0.790000, 0.40000, 1.44198, "11110"}},
+    {"DefaultSpanT",
+     [](TUlaz&) {},
+     {250.0000, true, true, 3.4354, 275.6301, 6.8492, 313.2160, 12.50000, 375.0000, 0.04189333, true, 183.1585,
+      0.001223102, 0.22402, 0.790000, 0.40000, 1.92162, "11111"}},
+    {"RectangleWideSpacing",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.Presjek = false;
+         U.h = 45;
+         U.G = 5;
+         U.Q = 5;
+         U.s = 25;
+         U.Izlozenost = Exposure("XC3");
+     },
+     {80.0000, true, true, 6.9203, 138.9141, 11.2570, 154.3490, 7.99210, 239.7631, 0.06552301, false, 311.6920,
+      0.000583682, 0.18193, 0.895000, 0.40000, 1.04857, "11111"}},
+    {"RectangleUncracked",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.Presjek = false;
+         U.h = 28;
+         U.G = 0.8;
+         U.Q = 0.4;
+         U.Izlozenost = Exposure("X0");
+     },
+     {9.6000, false, false, 1.9989, 17.2927, 2.3294, 18.5279, 4.57856, 137.3567, 0.11437371, true, 131.7271,
+      0.000000000, 0.00000, 1.000000, 0.40000, 0.70432, "11111"}},
+    {"SpanTCrackedOnlyUnderMk",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.G = 4;
+         U.Q = 12;
+         U.psi2 = 0.3;
+         U.Izlozenost = Exposure("XC2");
+     },
+     {128.0000, false, true, 0.7936, 30.2447, 3.5068, 159.9878, 12.50000, 375.0000, 0.04189333, true, 183.1585,
+      0.000000000, 0.00000, 0.790000, 0.40000, 1.93224, "11111"}},
+    {"CantileverTCracked",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.Sustav = 9;
+         U.L = 3;
+         U.G = 26;
+         U.a = 3;
+         U.Izlozenost = Exposure("XD1");
+     },
+     {201.3750, true, true, 10.2126, 253.4571, 16.8083, 276.6392, 11.33569, 2267.1387, 0.00692944, true, 592.6602,
+      0.000760371, 0.45064, 0.790000, 0.51460, 5.21290, "10101"}},
+    {"CantileverTUncracked",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.Sustav = 9;
+         U.L = 3;
+         U.a = 3;
+         U.Izlozenost = Exposure("XS2");
+     },
+     {140.6250, false, false, 4.6597, 26.7087, 5.3640, 30.3508, 11.33569, 2267.1387, 0.00692944, true, 592.6602,
+      0.000000000, 0.00000, 0.790000, 0.51460, 5.21290, "11111"}},
+    {"CantileverCompressionInFlange",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.bw = 25;
+         U.beff = 120;
+         U.hf = 40;
+         U.As1 = 40;
+         U.Sustav = 8;
+         U.L = 2.5;
+         U.G = 70;
+         U.a = 2.5;
+         U.Izlozenost = Exposure("XF3");
+     },
+     {221.8750, true, true, 8.5966, 134.4801, 14.6910, 140.4131, 9.23730, 1108.4763, 0.03608557, true, 196.2205,
+      0.000497645, 0.09765, 0.790000, 0.50000, 4.95239, "11111"}},
+    {"RectangleCantileverCompressionSteel",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.Presjek = false;
+         U.As2 = 6;
+         U.d2 = 4;
+         U.Sustav = 9;
+         U.L = 3;
+         U.G = 30;
+         U.a = 3;
+         U.Izlozenost = Exposure("XC4");
+     },
+     {219.3750, true, true, 9.1438, 268.5651, 17.1837, 290.9455, 12.10007, 363.0022, 0.04327798, true, 180.5619,
+      0.001191695, 0.21517, 0.790000, 0.40000, 1.35080, "11111"}},
+    {"ConcreteQpFailsAlone",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.Presjek = false;
+         U.As1 = 40;
+         U.d1 = 6;
+         U.G = 45;
+         U.Q = 10;
+         U.fis = 32;
+         U.c = 4;
+         U.s = 6;
+     },
+     {440.0000, true, true, 19.3867, 248.8964, 27.5852, 258.2887, 8.58801, 257.6403, 0.15525523, true, 171.0391,
+      0.001178844, 0.20163, 0.790000, 0.40000, 1.08471, "01111"}},
+    {"ConcreteKFailsAlone",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.Presjek = false;
+         U.h = 85;
+         U.As1 = 40;
+         U.d1 = 6;
+         U.G = 30;
+         U.Q = 90;
+         U.psi2 = 0.3;
+         U.fis = 32;
+         U.c = 4;
+         U.s = 6;
+         U.Izlozenost = Exposure("XD1");
+     },
+     {960.0000, true, true, 10.5660, 178.0713, 31.7523, 374.8870, 13.35262, 400.5787, 0.09985554, true, 190.4787,
+      0.000806387, 0.15360, 0.650000, 0.40000, 1.33559, "10111"}},
+    {"SteelKFailsAlone",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.As1 = 10;
+         U.G = 8;
+         U.Q = 16;
+         U.psi2 = 0.3;
+         U.fis = 16;
+         U.s = 6;
+         U.Armatura = Grade("B450C");
+     },
+     {192.0000, true, true, 1.9813, 198.1980, 6.4500, 371.6212, 12.50000, 375.0000, 0.02666667, true, 204.0000,
+      0.000766022, 0.15627, 0.790000, 0.40000, 2.20310, "11011"}},
+    {"CrackWidthFailsAlone",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.d1 = 8;
+         U.Q = 14;
+         U.fis = 32;
+         U.c = 6;
+         U.s = 40;
+         U.Izlozenost = Exposure("XC3");
+     },
+     {212.0000, true, true, 3.3313, 251.1612, 6.3374, 280.8342, 16.05180, 481.5539, 0.03262355, false, 626.0201,
+      0.001065964, 0.66731, 0.790000, 0.40000, 1.94390, "11101"}},
+    {"MinimumReinforcementFailsAlone",
+     [](TUlaz& U) {
+         GivenCreep(U);
+         U.Presjek = false;
+         U.As1 = 1.2;
+         U.G = 4;
+         U.Q = 1;
+         U.fis = 12;
+         U.s = 10;
+     },
+     {40.0000, false, false, 2.0972, 37.8826, 2.2124, 39.4611, 12.50000, 375.0000, 0.00320000, true, 739.5000,
+      0.000000000, 0.00000, 0.790000, 0.40000, 1.44198, "11110"}},
 };
 
 // Case, its result and its stresses and cracks; the case must calculate.
@@ -266,9 +395,9 @@ TEST(StressesCracks, ExposureClassesSetTheLimits) {
         bool limitsSigmaCk;
     };
     const TRow rows[] = {
-        {"X0", 0.4, false},  {"XC1", 0.4, false}, {"XC2", 0.3, false}, {"XC3", 0.3, false}, {"XC4", 0.3, false},
-        {"XD1", 0.3, true},  {"XD2", 0.3, true},  {"XD3", 0.3, true},  {"XS1", 0.3, true},  {"XS2", 0.3, true},
-        {"XS3", 0.3, true},  {"XF1", 0.3, true},  {"XF2", 0.3, true},  {"XF3", 0.3, true},  {"XF4", 0.3, true},
+        {"X0", 0.4, false}, {"XC1", 0.4, false}, {"XC2", 0.3, false}, {"XC3", 0.3, false}, {"XC4", 0.3, false},
+        {"XD1", 0.3, true}, {"XD2", 0.3, true},  {"XD3", 0.3, true},  {"XS1", 0.3, true},  {"XS2", 0.3, true},
+        {"XS3", 0.3, true}, {"XF1", 0.3, true},  {"XF2", 0.3, true},  {"XF3", 0.3, true},  {"XF4", 0.3, true},
     };
     for (const TRow& row : rows) {
         EXPECT_EQ(CrackWidthLimit(Exposure(row.name)), row.wmax) << row.name;
@@ -316,13 +445,18 @@ struct TCrackCheck {
 
 const TCrackCheck CrackChecks[] = {
     {"Default", [](TUlaz&) {}, TErrorCode::None, "", ""},
-    {"ExposureBelow", [](TUlaz& U) { U.Izlozenost = -1; }, TErrorCode::ExposureClass, "Izlozenost", "Nije odabran razred izlozenosti."},
-    {"ExposureAbove", [](TUlaz& U) { U.Izlozenost = 15; }, TErrorCode::ExposureClass, "Izlozenost", "Nije odabran razred izlozenosti."},
-    {"DiameterZero", [](TUlaz& U) { U.fis = 0; }, TErrorCode::BarDiameter, "fis", "Promjer sipki fis mora biti veci od nule."},
-    {"DiameterNaN", [](TUlaz& U) { U.fis = std::nan(""); }, TErrorCode::BarDiameter, "fis", "Promjer sipki fis mora biti veci od nule."},
+    {"ExposureBelow", [](TUlaz& U) { U.Izlozenost = -1; }, TErrorCode::ExposureClass, "Izlozenost",
+     "Nije odabran razred izlozenosti."},
+    {"ExposureAbove", [](TUlaz& U) { U.Izlozenost = 15; }, TErrorCode::ExposureClass, "Izlozenost",
+     "Nije odabran razred izlozenosti."},
+    {"DiameterZero", [](TUlaz& U) { U.fis = 0; }, TErrorCode::BarDiameter, "fis",
+     "Promjer sipki fis mora biti veci od nule."},
+    {"DiameterNaN", [](TUlaz& U) { U.fis = std::nan(""); }, TErrorCode::BarDiameter, "fis",
+     "Promjer sipki fis mora biti veci od nule."},
     {"CoverZero", [](TUlaz& U) { U.c = 0; }, TErrorCode::BarCover, "c", "Zastitni sloj c mora biti 0 < c < h - fis/2."},
     // 59 cm + 20 mm/2 reaches h = 60 cm; 1 mm less stays inside.
-    {"BarsReachTheFarEdge", [](TUlaz& U) { U.c = 59; }, TErrorCode::BarCover, "c", "Zastitni sloj c mora biti 0 < c < h - fis/2."},
+    {"BarsReachTheFarEdge", [](TUlaz& U) { U.c = 59; }, TErrorCode::BarCover, "c",
+     "Zastitni sloj c mora biti 0 < c < h - fis/2."},
     {"BarsJustInside", [](TUlaz& U) { U.c = 58.9; }, TErrorCode::None, "", ""},
     {"SpacingZero", [](TUlaz& U) { U.s = 0; }, TErrorCode::BarSpacing, "s", "Razmak sipki s mora biti veci od nule."},
 };

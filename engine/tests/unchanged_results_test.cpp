@@ -404,7 +404,11 @@ const TBaselineCase BaselineCases[] = {
      "0x1.e850edbae6d5ep-1 0x1.5266b3002c9c9p-16 0x1.3a5395e3297cep-14 0x1.2fb32eac5c148p-14 0x1.1352f4ebb6ea4p-19 "
      "0x1.486dcdfe423ffp-17 0x1.3c6ba9a8d6b69p-17 0x1.5740a3e176eb5p-14 0x1.34f0860fd555ep+2 0x1.82416c9a9a19ep-1 "
      "0x1.6538b3a328992p+2 0x1.999999999999ap+1 0x1.abd452009047dp-2 0x0p+0"},
-    {"T-section, axis above As2", [](TUlaz& U) { U.As2 = 5; U.d2 = 14; },
+    {"T-section, axis above As2",
+     [](TUlaz& U) {
+         U.As2 = 5;
+         U.d2 = 14;
+     },
      "0x1p+0 0x1.9p+4 0x1.08p+5 0x1.4850bcdbf139cp+1 0x1.ebcf398f1e8b3p+14 "
      "0x1.86ap+17 0x1.61d9bc8422cdep+1 0x1.0c39588f5cfadp-11 0x1.054a8153835fbp+13 0x1.96a95b0c29126p+2 "
      "0x1.7eb70a8b25f9ep+4 0x1.08p+5 0x1.2762762762763p+7 0x1.0ac3ae5daedfep+0 0x1.0307ca3fcef5cp+0 "
@@ -421,7 +425,11 @@ const TBaselineCase BaselineCases[] = {
      "0x1.e850edbae6d5ep-1 0x1.15ca1c7c84c4ap-16 0x1.10caad2e4c9e2p-15 0x1.0a9913c78c7fdp-15 0x1.094a68a906178p-18 "
      "0x1.54b25369f7d1bp-17 0x1.4b12989bd7273p-17 0x1.5d5db9ee8249ap-15 0x1.0f328d343dd71p+1 0x1.9424334a3c235p-1 "
      "0x1.743b9a06ccdfep+1 0x1.999999999999ap+1 0x1.abd452009047dp-2 0x1p+0"},
-    {"T-section, uncracked", [](TUlaz& U) { U.G = 2; U.Q = 1; },
+    {"T-section, uncracked",
+     [](TUlaz& U) {
+         U.G = 2;
+         U.Q = 1;
+     },
      "0x1p+0 0x1.9p+4 0x1.08p+5 0x1.4850bcdbf139cp+1 0x1.ebcf398f1e8b3p+14 "
      "0x1.86ap+17 0x1.61d9bc8422cdep+1 0x1.0c39588f5cfadp-11 0x1.054a8153835fbp+13 0x1.96a95b0c29126p+2 "
      "0x1.7eb70a8b25f9ep+4 0x1.08p+5 0x1.2762762762763p+7 0x1.0ac3ae5daedfep+0 0x1.0307ca3fcef5cp+0 "
@@ -438,7 +446,13 @@ const TBaselineCase BaselineCases[] = {
      "0x0p+0 0x1.c5e28637d6defp-20 0x1.bc8409fcbe4d6p-19 0x1.c5e28637d6defp-20 0x1.190975a2e44b8p-18 "
      "0x1.51e05407ddbc4p-17 0x1.190975a2e44b8p-18 0x1.8a821730da034p-18 0x1.cdb72eb34d7eap-4 0x1.57100c1957ae3p-2 "
      "0x1.ca7dd7c62b0dep-2 0x1.999999999999ap+1 0x1.5c7c898b2a1e9p-5 0x1p+0"},
-    {"T-section, given creep, C55/67", [](TUlaz& U) { U.PuzanjeEN = false; U.Beton = 9; U.hf = 20; U.beff = 90; },
+    {"T-section, given creep, C55/67",
+     [](TUlaz& U) {
+         U.PuzanjeEN = false;
+         U.Beton = 9;
+         U.hf = 20;
+         U.beff = 90;
+     },
      "0x1p+0 0x1.b8p+5 0x1.f8p+5 0x1.0db6fc945b452p+2 0x1.2a8c69b55706cp+15 "
      "0x1.86ap+17 0x1.6666666666666p+1 0x1.02ff8ec0f8833p-11 0x1.3a42f60240a8dp+13 0x1.4ef437186d89bp+2 "
      "0x1.3e34cdf0ce76p+4 0x0p+0 0x0p+0 0x0p+0 0x0p+0 "
@@ -455,7 +469,12 @@ const TBaselineCase BaselineCases[] = {
      "0x1.cefc85e5a918fp-1 0x1.3bd8944f95d55p-16 0x1.32f5765477d4bp-15 0x1.24b1128194bbap-15 0x1.0bab3901be295p-18 "
      "0x1.4e963c4250685p-17 0x1.3b5e6ff723817p-17 0x1.7388ae7f5d9cp-15 0x1.29bdcb3dfbb74p+1 0x1.80f8c7ad2ed78p-1 "
      "0x1.89fbfd29476d2p+1 0x1.999999999999ap+1 0x1.c4c790ddc6cc4p-2 0x1p+0"},
-    {"T-section, failing verdict", [](TUlaz& U) { U.granica = 500; U.As2 = 3; U.d2 = 4; },
+    {"T-section, failing verdict",
+     [](TUlaz& U) {
+         U.granica = 500;
+         U.As2 = 3;
+         U.d2 = 4;
+     },
      "0x1p+0 0x1.9p+4 0x1.08p+5 0x1.4850bcdbf139cp+1 0x1.ebcf398f1e8b3p+14 "
      "0x1.86ap+17 0x1.61d9bc8422cdep+1 0x1.0c39588f5cfadp-11 0x1.054a8153835fbp+13 0x1.96a95b0c29126p+2 "
      "0x1.7eb70a8b25f9ep+4 0x1.08p+5 0x1.2762762762763p+7 0x1.0ac3ae5daedfep+0 0x1.0307ca3fcef5cp+0 "
@@ -472,7 +491,13 @@ const TBaselineCase BaselineCases[] = {
      "0x1.e850edbae6d5ep-1 0x1.136a84531e572p-16 0x1.0f2f676614706p-15 0x1.0902c6b6d36fap-15 0x1.fe08d7f0071c7p-19 "
      "0x1.44b21fa89b41dp-17 0x1.3b930bbfb0014p-17 0x1.57e789a6bf6ffp-15 0x1.0d953da47aeadp+1 0x1.8138ffd77e598p-1 "
      "0x1.6de37d9a5a813p+1 0x1.999999999999ap+0 0x1.abd452009047dp-2 0x0p+0"},
-    {"Rectangle, compression steel, RH 30", [](TUlaz& U) { Rectangle(U); U.RH = 30; U.As2 = 2; U.d2 = 30; },
+    {"Rectangle, compression steel, RH 30",
+     [](TUlaz& U) {
+         Rectangle(U);
+         U.RH = 30;
+         U.As2 = 2;
+         U.d2 = 30;
+     },
      "0x1p+0 0x1.9p+4 0x1.08p+5 0x1.4850bcdbf139cp+1 0x1.ebcf398f1e8b3p+14 "
      "0x1.86ap+17 0x1.8f2526c1ef6efp+1 0x1.104c2242ea3cap-11 0x1.ddadf79312895p+12 0x1.96a95b0c29126p+2 "
      "0x1.a2b0d33cb36c6p+4 0x1.08p+5 0x1.9p+7 0x1.0ac3ae5daedfep+0 0x1.0307ca3fcef5cp+0 "
@@ -489,7 +514,12 @@ const TBaselineCase BaselineCases[] = {
      "0x1.f4b9b22072586p-1 0x1.44b886af15364p-15 0x1.d118da78b16eep-15 0x1.ce018226a09e8p-15 0x1.821c7c338d81dp-18 "
      "0x1.7ed1e2506a72fp-17 0x1.7aa41fad030d8p-17 0x1.16554508f0b0fp-14 0x1.d5fa08d0208eap+1 0x1.ce3558aab23ap-1 "
      "0x1.24c3af7d668e9p+2 0x1.999999999999ap+1 0x1.b9ce1d628b6fbp-1 0x0p+0"},
-    {"Rectangle, uncracked", [](TUlaz& U) { Rectangle(U); U.G = 1; U.Q = 1; },
+    {"Rectangle, uncracked",
+     [](TUlaz& U) {
+         Rectangle(U);
+         U.G = 1;
+         U.Q = 1;
+     },
      "0x1p+0 0x1.9p+4 0x1.08p+5 0x1.4850bcdbf139cp+1 0x1.ebcf398f1e8b3p+14 "
      "0x1.86ap+17 0x1.5103021d1423fp+1 0x1.edb43762c706cp-12 0x1.0ec0b64390595p+13 0x1.96a95b0c29126p+2 "
      "0x1.715732dc55d15p+4 0x1.08p+5 0x1.9p+7 0x1.0ac3ae5daedfep+0 0x1.0307ca3fcef5cp+0 "
@@ -506,7 +536,13 @@ const TBaselineCase BaselineCases[] = {
      "0x0p+0 0x1.350dfe6340b43p-19 0x1.d0230c016958ep-19 0x1.350dfe6340b43p-19 0x1.4cbe3b63e4b6fp-18 "
      "0x1.55c85b2ce7126p-17 0x1.4cbe3b63e4b6fp-18 0x1.e7453a958511p-18 0x1.3a62fc317712p-3 0x1.962e377f70b15p-2 "
      "0x1.19afdacc161d2p-1 0x1.999999999999ap+1 0x1.ceb0c29d3224ep-5 0x1p+0"},
-    {"Rectangle, huge compression steel", [](TUlaz& U) { Rectangle(U); U.As2 = 40; U.d2 = 3; U.beta = 1; },
+    {"Rectangle, huge compression steel",
+     [](TUlaz& U) {
+         Rectangle(U);
+         U.As2 = 40;
+         U.d2 = 3;
+         U.beta = 1;
+     },
      "0x1p+0 0x1.9p+4 0x1.08p+5 0x1.4850bcdbf139cp+1 0x1.ebcf398f1e8b3p+14 "
      "0x1.86ap+17 0x1.5103021d1423fp+1 0x1.edb43762c706cp-12 0x1.0ec0b64390595p+13 0x1.96a95b0c29126p+2 "
      "0x1.715732dc55d15p+4 0x1.08p+5 0x1.9p+7 0x1.0ac3ae5daedfep+0 0x1.0307ca3fcef5cp+0 "
@@ -523,7 +559,12 @@ const TBaselineCase BaselineCases[] = {
      "0x1.e9736440e4b0dp-1 0x1.4191b49a4fde9p-16 0x1.1f72a9f49a8c1p-15 0x1.19de9511f15e4p-15 -0x1.c18332df7426dp-19 "
      "0x1.01eb400e636e8p-19 0x1.c586737181cfp-20 0x1.280ac8ad7d6ccp-15 0x1.1ebb8179ab485p+1 0x1.14cf4ff6077a9p-3 "
      "0x1.300876790bcp+1 0x1.999999999999ap+1 0x1.b9ce1d628b6fbp-1 0x1p+0"},
-    {"Rectangle cantilever, compression steel", [](TUlaz& U) { System(9, true)(U); U.As2 = 8; U.d2 = 4; },
+    {"Rectangle cantilever, compression steel",
+     [](TUlaz& U) {
+         System(9, true)(U);
+         U.As2 = 8;
+         U.d2 = 4;
+     },
      "0x1p+0 0x1.9p+4 0x1.08p+5 0x1.4850bcdbf139cp+1 0x1.ebcf398f1e8b3p+14 "
      "0x1.86ap+17 0x1.5103021d1423fp+1 0x1.edb43762c706cp-12 0x1.0ec0b64390595p+13 0x1.96a95b0c29126p+2 "
      "0x1.715732dc55d15p+4 0x1.08p+5 0x1.9p+7 0x1.0ac3ae5daedfep+0 0x1.0307ca3fcef5cp+0 "
@@ -540,7 +581,12 @@ const TBaselineCase BaselineCases[] = {
      "0x1.dc5dda7982abfp-1 0x1.13b8f8358b107p-16 0x1.ae6f229d56728p-16 0x1.a3aaafbd05977p-16 0x1.e07056485d4f3p-20 "
      "0x1.c39c021c42ce2p-18 0x1.ac89c7ab26e57p-18 0x1.076690d3e7a86p-15 0x1.d042eef1a7939p+0 0x1.058f181e367d9p+1 "
      "0x1.edb08f970a476p+1 0x1.999999999999ap+1 0x1.0e42af2ce1b21p-1 0x0p+0"},
-    {"Rectangle cantilever, uncracked", [](TUlaz& U) { System(8, true)(U); U.G = 2; U.Q = 0; },
+    {"Rectangle cantilever, uncracked",
+     [](TUlaz& U) {
+         System(8, true)(U);
+         U.G = 2;
+         U.Q = 0;
+     },
      "0x1p+0 0x1.9p+4 0x1.08p+5 0x1.4850bcdbf139cp+1 0x1.ebcf398f1e8b3p+14 "
      "0x1.86ap+17 0x1.5103021d1423fp+1 0x1.edb43762c706cp-12 0x1.0ec0b64390595p+13 0x1.96a95b0c29126p+2 "
      "0x1.715732dc55d15p+4 0x1.08p+5 0x1.9p+7 0x1.0ac3ae5daedfep+0 0x1.0307ca3fcef5cp+0 "

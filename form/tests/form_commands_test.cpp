@@ -68,7 +68,8 @@ TEST(FormCommands, ARefusedCrackInputWithholdsOnlyTheStressesAndCracks) {
     ASSERT_FALSE(r.Problem);
     EXPECT_FALSE(r.Lines.empty());
     const auto& lines = r.AdditionalLines;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Usvojena armatura As1                     15.71 cm2"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Usvojena armatura As1                     15.71 cm2"),
+              lines.end());
     EXPECT_EQ(lines.back(), "Omjer v_max / v_tot                       0.980 ");  // the member's; no stresses
     EXPECT_EQ(std::find(lines.begin(), lines.end(), ""), lines.end());
     EXPECT_EQ(r.StressesCracks.Line1, "Razmak sipki s mora biti veci od nule.");
@@ -117,7 +118,9 @@ TEST(FormCommands, SavedBytesLoadBackWithTheEditsOfOtherModes) {
     v["Presjek"] = "P", v["PuzanjeEN"] = "1", v["beff"] = "150", v["fi"] = "abc", v["Naslov"] = "Plo\u010da/1";
     const TFormSave save = InputFileBytes(v);
     ASSERT_FALSE(save.Problem);
-    EXPECT_NE(save.Bytes.find("Naslov=Plo\xE8" "a/1\r\n"), std::string::npos);
+    EXPECT_NE(save.Bytes.find("Naslov=Plo\xE8"
+                              "a/1\r\n"),
+              std::string::npos);
     EXPECT_NE(save.Bytes.find("beff=150\r\n"), std::string::npos);
     EXPECT_EQ(save.Bytes.find("fi="), std::string::npos);
     EXPECT_EQ(InputFileName(v), "Plo\u010da_1.tvn");
@@ -139,8 +142,9 @@ TEST(FormCommands, LoadingRefusesWhatIsNoInputFileAndWarnsOfFallbacks) {
     ASSERT_FALSE(load.Error);
     EXPECT_EQ(load.Values.at("L"), "8");
     EXPECT_EQ(load.Values.at("Sustav"), "2");
-    EXPECT_EQ(*load.Warning, "Datoteka p.tvn je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete "
-                             "zadane:\nkljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8");
+    EXPECT_EQ(*load.Warning,
+              "Datoteka p.tvn je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete "
+              "zadane:\nkljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8");
 }
 
 TEST(FormCommands, TheReportIsNamedAfterTheTitle) {

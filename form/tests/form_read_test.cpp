@@ -17,7 +17,9 @@ TUlaz DefaultCase() { return TUlaz{}; }
 // Differs from the default in every field the form reads in its mode.
 TUlaz OtherCase(bool computedCreep, int system) {
     TUlaz U = DefaultCase();
-    U.Naslov = "Plo\xE8" "a POZ 7";
+    U.Naslov =
+        "Plo\xE8"
+        "a POZ 7";
     U.Beton = 10, U.Armatura = 3, U.Presjek = true, U.bw = 25.5, U.h = 45, U.beff = 120, U.hf = 14;
     U.As1 = 12.06, U.d1 = 4.5, U.As2 = 2.26, U.d2 = 3.5, U.PuzanjeEN = computedCreep, U.RH = 70;
     U.Cement = 2, U.t0 = 14, U.ts = 3, U.t = 18250, U.u = 120, U.tp = 60, U.granica2 = 350;
@@ -57,7 +59,9 @@ TEST(FormRead, AnUnusedFieldWithoutANumberKeepsItsDefaultAndAListWithoutValueRea
     EXPECT_EQ(read.Case.Armatura, 0);
     EXPECT_EQ(read.Case.Cement, 1);
     EXPECT_EQ(read.Case.Sustav, 0);
-    EXPECT_EQ(read.Case.Naslov, "Plo\xE8" "a 1");
+    EXPECT_EQ(read.Case.Naslov,
+              "Plo\xE8"
+              "a 1");
 }
 
 TEST(FormRead, TheFirstFieldThatIsNoNumberStopsTheReadingAndGetsTheFocus) {
@@ -67,23 +71,36 @@ TEST(FormRead, TheFirstFieldThatIsNoNumberStopsTheReadingAndGetsTheFocus) {
         const char* key;
         const char* name;
     };
-    const Row rows[] = {
-        {"T", 5, "bw", "bw (cm):"},      {"P", 5, "bw", "b (cm):"},         {"T", 5, "beff", "beff (cm):"},
-        {"T", 5, "hf", "hf (cm):"},      {"T", 5, "h", "h (cm):"},          {"T", 5, "As1", "As1"},
-        {"T", 5, "d2", "d2"},            {"T", 5, "RH", "RH"},              {"T", 5, "t", "t"},
-        {"T", 5, "tp", "tp"},            {"T", 5, "granica2", "granicni prirast"},
-        {"Z", 5, "fi", "koeficijent puzanja"}, {"Z", 5, "epscs", "skupljanje"},
-        {"T", 5, "u", "opseg u"},        {"T", 5, "L", "raspon L"},        {"T", 5, "G", "stalno opterecenje"},
-        {"T", 5, "Q", "korisno opterecenje"}, {"T", 2, "a", "a"},         {"T", 7, "MAg", "Ma - stalno"},
-        {"T", 10, "MBq", "Mb - korisno"}, {"T", 5, "psi2", "psi2"},       {"T", 5, "beta", "beta"},
-        {"T", 5, "granica", "granicni progib"}};
+    const Row rows[] = {{"T", 5, "bw", "bw (cm):"},
+                        {"P", 5, "bw", "b (cm):"},
+                        {"T", 5, "beff", "beff (cm):"},
+                        {"T", 5, "hf", "hf (cm):"},
+                        {"T", 5, "h", "h (cm):"},
+                        {"T", 5, "As1", "As1"},
+                        {"T", 5, "d2", "d2"},
+                        {"T", 5, "RH", "RH"},
+                        {"T", 5, "t", "t"},
+                        {"T", 5, "tp", "tp"},
+                        {"T", 5, "granica2", "granicni prirast"},
+                        {"Z", 5, "fi", "koeficijent puzanja"},
+                        {"Z", 5, "epscs", "skupljanje"},
+                        {"T", 5, "u", "opseg u"},
+                        {"T", 5, "L", "raspon L"},
+                        {"T", 5, "G", "stalno opterecenje"},
+                        {"T", 5, "Q", "korisno opterecenje"},
+                        {"T", 2, "a", "a"},
+                        {"T", 7, "MAg", "Ma - stalno"},
+                        {"T", 10, "MBq", "Mb - korisno"},
+                        {"T", 5, "psi2", "psi2"},
+                        {"T", 5, "beta", "beta"},
+                        {"T", 5, "granica", "granicni progib"}};
     for (const Row& row : rows) {
         TFormValues v = FormValuesOf(DefaultCase());
         v["Presjek"] = row.mode[0] == 'P' ? "P" : "T";
         v["PuzanjeEN"] = row.mode[0] == 'Z' ? "0" : "1";
         v["Sustav"] = std::to_string(row.system);
         v[row.key] = "12 m";
-        if (row.key == std::string("granica2")) v["tp"] = "60";  // its limit is read with tp set
+        if (row.key == std::string("granica2")) v["tp"] = "60";            // its limit is read with tp set
         v["granica"] = row.key == std::string("granica") ? "abc" : "999";  // read last
         const TFormRead read = ReadForm(v);
         ASSERT_TRUE(read.Problem) << row.key;

@@ -17,10 +17,11 @@ TEST(FormState, EverySystemSectionAndCreepMode) {
     const char* force = "Sila F (kN):";
     const char* line = "Kont. opter. g,q (kN/m):";
     const char* position = "Polozaj sile a (m):";
-    const Row rows[11] = {{moment, nullptr, false}, {force, position, false}, {moment, nullptr, false},
-                          {force, position, false}, {line, nullptr, false},   {line, nullptr, false},
-                          {line, nullptr, true},    {force, position, false}, {line, "Duljina opter. a (m):", false},
-                          {force, nullptr, true},   {line, "Duljina a (m):", false}};
+    const Row rows[11] = {
+        {moment, nullptr, false}, {force, position, false},       {moment, nullptr, false},
+        {force, position, false}, {line, nullptr, false},         {line, nullptr, false},
+        {line, nullptr, true},    {force, position, false},       {line, "Duljina opter. a (m):", false},
+        {force, nullptr, true},   {line, "Duljina a (m):", false}};
     for (int n = 1; n <= 11; ++n)
         for (bool t : {true, false})
             for (bool en : {true, false}) {
@@ -38,8 +39,8 @@ TEST(FormState, EverySystemSectionAndCreepMode) {
                 EXPECT_EQ(s.Captions.at("a"), r.a ? r.a : position);
                 EXPECT_EQ(s.Captions.at("bw"), t ? "bw (cm):" : "b (cm):");
                 EXPECT_EQ(s.Hints.at("As1"), cantilever ? "Vlacna armatura, gore" : "Vlacna armatura, dolje");
-                EXPECT_EQ(s.Hints.at("d2"), std::string("Udaljenost tezista As2 od ") +
-                                                 (cantilever ? "donjeg" : "gornjeg") + " ruba");
+                EXPECT_EQ(s.Hints.at("d2"),
+                          std::string("Udaljenost tezista As2 od ") + (cantilever ? "donjeg" : "gornjeg") + " ruba");
                 std::set<std::string, std::less<>> hidden;
                 if (!t) hidden.insert({"beff", "hf"});
                 if (!r.a) hidden.insert("a");

@@ -18,8 +18,7 @@ int main(int argc, char* argv[]) {
     FormGlavna.show();
     FormGlavna.findChild<QPushButton*>(QStringLiteral("btnProracun"))->click();
     // Long enough for the window to be mapped and painted on the X server.
-    QTimer::singleShot(1000, [&] {
-        application.exit(FormGlavna.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1);
-    });
+    QTimer::singleShot(1000,
+                       [&] { application.exit(FormGlavna.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1); });
     return application.exec();
 }

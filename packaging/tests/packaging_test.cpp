@@ -35,16 +35,13 @@ const int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
 QString Q(const fs::path& path) { return QString::fromStdString(path.string()); }
 
-bool Contains(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Every file under root, relative to it.
 std::set<std::string> FilesUnder(const fs::path& root) {
     std::set<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(root))
-        if (!entry.is_directory())
-            files.insert(fs::relative(entry.path(), root).string());
+        if (!entry.is_directory()) files.insert(fs::relative(entry.path(), root).string());
     return files;
 }
 
@@ -61,8 +58,8 @@ std::set<std::string> InstalledFiles() {
         "usr/share/man/man1/tesvan-cli.1.gz",
     };
     for (int size : IconSizes)
-        files.insert("usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) +
-                     "/apps/" + AppId + ".png");
+        files.insert("usr/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/" + AppId +
+                     ".png");
     return files;
 }
 
@@ -72,10 +69,10 @@ TEST(DesktopEntry, PassesTheValidatorAndOpensInputFiles) {
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out + run.Err, "");
     const std::string text = ReadFileBytes(file);
-    for (const std::string& line : std::vector<std::string>{
-             "\nExec=tesvan %f\n", "\nMimeType=application/x-tesvan;\n", "\nIcon=" + AppId + "\n",
-          "\nCategories=Science;Engineering;Qt;\n", "\nName=Tesvan\n", "\nName[hr]=", "\nComment=",
-          "\nComment[hr]="})
+    for (const std::string& line :
+         std::vector<std::string>{"\nExec=tesvan %f\n", "\nMimeType=application/x-tesvan;\n", "\nIcon=" + AppId + "\n",
+                                  "\nCategories=Science;Engineering;Qt;\n", "\nName=Tesvan\n",
+                                  "\nName[hr]=", "\nComment=", "\nComment[hr]="})
         EXPECT_TRUE(Contains(text, line)) << line;
 }
 
@@ -138,11 +135,10 @@ TEST(Metainfo, PassesTheValidatorWithTheVersionAndTheScreenshot) {
     ASSERT_FALSE(screenshot.isNull());
     for (const std::string& part : std::vector<std::string>{
              "<id>" + AppId + "</id>", "<release version=\"" + Version + "\"",
-          "<launchable type=\"desktop-id\">" + AppId + ".desktop</launchable>",
-          "<binary>tesvan</binary>", "<binary>tesvan-cli</binary>",
-          "<mediatype>application/x-tesvan</mediatype>",
-          "width=\"" + std::to_string(screenshot.width()) + "\" height=\"" +
-              std::to_string(screenshot.height()) + "\""})
+             "<launchable type=\"desktop-id\">" + AppId + ".desktop</launchable>", "<binary>tesvan</binary>",
+             "<binary>tesvan-cli</binary>", "<mediatype>application/x-tesvan</mediatype>",
+             "width=\"" + std::to_string(screenshot.width()) + "\" height=\"" + std::to_string(screenshot.height()) +
+                 "\""})
         EXPECT_TRUE(Contains(text, part)) << part;
 }
 
@@ -152,8 +148,8 @@ TEST(ManPages, HaveNoWarnings) {
     ::setenv("MANROFFSEQ", "", 1);
     ::setenv("MANWIDTH", "80", 1);
     for (const char* page : {"tesvan.1.gz", "tesvan-cli.1.gz"}) {
-        const TProcessRun run = RunProcess(
-            {"man", "--warnings", "-E", "UTF-8", "-l", (Configured / "man" / page).string()}, "/dev/null");
+        const TProcessRun run =
+            RunProcess({"man", "--warnings", "-E", "UTF-8", "-l", (Configured / "man" / page).string()}, "/dev/null");
         EXPECT_EQ(run.Status, 0) << page;
         EXPECT_EQ(run.Err, "") << page;
     }
@@ -194,13 +190,13 @@ TEST(Install, GivesTheProgramsAndWhatTheDesktopNeeds) {
 
 TEST(DebPackage, UnpackedRunsTheDefaultCase) {
     TTempDir dir;
-    const TProcessRun cpack = RunProcess({TESVAN_CPACK, "--config", std::string(TESVAN_BUILD_DIR) + "/CPackConfig.cmake",
-                                          "-G", "DEB", "-B", dir.Path().string()});
+    const TProcessRun cpack =
+        RunProcess({TESVAN_CPACK, "--config", std::string(TESVAN_BUILD_DIR) + "/CPackConfig.cmake", "-G", "DEB", "-B",
+                    dir.Path().string()});
     ASSERT_EQ(cpack.Status, 0) << cpack.Out << cpack.Err;
     fs::path deb;
     for (const auto& entry : fs::directory_iterator(dir.Path()))
-        if (entry.path().extension() == ".deb")
-            deb = entry.path();
+        if (entry.path().extension() == ".deb") deb = entry.path();
     ASSERT_FALSE(deb.empty());
 
     const std::string depends = RunProcess({"dpkg-deb", "-f", deb.string(), "Depends"}).Out;

@@ -42,23 +42,59 @@ const std::vector<TBranchCase>& Cases() {
         {"fcm_over_35", [](TUlaz& U) { U.Beton = 4; }},
         {"fck_over_50", [](TUlaz& U) { U.Beton = 9; }},
         {"cement_s", [](TUlaz& U) { U.Cement = 0; }},
-        {"cement_r_at_7_days", [](TUlaz& U) { U.Cement = 2; U.t0 = 7; }},
+        {"cement_r_at_7_days",
+         [](TUlaz& U) {
+             U.Cement = 2;
+             U.t0 = 7;
+         }},
         {"fractional_age", [](TUlaz& U) { U.t0 = 7.5; }},
         {"given_creep", [](TUlaz& U) { U.PuzanjeEN = false; }},
-        {"given_creep_with_finishes", [](TUlaz& U) { U.PuzanjeEN = false; U.tp = 60; }},
-        {"finishes_failing", [](TUlaz& U) { U.tp = 90; U.granica2 = 1500; }},
+        {"given_creep_with_finishes",
+         [](TUlaz& U) {
+             U.PuzanjeEN = false;
+             U.tp = 60;
+         }},
+        {"finishes_failing",
+         [](TUlaz& U) {
+             U.tp = 90;
+             U.granica2 = 1500;
+         }},
         {"system_1", [](TUlaz& U) { U = System(1, 50, 30); }},
         {"system_2", [](TUlaz& U) { U = System(2, 60, 40, 3); }},
         {"system_2_mirrored", [](TUlaz& U) { U = System(2, 60, 40, 6); }},
         {"system_3", [](TUlaz& U) { U = System(3, 80, 40); }},
         {"system_4", [](TUlaz& U) { U = System(4, 40, 30, 2.5); }},
         {"system_6", [](TUlaz& U) { U = System(6, 20, 20); }},
-        {"system_7", [](TUlaz& U) { U = System(7, 12.5, 18.75); U.MAg = -20; U.MAq = 10; U.MBg = 30; U.MBq = 10; }},
-        {"system_8", [](TUlaz& U) { U = System(8, 20, 10, 3); U.L = 3; }},
-        {"system_9", [](TUlaz& U) { U = System(9, 15, 10, 3); U.L = 3; }},
-        {"system_10", [](TUlaz& U) { U = System(10, 80, 40); U.MAg = 30; U.MBg = 20; }},
+        {"system_7",
+         [](TUlaz& U) {
+             U = System(7, 12.5, 18.75);
+             U.MAg = -20;
+             U.MAq = 10;
+             U.MBg = 30;
+             U.MBq = 10;
+         }},
+        {"system_8",
+         [](TUlaz& U) {
+             U = System(8, 20, 10, 3);
+             U.L = 3;
+         }},
+        {"system_9",
+         [](TUlaz& U) {
+             U = System(9, 15, 10, 3);
+             U.L = 3;
+         }},
+        {"system_10",
+         [](TUlaz& U) {
+             U = System(10, 80, 40);
+             U.MAg = 30;
+             U.MBg = 20;
+         }},
         {"system_11", [](TUlaz& U) { U = System(11, 15, 15, 2); }},
-        {"uncracked", [](TUlaz& U) { U.G = 2; U.Q = 1; }},
+        {"uncracked",
+         [](TUlaz& U) {
+             U.G = 2;
+             U.Q = 1;
+         }},
         {"failing", [](TUlaz& U) { U.L = 10; }},
         {"note_on_humidity", [](TUlaz& U) { U.RH = 30; }},
     };
@@ -148,7 +184,9 @@ TEST_P(ReportBranch, IsWrittenWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportBranch, ::testing::ValuesIn(Cases()),
-                         [](const ::testing::TestParamInfo<TBranchCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TBranchCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 // One LibreOffice call for every case: the reader's view of the finished documents.
 TEST(ReportBranches, LibreOfficeRendersEveryCase) {

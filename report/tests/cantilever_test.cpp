@@ -32,18 +32,21 @@ const char* const Chapter6 = "6. Geometrijske karakteristike poprečnog presjeka
 const std::string CompressionEdge =
     "P: Konzola je opterećena negativnim momentom: gornji rub presjeka je vlačni, a donji tlačni. "
     "Udaljenosti y_{0g}, y_{1g}, x i d mjere se od donjeg (tlačnog) ruba.";
-const std::string Bars = "A_{s1}|15,71 cm²|vlačna armatura (gore)\n"
-                         "d_{1}|5,0 cm|udaljenost težišta A_{s1} od gornjeg ruba\n"
-                         "A_{s2}|0,00 cm²|tlačna armatura (dolje)\n"
-                         "d_{2}|5,0 cm|udaljenost težišta A_{s2} od donjeg ruba";
+const std::string Bars =
+    "A_{s1}|15,71 cm²|vlačna armatura (gore)\n"
+    "d_{1}|5,0 cm|udaljenost težišta A_{s1} od gornjeg ruba\n"
+    "A_{s2}|0,00 cm²|tlačna armatura (dolje)\n"
+    "d_{2}|5,0 cm|udaljenost težišta A_{s2} od donjeg ruba";
 
 TEST(CantileverSection, PictureAndTablePutAs1AtTheTop) {
     const TReadReport t = WriteAndRead(CantileverT(), "cantilever-t");
     const std::vector<std::string> chapter = ChapterLines(t, Chapter2);
     ASSERT_GE(chapter.size(), 3u);
     EXPECT_EQ(chapter[1], "Centered: [picture 10 cm]");
-    EXPECT_EQ(chapter[2], "Table: Oznaka|Vrijednost|Opis\nb_{w}|30,0 cm|širina rebra\nh|60,0 cm|ukupna visina presjeka\n"
-                          "b_{eff}|200,0 cm|sudjelujuća širina ploče\nh_{f}|12,0 cm|debljina ploče\n" + Bars);
+    EXPECT_EQ(chapter[2],
+              "Table: Oznaka|Vrijednost|Opis\nb_{w}|30,0 cm|širina rebra\nh|60,0 cm|ukupna visina presjeka\n"
+              "b_{eff}|200,0 cm|sudjelujuća širina ploče\nh_{f}|12,0 cm|debljina ploče\n" +
+                  Bars);
     EXPECT_TRUE(t.Entries.at("word/media/slika1.png") == LoadResourceBytes("PNG_TPRES_K"));
 
     const TReadReport rectangle = WriteAndRead(CantileverRectangle(), "cantilever-rectangle");
@@ -54,62 +57,67 @@ TEST(CantileverSection, PictureAndTablePutAs1AtTheTop) {
 }
 
 TEST(CantileverSection, PropertiesOfTheWebOnTheCompressionEdge) {
-    EXPECT_EQ(ChapterLines(WriteAndRead(CantileverT(), "cantilever-t-properties"), Chapter6),
-              (std::vector<std::string>{
-                  "Naslov2: 6. Geometrijske karakteristike poprečnog presjeka",
-                  CompressionEdge + " Uz tlačni rub je rebro, a uz vlačni ploča.",
-                  "Naslov3: Betonski presjek (bez armature)",
-                  "Equation: y_{0g} = frac{b_{w} · frac{sup{paren{h − h_{f}}}{2}}{2} + b_{eff} · h_{f} · "
-                  "paren{h − frac{h_{f}}{2}}}{A_{c}} = 42,75" NB "cm",
-                  "Equation: I_{0} = frac{b_{w} · sup{paren{h − h_{f}}}{3}}{12} + b_{w} · paren{h − h_{f}} · "
-                  "sup{paren{y_{0g} − frac{h − h_{f}}{2}}}{2}",
-                  "Equation: + b_{eff} · h_{f} · sup{paren{h − frac{h_{f}}{2} − y_{0g}}}{2} + "
-                  "frac{b_{eff} · sup{h_{f}}{3}}{12} = 1 115 280" NB "cm⁴",
-                  "Equation: y_{0d} = h − y_{0g} = 60,0 − 42,75 = 17,25" NB "cm",
-                  "Naslov3: Stanje naprezanja I (presjek bez pukotina)",
-                  "P: Idealni presjek: površina armature množi se s paren{α_{e} − 1}:",
-                  "Equation: A_{I} = A_{c} + paren{α_{e} − 1} · paren{A_{s1} + A_{s2}} = 3840,0 + paren{23,92 − 1} · "
-                  "paren{15,71 + 0,00} = 4200,1" NB "cm²",
-                  "Equation: y_{1g} = frac{A_{c} · y_{0g} + paren{α_{e} − 1} · paren{A_{s1} · d + A_{s2} · d_{2}}}{A_{I}} "
-                  "= 43,80" NB "cm",
-                  "Equation: I_{I} = I_{0} + A_{c} · sup{paren{y_{1g} − y_{0g}}}{2} + paren{α_{e} − 1} · "
-                  "brack{A_{s1} · sup{paren{d − y_{1g}}}{2} + A_{s2} · sup{paren{y_{1g} − d_{2}}}{2}} = 1 164 681" NB "cm⁴",
-                  "P: Statički moment površine armature oko težišta idealnog presjeka:",
-                  "Equation: S_{I} = A_{s1} · paren{d − y_{1g}} − A_{s2} · paren{y_{1g} − d_{2}}",
-                  "Equation: S_{I} = 15,71 · paren{55,0 − 43,80} − 0,00 · paren{43,80 − 5,0} = 175,9" NB "cm³",
-                  "Naslov3: Stanje naprezanja II (raspucali presjek)",
-                  "P: Beton u vlačnoj zoni ne sudjeluje. Položaj neutralne osi x = y_{2g} određuje se iz jednakosti "
-                  "statičkih momenata tlačne i vlačne zone oko neutralne osi:",
-                  "Equation: frac{b_{w} · sup{x}{2}}{2} + paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · "
-                  "paren{d − x}",
-                  "P: Neutralna os nalazi se u rebru (x ≤ h − h_{f}), presjek se računa kao pravokutni širine b_{w}.",
-                  "Equation: x = y_{2g} = 26,65" NB "cm",
-                  "Equation: I_{II} = frac{b_{w} · sup{x}{3}}{3} + α_{e} · A_{s1} · sup{paren{d − x}}{2} + "
-                  "paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2} = 491 296" NB "cm⁴",
-                  "Equation: S_{II} = A_{s1} · paren{d − x} − A_{s2} · paren{x − d_{2}}",
-                  "Equation: S_{II} = 15,71 · paren{55,0 − 26,65} − 0,00 · paren{26,65 − 5,0} = 445,4" NB "cm³",
-              }));
+    EXPECT_EQ(
+        ChapterLines(WriteAndRead(CantileverT(), "cantilever-t-properties"), Chapter6),
+        (std::vector<std::string>{
+            "Naslov2: 6. Geometrijske karakteristike poprečnog presjeka",
+            CompressionEdge + " Uz tlačni rub je rebro, a uz vlačni ploča.",
+            "Naslov3: Betonski presjek (bez armature)",
+            "Equation: y_{0g} = frac{b_{w} · frac{sup{paren{h − h_{f}}}{2}}{2} + b_{eff} · h_{f} · "
+            "paren{h − frac{h_{f}}{2}}}{A_{c}} = 42,75" NB "cm",
+            "Equation: I_{0} = frac{b_{w} · sup{paren{h − h_{f}}}{3}}{12} + b_{w} · paren{h − h_{f}} · "
+            "sup{paren{y_{0g} − frac{h − h_{f}}{2}}}{2}",
+            "Equation: + b_{eff} · h_{f} · sup{paren{h − frac{h_{f}}{2} − y_{0g}}}{2} + "
+            "frac{b_{eff} · sup{h_{f}}{3}}{12} = 1 115 280" NB "cm⁴",
+            "Equation: y_{0d} = h − y_{0g} = 60,0 − 42,75 = 17,25" NB "cm",
+            "Naslov3: Stanje naprezanja I (presjek bez pukotina)",
+            "P: Idealni presjek: površina armature množi se s paren{α_{e} − 1}:",
+            "Equation: A_{I} = A_{c} + paren{α_{e} − 1} · paren{A_{s1} + A_{s2}} = 3840,0 + paren{23,92 − 1} · "
+            "paren{15,71 + 0,00} = 4200,1" NB "cm²",
+            "Equation: y_{1g} = frac{A_{c} · y_{0g} + paren{α_{e} − 1} · paren{A_{s1} · d + A_{s2} · d_{2}}}{A_{I}} "
+            "= 43,80" NB "cm",
+            "Equation: I_{I} = I_{0} + A_{c} · sup{paren{y_{1g} − y_{0g}}}{2} + paren{α_{e} − 1} · "
+            "brack{A_{s1} · sup{paren{d − y_{1g}}}{2} + A_{s2} · sup{paren{y_{1g} − d_{2}}}{2}} = 1 164 681" NB "cm⁴",
+            "P: Statički moment površine armature oko težišta idealnog presjeka:",
+            "Equation: S_{I} = A_{s1} · paren{d − y_{1g}} − A_{s2} · paren{y_{1g} − d_{2}}",
+            "Equation: S_{I} = 15,71 · paren{55,0 − 43,80} − 0,00 · paren{43,80 − 5,0} = 175,9" NB "cm³",
+            "Naslov3: Stanje naprezanja II (raspucali presjek)",
+            "P: Beton u vlačnoj zoni ne sudjeluje. Položaj neutralne osi x = y_{2g} određuje se iz jednakosti "
+            "statičkih momenata tlačne i vlačne zone oko neutralne osi:",
+            "Equation: frac{b_{w} · sup{x}{2}}{2} + paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · "
+            "paren{d − x}",
+            "P: Neutralna os nalazi se u rebru (x ≤ h − h_{f}), presjek se računa kao pravokutni širine b_{w}.",
+            "Equation: x = y_{2g} = 26,65" NB "cm",
+            "Equation: I_{II} = frac{b_{w} · sup{x}{3}}{3} + α_{e} · A_{s1} · sup{paren{d − x}}{2} + "
+            "paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2} = 491 296" NB "cm⁴",
+            "Equation: S_{II} = A_{s1} · paren{d − x} − A_{s2} · paren{x − d_{2}}",
+            "Equation: S_{II} = 15,71 · paren{55,0 − 26,65} − 0,00 · paren{26,65 − 5,0} = 445,4" NB "cm³",
+        }));
 }
 
 TEST(CantileverSection, CompressionZoneReachingTheFlange) {
-    const std::vector<std::string> chapter = ChapterLines(WriteAndRead(CantileverDeepFlange(), "cantilever-flange"), Chapter6);
+    const std::vector<std::string> chapter =
+        ChapterLines(WriteAndRead(CantileverDeepFlange(), "cantilever-flange"), Chapter6);
     ASSERT_GE(chapter.size(), 7u);
     const std::vector<std::string> stateII(chapter.end() - 7, chapter.end() - 1);
-    EXPECT_EQ(stateII, (std::vector<std::string>{
-        "Equation: b_{w} · paren{h − h_{f}} · paren{x − frac{h − h_{f}}{2}} + frac{b_{eff} · sup{paren{x − paren{h − "
-        "h_{f}}}}{2}}{2} + paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · paren{d − x}",
-        "P: Neutralna os nalazi se u ploči (x > h − h_{f}).",
-        "Equation: x = y_{2g} = 32,25" NB "cm",
-        "Equation: I_{II} = frac{b_{w} · sup{paren{h − h_{f}}}{3}}{12} + b_{w} · paren{h − h_{f}} · sup{paren{x − "
-        "frac{h − h_{f}}{2}}}{2} + frac{b_{eff} · sup{paren{x − paren{h − h_{f}}}}{3}}{3}",
-        "Equation: + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2} = "
-        "795 780" NB "cm⁴",
-        "Equation: S_{II} = A_{s1} · paren{d − x} − A_{s2} · paren{x − d_{2}}",
-    }));
+    EXPECT_EQ(
+        stateII,
+        (std::vector<std::string>{
+            "Equation: b_{w} · paren{h − h_{f}} · paren{x − frac{h − h_{f}}{2}} + frac{b_{eff} · sup{paren{x − paren{h − "
+            "h_{f}}}}{2}}{2} + paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · paren{d − x}",
+            "P: Neutralna os nalazi se u ploči (x > h − h_{f}).",
+            "Equation: x = y_{2g} = 32,25" NB "cm",
+            "Equation: I_{II} = frac{b_{w} · sup{paren{h − h_{f}}}{3}}{12} + b_{w} · paren{h − h_{f}} · sup{paren{x − "
+            "frac{h − h_{f}}{2}}}{2} + frac{b_{eff} · sup{paren{x − paren{h − h_{f}}}}{3}}{3}",
+            "Equation: + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2} = "
+            "795 780" NB "cm⁴",
+            "Equation: S_{II} = A_{s1} · paren{d − x} − A_{s2} · paren{x − d_{2}}",
+        }));
 }
 
 TEST(CantileverSection, RectangleKeepsItsFormulasAndNamesTheCompressionEdge) {
-    const std::vector<std::string> chapter = ChapterLines(WriteAndRead(CantileverRectangle(), "cantilever-rect-properties"), Chapter6);
+    const std::vector<std::string> chapter =
+        ChapterLines(WriteAndRead(CantileverRectangle(), "cantilever-rect-properties"), Chapter6);
     ASSERT_GE(chapter.size(), 4u);
     EXPECT_EQ(chapter[1], CompressionEdge);
     EXPECT_EQ(chapter[3], "Equation: y_{0g} = frac{h}{2} = frac{60,0}{2} = 30,00" NB "cm");
@@ -117,7 +125,8 @@ TEST(CantileverSection, RectangleKeepsItsFormulasAndNamesTheCompressionEdge) {
 
 TEST(CantileverSection, ConcreteStressIsAtTheBottomEdge) {
     const auto sentence = [](const TUlaz& U, std::string_view stem) {
-        for (const TBlock& b : ChapterBlocks(WriteAndRead(U, stem), "7. Moment nastanka pukotina i koeficijent raspodjele"))
+        for (const TBlock& b :
+             ChapterBlocks(WriteAndRead(U, stem), "7. Moment nastanka pukotina i koeficijent raspodjele"))
             if (b.Text.starts_with("Naprezanje u betonu")) return b.Text;
         return std::string();
     };
@@ -131,8 +140,8 @@ TEST(SpanMoment, SentenceSaysWhereTheMomentIs) {
         TUlaz U = sustav == 9 ? CantileverT() : TUlaz{};
         U.Sustav = sustav;
         if (sustav == 10) U.G = 40;
-        const std::vector<TBlock> chapter = ChapterBlocks(WriteAndRead(U, "span-moment-" + std::to_string(sustav)),
-                                                          "5. Statički sustav i djelovanja");
+        const std::vector<TBlock> chapter =
+            ChapterBlocks(WriteAndRead(U, "span-moment-" + std::to_string(sustav)), "5. Statički sustav i djelovanja");
         const bool midspan = sustav == 7 || sustav == 10;
         const std::string expected = midspan ? "Moment savijanja u sredini raspona za kvazi-stalnu kombinaciju:"
                                              : "Najveći moment savijanja u polju za kvazi-stalnu kombinaciju:";

@@ -106,15 +106,13 @@ TEST_P(StaticalSystemLines, PrintsTheSpanMomentAndTheCoefficient) {
 INSTANTIATE_TEST_SUITE_P(
     AllSystems, StaticalSystemLines,
     ::testing::Values(
-        TSystemCase{"S1", Loads(1, 50, 25),
-                    "M_{Ed} = M_{g} + ψ_{2} · M_{q} = 50,00 + 0,80 · 25,00 = 70,00" NB "kNm",
+        TSystemCase{"S1", Loads(1, 50, 25), "M_{Ed} = M_{g} + ψ_{2} · M_{q} = 50,00 + 0,80 · 25,00 = 70,00" NB "kNm",
                     "k = frac{1}{8} = 0,1250"},
         TSystemCase{"S2Mirrored", WithPosition(Loads(2, 40, 20), 8, 6),
                     "M_{Ed} = frac{F_{Ed} · a · paren{L − a}}{L} = frac{56,00 · 2,00 · paren{8,00 − 2,00}}{8,00}"
                     " = 84,00" NB "kNm",
                     "k = frac{sup{paren{1 − sup{α}{2}}}{lin{3}{2}}}{9sqrt{3} · paren{1 − α}} = 0,0776"},
-        TSystemCase{"S3", Loads(3, 50, 25),
-                    "M_{Ed} = M_{g} + ψ_{2} · M_{q} = 50,00 + 0,80 · 25,00 = 70,00" NB "kNm",
+        TSystemCase{"S3", Loads(3, 50, 25), "M_{Ed} = M_{g} + ψ_{2} · M_{q} = 50,00 + 0,80 · 25,00 = 70,00" NB "kNm",
                     "k = frac{1}{9sqrt{3}} = 0,0642"},
         TSystemCase{"S4", WithPosition(Loads(4, 30, 15), 8, 2.5),
                     "M_{Ed} = F_{Ed} · a = 42,00 · 2,50 = 105,00" NB "kNm",
@@ -130,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "M_{Ed} = frac{q_{Ed} · sup{L}{2}}{8} − frac{M_{A,Ed} + M_{B,Ed}}{2}"
                     " = frac{27,50 · sup{8,00}{2}}{8} − frac{28,00 + 0,00}{2} = 206,00" NB "kNm",
                     "k = frac{5}{48} · paren{1 − frac{β_{M}}{10}} = 0,1028"},
-        TSystemCase{"S8", WithPosition(Loads(8, 20, 10), 3, 2),
-                    "M_{Ed} = F_{Ed} · a = 28,00 · 2,00 = 56,00" NB "kNm",
+        TSystemCase{"S8", WithPosition(Loads(8, 20, 10), 3, 2), "M_{Ed} = F_{Ed} · a = 28,00 · 2,00 = 56,00" NB "kNm",
                     "k = frac{α · paren{3 − α}}{6} = 0,2593"},
         TSystemCase{"S9", WithPosition(Loads(9, 12.5, 18.75), 3, 3),
                     "M_{Ed} = frac{q_{Ed} · sup{a}{2}}{2} = frac{27,50 · sup{3,00}{2}}{2} = 123,75" NB "kNm",
@@ -316,34 +313,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "frac{22 000}{3147,6 · 1 115 280} = 0,42" NB "cm",
                 "Equation: frac{v_{tot}}{v_{el}} = frac{2,90}{0,42} = 6,95",
             }},
-        TChapterCase{
-            "Summary",
-            "Sažetak rezultata",
-            {
-                "Naslov2: Sažetak rezultata",
-                "Table: Veličina|Vrijednost\n"
-                "Koeficijent puzanja φ|2,764\n"
-                "Skupljanje ε_{cs}|5,116·10^{−4}\n"
-                "Moment M_{Ed} (kvazi-stalna komb.)|220,00 kNm\n"
-                "Moment nastanka pukotina M_{cr}|66,92 kNm\n"
-                "Koeficijent raspodjele ζ|0,954\n"
-                "Progib od opterećenja i puzanja v_{m}|2,12 cm\n"
-                "Progib od skupljanja v_{cs}|0,78 cm\n"
-                "Ukupni progib v_{tot}|2,90 cm\n"
-                "Granični progib L/250|3,20 cm\n"
-                "Ocjena|zadovoljava\n"
-                "Potrebna armatura za progib A_{s1,potr}|13,37 cm²\n"
-                "Usvojena armatura A_{s1}|15,71 cm²\n"
-                "Najveći progib po duljini v_{max}|2,85 cm\n"
-                "Ocjena po duljini|zadovoljava\n"
-                "Naprezanje betona σ_{c,qp} (granica 0,45 f_{ck})|3,44 ≤ 11,25 N/mm²\n"
-                "Naprezanje betona σ_{c,k} (granica 0,6 f_{ck})|6,85 N/mm², bez granice (XC1)\n"
-                "Naprezanje armature σ_{s,k} (granica 0,8 f_{yk})|313,22 ≤ 400,00 N/mm²\n"
-                "Širina pukotina w_{k} (granica w_{max})|0,224 ≤ 0,40 mm\n"
-                "Minimalna armatura A_{s,min} (najviše A_{s1})|1,92 ≤ 15,71 cm²\n"
-                "Ocjena naprezanja i pukotina|zadovoljava",
-                "P: ",
-            }}),
+        TChapterCase{"Summary",
+                     "Sažetak rezultata",
+                     {
+                         "Naslov2: Sažetak rezultata",
+                         "Table: Veličina|Vrijednost\n"
+                         "Koeficijent puzanja φ|2,764\n"
+                         "Skupljanje ε_{cs}|5,116·10^{−4}\n"
+                         "Moment M_{Ed} (kvazi-stalna komb.)|220,00 kNm\n"
+                         "Moment nastanka pukotina M_{cr}|66,92 kNm\n"
+                         "Koeficijent raspodjele ζ|0,954\n"
+                         "Progib od opterećenja i puzanja v_{m}|2,12 cm\n"
+                         "Progib od skupljanja v_{cs}|0,78 cm\n"
+                         "Ukupni progib v_{tot}|2,90 cm\n"
+                         "Granični progib L/250|3,20 cm\n"
+                         "Ocjena|zadovoljava\n"
+                         "Potrebna armatura za progib A_{s1,potr}|13,37 cm²\n"
+                         "Usvojena armatura A_{s1}|15,71 cm²\n"
+                         "Najveći progib po duljini v_{max}|2,85 cm\n"
+                         "Ocjena po duljini|zadovoljava\n"
+                         "Naprezanje betona σ_{c,qp} (granica 0,45 f_{ck})|3,44 ≤ 11,25 N/mm²\n"
+                         "Naprezanje betona σ_{c,k} (granica 0,6 f_{ck})|6,85 N/mm², bez granice (XC1)\n"
+                         "Naprezanje armature σ_{s,k} (granica 0,8 f_{yk})|313,22 ≤ 400,00 N/mm²\n"
+                         "Širina pukotina w_{k} (granica w_{max})|0,224 ≤ 0,40 mm\n"
+                         "Minimalna armatura A_{s,min} (najviše A_{s1})|1,92 ≤ 15,71 cm²\n"
+                         "Ocjena naprezanja i pukotina|zadovoljava",
+                         "P: ",
+                     }}),
     [](const ::testing::TestParamInfo<TChapterCase>& info) { return std::string(info.param.Name); });
 
 // ---- Chapter 5: the branches ----
@@ -351,16 +347,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ActionsChapter, SupportMomentsAreAbsoluteAndTheirLinesHaveNoNumbers) {
     const TReadReport r = WriteAndRead(WithSupportMoments(Loads(7, 12.5, 18.75), -20, 10, 0, 0), "actions-s7");
     const std::vector<TBlock> chapter = ChapterBlocks(r, "5. Statički sustav i djelovanja");
-    EXPECT_TRUE(HasBlock(chapter, {"Indented", "Momenti nad ležajima (apsolutne vrijednosti): M_{A,g} = 20,00" NB
-                                               "kNm,  M_{A,q} = 10,00" NB "kNm,  M_{B,g} = 0,00" NB
-                                               "kNm,  M_{B,q} = 0,00" NB "kNm"}));
+    EXPECT_TRUE(HasBlock(
+        chapter, {"Indented", "Momenti nad ležajima (apsolutne vrijednosti): M_{A,g} = 20,00" NB
+                              "kNm,  M_{A,q} = 10,00" NB "kNm,  M_{B,g} = 0,00" NB "kNm,  M_{B,q} = 0,00" NB "kNm"}));
     EXPECT_TRUE(HasBlock(chapter, {"Equation", "M_{A,Ed} = M_{A,g} + ψ_{2} · M_{A,q} = 28,00" NB "kNm"}));
     EXPECT_TRUE(HasBlock(chapter, {"Equation", "M_{B,Ed} = M_{B,g} + ψ_{2} · M_{B,q} = 0,00" NB "kNm"}));
-    EXPECT_TRUE(HasBlock(chapter, {"Equation", "β_{M} = frac{M_{A,Ed} + M_{B,Ed}}{M_{Ed}} = "
-                                               "frac{28,00 + 0,00}{206,00} = 0,136"}));
-    EXPECT_TRUE(HasBlock(chapter, {"P", "Koeficijent progiba od skupljanja (zakrivljenost od skupljanja je "
-                                        "jednolika po duljini nosača), približno jednak koeficijentu k, jer su "
-                                        "rotacije krajeva grede spriječene:"}));
+    EXPECT_TRUE(HasBlock(chapter, {"Equation",
+                                   "β_{M} = frac{M_{A,Ed} + M_{B,Ed}}{M_{Ed}} = "
+                                   "frac{28,00 + 0,00}{206,00} = 0,136"}));
+    EXPECT_TRUE(HasBlock(chapter, {"P",
+                                   "Koeficijent progiba od skupljanja (zakrivljenost od skupljanja je "
+                                   "jednolika po duljini nosača), približno jednak koeficijentu k, jer su "
+                                   "rotacije krajeva grede spriječene:"}));
     EXPECT_TRUE(HasBlock(chapter, {"Equation", "k_{cs} = k = 0,1028"}));
 }
 
@@ -388,12 +386,13 @@ TEST_P(ForcePosition, SymmetricPositionSentenceOnlyWhenMirrored) {
     const TReadReport r = WriteAndRead(WithPosition(Loads(2, 40, 20), 8, p.a), std::string("position-") + p.Name);
     const std::vector<TBlock> chapter = ChapterBlocks(r, "5. Statički sustav i djelovanja");
     EXPECT_TRUE(HasBlock(chapter, {"Indented", std::string("Udaljenost: a = ") + p.Entered + NB "m"}));
-    EXPECT_EQ(HasBlock(chapter, {"P", "Sila je bliže desnom ležaju pa se računa sa simetričnim položajem "
-                                      "a = L − a_{zad} = 2,00" NB "m."}),
+    EXPECT_EQ(HasBlock(chapter, {"P",
+                                 "Sila je bliže desnom ležaju pa se računa sa simetričnim položajem "
+                                 "a = L − a_{zad} = 2,00" NB "m."}),
               p.Mirrored);
     EXPECT_EQ(EquationStartingWith(r, "α = "), "α = frac{a}{L} = frac{2,00}{8,00} = 0,2500");
-    EXPECT_TRUE(HasBlock(chapter, {"Equation", "F_{Ed} = F_{g} + ψ_{2} · F_{q} = 40,00 + 0,80 · 20,00 = 56,00" NB
-                                               "kN"}));
+    EXPECT_TRUE(
+        HasBlock(chapter, {"Equation", "F_{Ed} = F_{g} + ψ_{2} · F_{q} = 40,00 + 0,80 · 20,00 = 56,00" NB "kN"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(System2, ForcePosition,
@@ -416,7 +415,7 @@ struct TSectionCase {
     const char* Name;
     TUlaz U;
     std::string Equilibrium;
-    std::string PositionSentence;  // empty: none between the equilibrium and x
+    std::string PositionSentence;             // empty: none between the equilibrium and x
     std::vector<std::string> SecondMomentII;  // its display lines
 };
 void PrintTo(const TSectionCase& p, std::ostream* os) { *os << p.Name; }
@@ -452,21 +451,28 @@ TEST_P(StateIISection, EquilibriumPositionAndSecondMoment) {
 const std::string BarsEquilibrium = " + paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · paren{d − x}";
 const std::string BarsII =
     " + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2} = ";
-const std::string IIWeb = "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
-                          "sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}";
+const std::string IIWeb =
+    "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
+    "sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}";
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeShapes, StateIISection,
     ::testing::Values(
-        TSectionCase{"Web", TUlaz{},
-                     "b_{eff} · h_{f} · paren{x − frac{h_{f}}{2}} + frac{b_{w} · sup{paren{x − h_{f}}}{2}}{2}" +
-                         BarsEquilibrium,
-                     "Neutralna os nalazi se u rebru (x > h_{f}).",
-                     {IIWeb, "Equation:" + BarsII + "808 903" NB "cm⁴"}},
-        TSectionCase{"Flange", SmallReinforcement(), "frac{b_{eff} · sup{x}{2}}{2}" + BarsEquilibrium,
+        TSectionCase{
+            "Web",
+            TUlaz{},
+            "b_{eff} · h_{f} · paren{x − frac{h_{f}}{2}} + frac{b_{w} · sup{paren{x − h_{f}}}{2}}{2}" + BarsEquilibrium,
+            "Neutralna os nalazi se u rebru (x > h_{f}).",
+            {IIWeb, "Equation:" + BarsII + "808 903" NB "cm⁴"}},
+        TSectionCase{"Flange",
+                     SmallReinforcement(),
+                     "frac{b_{eff} · sup{x}{2}}{2}" + BarsEquilibrium,
                      "Neutralna os nalazi se u ploči (x ≤ h_{f}), presjek se računa kao pravokutni širine b_{eff}.",
                      {"Equation: I_{II} = frac{b_{eff} · sup{x}{3}}{3}" + BarsII + "351 097" NB "cm⁴"}},
-        TSectionCase{"Rectangular", Rectangular(), "frac{b · sup{x}{2}}{2}" + BarsEquilibrium, "",
+        TSectionCase{"Rectangular",
+                     Rectangular(),
+                     "frac{b · sup{x}{2}}{2}" + BarsEquilibrium,
+                     "",
                      {"Equation: I_{II} = frac{b · sup{x}{3}}{3}" + BarsII + "480 622" NB "cm⁴"}}),
     [](const ::testing::TestParamInfo<TSectionCase>& info) { return std::string(info.param.Name); });
 
@@ -482,8 +488,7 @@ TEST(SectionChapter, RectangularPlainSectionWithNumbers) {
 TEST(CrackingChapter, CrackedSectionZetaLine) {
     const TReadReport r = WriteAndRead(TUlaz{}, "cracking-cracked");
     const std::vector<TBlock> chapter = ChapterBlocks(r, "7. Moment nastanka pukotina i koeficijent raspodjele");
-    EXPECT_TRUE(HasBlock(chapter, {"P", "M_{Ed} = 220,00" NB "kNm > M_{cr} = 66,92" NB
-                                        "kNm  → presjek je raspucao."}));
+    EXPECT_TRUE(HasBlock(chapter, {"P", "M_{Ed} = 220,00" NB "kNm > M_{cr} = 66,92" NB "kNm  → presjek je raspucao."}));
     EXPECT_EQ(EquationStartingWith(r, "ζ = "),
               "ζ = 1 − β · sup{paren{frac{σ_{sr}}{σ_{s}}}}{2} = 1 − 0,50 · sup{paren{frac{8,38}{27,56}}}{2} = 0,9537");
 }
@@ -575,12 +580,11 @@ TEST_P(NotesLines, OneDashSentencePerLine) {
     EXPECT_EQ(Lines(notes), Lines(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Notes, NotesLines,
-    ::testing::Values(TNotesCase{"TwoLines", {"A", "B"}, {"− A", "− B"}},
-                      TNotesCase{"EmptyNoteBetween", {"A", "", "B"}, {"− A", "− ", "− B"}},
-                      TNotesCase{"Symbols", {"x \\le{} d"}, {"− x ≤ d"}}),
-    [](const ::testing::TestParamInfo<TNotesCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Notes, NotesLines,
+                         ::testing::Values(TNotesCase{"TwoLines", {"A", "B"}, {"− A", "− B"}},
+                                           TNotesCase{"EmptyNoteBetween", {"A", "", "B"}, {"− A", "− ", "− B"}},
+                                           TNotesCase{"Symbols", {"x \\le{} d"}, {"− x ≤ d"}}),
+                         [](const ::testing::TestParamInfo<TNotesCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
 }  // namespace tesvan::test

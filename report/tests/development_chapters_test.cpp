@@ -62,12 +62,15 @@ TEST(DevelopmentChapter, TableChartAndTheCheckAfterFinishes) {
         "18 250|2,555|5,111·10^{−4}|2,10|0,78|2,88\n"
         "25 550|2,560|5,116·10^{−4}|2,10|0,78|2,88",
         "P: ",
-        "P: Posljednji redak je progib uz opterećenje u fazama vparen{t} = 2,88" NB "cm. Glavna provjera (poglavlje "
-        "9) uzima svo opterećenje od t_{0} i daje v_{tot} = 2,90" NB "cm; progib u fazama manji je za 0,02" NB "cm "
+        "P: Posljednji redak je progib uz opterećenje u fazama vparen{t} = 2,88" NB
+        "cm. Glavna provjera (poglavlje "
+        "9) uzima svo opterećenje od t_{0} i daje v_{tot} = 2,90" NB "cm; progib u fazama manji je za 0,02" NB
+        "cm "
         "jer opterećenje faze 2 puže kraće i od kasnije starosti betona. Ocjena glavne provjere ostaje na strani "
         "sigurnosti.",
         "Centered: [chart 15 x 8.5 cm]",
-        "P: Pregrade i završni slojevi ugrađuju se u starosti betona t_{p} = 60" NB "dana; progib neposredno prije "
+        "P: Pregrade i završni slojevi ugrađuju se u starosti betona t_{p} = 60" NB
+        "dana; progib neposredno prije "
         "toga (samo faza 1) i njegov prirast do promatranog trenutka t uz opterećenje u fazama (7.4.1(5)):",
         "Equation: v_{tp} = vparen{t_{p} −} = 1,08" NB "cm",
         "Equation: Δv = vparen{t} − v_{tp} = 2,88 − 1,08 = 1,80" NB "cm",
@@ -136,19 +139,21 @@ TEST(ReinforcementChapter, MoreSteelOrAnotherSection) {
     const std::vector<std::string> found = Chapter(rectangle, "reinforcement-found", Reinforcement);
     ASSERT_EQ(found.size(), 8u);
     EXPECT_EQ(found[1], "P: Minimalna vlačna armatura (9.2.1.1(1)), za armaturu B450C s f_{yk} = 450" NB "N/mm²:");
-    EXPECT_EQ(found[6], "P: Potrebna armatura je najmanja vlačna armatura od A_{s1,min} naviše (u koracima od "
-                        "0,01 cm², uz ostale podatke nepromijenjene) s kojom proračun zadovoljava granicu progiba "
-                        "L/250. Ona odgovara samo progibu; naprezanja i pukotine uz usvojenu armaturu provjerava "
-                        "poglavlje 12. Uz nju je usvojena armatura:");
-    EXPECT_EQ(found[7], "Equation: A_{s1,potr} = " + FormatNumber(*D.As1potr, 2) + NB "cm² > A_{s1} = 15,71" NB
-                        "cm² (usvojeno)");
+    EXPECT_EQ(found[6],
+              "P: Potrebna armatura je najmanja vlačna armatura od A_{s1,min} naviše (u koracima od "
+              "0,01 cm², uz ostale podatke nepromijenjene) s kojom proračun zadovoljava granicu progiba "
+              "L/250. Ona odgovara samo progibu; naprezanja i pukotine uz usvojenu armaturu provjerava "
+              "poglavlje 12. Uz nju je usvojena armatura:");
+    EXPECT_EQ(found[7],
+              "Equation: A_{s1,potr} = " + FormatNumber(*D.As1potr, 2) + NB "cm² > A_{s1} = 15,71" NB "cm² (usvojeno)");
 
     TUlaz strict;
     strict.granica = 5000;
     const std::vector<std::string> unreachable = Chapter(strict, "reinforcement-unreachable", Reinforcement);
     ASSERT_EQ(unreachable.size(), 7u);
-    EXPECT_EQ(unreachable[6], "P: Nijedna vlačna armatura do A_{s,max} = 0,04 · A_{c} ne postiže granicu progiba "
-                              "L/5000; poprečni presjek treba promijeniti.");
+    EXPECT_EQ(unreachable[6],
+              "P: Nijedna vlačna armatura do A_{s,max} = 0,04 · A_{c} ne postiže granicu progiba "
+              "L/5000; poprečni presjek treba promijeniti.");
 }
 
 // A cantilever's flange in tension: the mean width of the tension zone (9.2.1.1(1)).
@@ -159,8 +164,9 @@ TEST(ReinforcementChapter, AFlangeInTensionTakesTheMeanWidth) {
     U.a = 2;
     const std::vector<std::string> lines = Chapter(U, "reinforcement-flange", Reinforcement);
     ASSERT_EQ(lines.size(), 10u);
-    EXPECT_EQ(lines[3], "P: Pojasnica konzolnog T-presjeka je u vlaku, pa je b_{t} srednja širina vlačne zone, a "
-                        "A_{ct} površina betona između težišta bruto presjeka i vlačnog ruba (9.2.1.1(1)):");
+    EXPECT_EQ(lines[3],
+              "P: Pojasnica konzolnog T-presjeka je u vlaku, pa je b_{t} srednja širina vlačne zone, a "
+              "A_{ct} površina betona između težišta bruto presjeka i vlačnog ruba (9.2.1.1(1)):");
     // y0g = 42.75 cm from the bottom; Act = 30 (48 - 42.75) + 200 * 12 = 2557.5 cm2.
     EXPECT_EQ(lines[4], "Equation: b_{t} = frac{A_{ct}}{h − y_{0g}} = frac{2557,5}{60,0 − 42,75} = 148,26" NB "cm");
     EXPECT_EQ(lines[5], "Equation: A_{s1,min} = ρ_{min} · b_{t} · d = 0,00133 · 148,26 · 55,0 = 10,88" NB "cm²");
@@ -168,7 +174,8 @@ TEST(ReinforcementChapter, AFlangeInTensionTakesTheMeanWidth) {
 }
 
 TEST(SummarySection, AddsTheCheckAfterFinishesAndTheRequiredReinforcement) {
-    const std::vector<TBlock> summary = ChapterBlocks(WriteAndRead(WithFinishes(60, 2000), "summary"), "Sažetak rezultata");
+    const std::vector<TBlock> summary =
+        ChapterBlocks(WriteAndRead(WithFinishes(60, 2000), "summary"), "Sažetak rezultata");
     ASSERT_EQ(summary.size(), 3u);
     const std::string& rows = summary[1].Text;
     EXPECT_NE(rows.find("\nOcjena|zadovoljava\n"
@@ -217,10 +224,10 @@ TEST(DevelopmentChapter, LibreOfficeRendersTableAndChart) {
     ASSERT_EQ(texts.size(), 2u);
     const std::string& computed = texts[0];
     ASSERT_FALSE(computed.empty());
-    for (const char* text : {"10. Razvoj progiba u vremenu", "25 550", "5,116", "Ukupni progib", "Granični progib L/250",
-                             "Ugradnja pregrada tp = 60 dana", "Starost betona t (dana)", "Progib v (cm)",
-                             "Prirast progiba nakon ugradnje pregrada ne zadovoljava!", "11. Potrebna armatura",
-                             "Ocjena prirasta", "Potrebna armatura"})
+    for (const char* text : {"10. Razvoj progiba u vremenu", "25 550", "5,116", "Ukupni progib",
+                             "Granični progib L/250", "Ugradnja pregrada tp = 60 dana", "Starost betona t (dana)",
+                             "Progib v (cm)", "Prirast progiba nakon ugradnje pregrada ne zadovoljava!",
+                             "11. Potrebna armatura", "Ocjena prirasta", "Potrebna armatura"})
         EXPECT_NE(computed.find(text), std::string::npos) << text;
     ASSERT_FALSE(texts[1].empty());
     EXPECT_NE(texts[1].find("bez vremenske funkcije"), std::string::npos);

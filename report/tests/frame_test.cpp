@@ -106,16 +106,19 @@ TEST_P(ReportTitle, IsTakenLiterallyInHeadingHeaderAndProperties) {
 
 INSTANTIATE_TEST_SUITE_P(
     Titles, ReportTitle,
-    ::testing::Values(
-        TTitleCase{"Empty", "", "Proračun progiba: ", "Proračun progiba prema EN 1992-1-1 − "},
-        TTitleCase{"MarkupAndXmlCharacters", "\\alpha & < > \" ' \\minus{}", "Proračun progiba: \\alpha & < > \" ' \\minus{}",
-                   "Proračun progiba prema EN 1992-1-1 − \\alpha & < > \" ' \\minus{}"},
-        TTitleCase{"Backslash", "Greda 1\\beta", "Proračun progiba: Greda 1\\beta",
-                   "Proračun progiba prema EN 1992-1-1 − Greda 1\\beta"},
-        TTitleCase{"Groups", "Plo\xE8" "a h_{f} x^{2}", "Proračun progiba: Ploča h_{f} x^{2}",
-                   "Proračun progiba prema EN 1992-1-1 − Ploča h_{f} x^{2}"},
-        TTitleCase{"Windows1250", "Greda \xE8\x9A\x9E", "Proračun progiba: Greda čšž",
-                   "Proračun progiba prema EN 1992-1-1 − Greda čšž"}),
+    ::testing::Values(TTitleCase{"Empty", "", "Proračun progiba: ", "Proračun progiba prema EN 1992-1-1 − "},
+                      TTitleCase{"MarkupAndXmlCharacters", "\\alpha & < > \" ' \\minus{}",
+                                 "Proračun progiba: \\alpha & < > \" ' \\minus{}",
+                                 "Proračun progiba prema EN 1992-1-1 − \\alpha & < > \" ' \\minus{}"},
+                      TTitleCase{"Backslash", "Greda 1\\beta", "Proračun progiba: Greda 1\\beta",
+                                 "Proračun progiba prema EN 1992-1-1 − Greda 1\\beta"},
+                      TTitleCase{"Groups",
+                                 "Plo\xE8"
+                                 "a h_{f} x^{2}",
+                                 "Proračun progiba: Ploča h_{f} x^{2}",
+                                 "Proračun progiba prema EN 1992-1-1 − Ploča h_{f} x^{2}"},
+                      TTitleCase{"Windows1250", "Greda \xE8\x9A\x9E", "Proračun progiba: Greda čšž",
+                                 "Proračun progiba prema EN 1992-1-1 − Greda čšž"}),
     [](const ::testing::TestParamInfo<TTitleCase>& info) { return std::string(info.param.Name); });
 
 TEST(ReportFrame, WithoutPicturesTheChaptersStartWithTheirText) {

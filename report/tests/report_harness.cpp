@@ -55,16 +55,13 @@ std::string MathNotation(const pugi::xml_node& n) {
         return op ? " " + t + " " : t;
     }
     if (name == "m:sSub") return MathChildren(n.child("m:e")) + "_{" + MathChildren(n.child("m:sub")) + "}";
-    if (name == "m:sSup")
-        return "sup{" + MathChildren(n.child("m:e")) + "}{" + MathChildren(n.child("m:sup")) + "}";
+    if (name == "m:sSup") return "sup{" + MathChildren(n.child("m:e")) + "}{" + MathChildren(n.child("m:sup")) + "}";
     if (name == "m:f") {
         const bool lin = std::string(n.child("m:fPr").child("m:type").attribute("m:val").value()) == "lin";
-        return (lin ? "lin{" : "frac{") + MathChildren(n.child("m:num")) + "}{" + MathChildren(n.child("m:den")) +
-               "}";
+        return (lin ? "lin{" : "frac{") + MathChildren(n.child("m:num")) + "}{" + MathChildren(n.child("m:den")) + "}";
     }
     if (name == "m:d") {
-        const bool square =
-            std::string(n.child("m:dPr").child("m:begChr").attribute("m:val").value()) == "[";
+        const bool square = std::string(n.child("m:dPr").child("m:begChr").attribute("m:val").value()) == "[";
         return (square ? "brack{" : "paren{") + MathChildren(n.child("m:e")) + "}";
     }
     if (name == "m:rad") {
