@@ -167,6 +167,7 @@ TFormLoad LoadInputBytes(std::string_view bytes, std::string_view fileName) {
     }
     load.Values = FormValuesOf(loaded->Case);
     if (!loaded->Fallbacks.empty()) load.Warning = FallbackWarning(fileName, loaded->Fallbacks);
+    for (const TFallback& fallback : loaded->Fallbacks) load.FallbackKeys.push_back(fallback.Key);
     return load;
 }
 
