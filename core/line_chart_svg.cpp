@@ -253,7 +253,8 @@ std::string LineChartSvg(const TLineChart& chart, int widthPx, int heightPx) {
     CheckSize(widthPx, heightPx);
     const double width = widthPx;
     const double height = heightPx;
-    const double fontSize = std::clamp(std::min(width, height * 16 / 9) / 53, 8.0, 40.0);
+    // At least 11 px, so that the labels read also on a phone.
+    const double fontSize = std::clamp(std::min(width, height * 16 / 9) / 53, 11.0, 40.0);
 
     TMapping m;
     m.x = ChartXRange(chart);

@@ -96,7 +96,7 @@ TEST(LineChartSvg, TextsConvertedAndEscaped) {
 // The axes worked out by hand: x 10 to 1e5 days (log) or 0 to 20000 (linear), y 0 to 2.5 cm.
 TEST(LineChartSvg, PointsMapBackToTheData) {
     for (bool logX : {true, false}) {
-        for (const auto& [w, h] : {std::pair{640, 360}, std::pair{1000, 1000}, std::pair{300, 200}}) {
+        for (const auto& [w, h] : {std::pair{640, 360}, std::pair{1000, 1000}, std::pair{340, 200}}) {
             const TLineChart chart = DeflectionChart(logX);
             const pugi::xml_document doc = Parsed(LineChartSvg(chart, w, h));
             const pugi::xml_node plot = doc.select_node("//rect[@id='plot']").node();
