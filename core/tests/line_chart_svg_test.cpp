@@ -129,6 +129,21 @@ TEST(LineChartSvg, PointsMapBackToTheData) {
     }
 }
 
+// A line reaching the top tick (2.5) gets one more above it (3.0); a line below it does not.
+TEST(LineChartSvg, HeadroomAboveALineAtTheTop) {
+    TLineChart atTop = DeflectionChart(false);
+    atTop.Series[2].Y[1] = 2.5;
+    const std::set<std::string> raised = Texts(Parsed(LineChartSvg(atTop, 640, 360)));
+    EXPECT_TRUE(raised.count("3,0"));
+    const pugi::xml_document doc = Parsed(LineChartSvg(atTop, 640, 360));
+    const double top = doc.select_node("//rect[@id='plot']").node().attribute("y").as_double();
+    const double height = doc.select_node("//rect[@id='plot']").node().attribute("height").as_double();
+    const std::string points = doc.select_node("//polyline[@id='series3']").node().attribute("points").value();
+    const double highest = std::stod(points.substr(points.rfind(',') + 1));
+    EXPECT_NEAR(highest, top + height / 6, 0.01);  // 2.5 of 3.0
+    EXPECT_FALSE(Texts(Parsed(LineChartSvg(DeflectionChart(false), 640, 360))).count("3,0"));
+}
+
 TEST(LineChartSvg, SameChartSameText) {
     EXPECT_EQ(LineChartSvg(DeflectionChart(true), 640, 360), LineChartSvg(DeflectionChart(true), 640, 360));
 }
