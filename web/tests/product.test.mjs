@@ -136,13 +136,17 @@ test("loading over unsaved changes asks: Odustani keeps them, Ne spremaj loads, 
   assert.deepEqual(errors, []);
 });
 
-test("shortcuts: F9 calculates, Ctrl+S saves, every button has its own Alt mnemonic", async () => {
+test("shortcuts: F9 calculates, Ctrl+S saves, Ctrl+O loads, every button has its own Alt mnemonic", async () => {
   const { page, errors } = await newPage();
   await page.press("#bw", "F9");
   assert.equal(await page.locator("#rezultati > *").count() > 0, true);
   const [saved] = await Promise.all([page.waitForEvent("download"), page.press("#h", "Control+s")]);
   assert.equal(saved.suggestedFilename(), "Greda POZ 101.tvn");
   assert.equal(await isDirty(page), false);
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.press("#h", "Control+o")]);
+  await chooser.setFiles(join(fixtures, "cantilever_line_a.tvn"));
+  await page.waitForSelector('body[data-loads="1"]');
+  assert.equal(await page.inputValue("#Sustav"), "9");
   const keys = await page.evaluate(() => [...document.querySelectorAll("#naredbe button")].map((b) => b.accessKey));
   assert.equal(keys.length, 5);
   assert.ok(keys.every((k) => k.length === 1));
@@ -299,6 +303,13 @@ test("in view on a laptop and a phone: the verdict and v_tot after Proračun, li
     const file = join(folder, `tesvan-page-${where}.png`);
     await page.screenshot({ path: file });
     t.diagnostic(`screenshot ${file}`);
+    // Turned (or resized), the charts are drawn again for their new width.
+    const drawn = Number(await page.getAttribute("body", "data-result"));
+    await page.setViewportSize({ width: height, height: width });
+    await page.waitForFunction((drawn) => Number(document.body.dataset.result) > drawn, drawn);
+    assert.equal(await page.$eval("#slikaRazvoj svg", (svg) => svg.viewBox.baseVal.width),
+      await page.$eval("#slikaRazvoj", (box) => Math.round(Math.min(900, Math.max(300, box.clientWidth - 10)))));
+    await page.setViewportSize({ width, height });
 
     // Given creep: the development chart's place says why it is empty.
     await page.click("#PuzanjeEN_0");
