@@ -166,8 +166,8 @@ TFormLoad LoadInputBytes(std::string_view bytes, std::string_view fileName) {
         return load;
     }
     load.Values = FormValuesOf(loaded->Case);
-    if (!loaded->Fallbacks.empty()) load.Warning = FallbackWarning(fileName, loaded->Fallbacks);
     for (const TFallback& fallback : loaded->Fallbacks) load.FallbackKeys.push_back(fallback.Key);
+    if (!loaded->Fallbacks.empty()) load.Warning = FallbackWarning(fileName, loaded->Fallbacks);
     return load;
 }
 

@@ -73,7 +73,7 @@ struct TFormLoad {
     std::optional<std::string> Error;       // nothing loaded; shown as an error
     TFormValues Values;                     // the loaded case's texts
     std::optional<std::string> Warning;     // the keys that fell back, shown after loading
-    std::vector<std::string> FallbackKeys;  // the same keys, for the form to mark their fields
+    std::vector<std::string> FallbackKeys;  // those keys, so that their fields can be marked until edited
 };
 TFormLoad LoadInputBytes(std::string_view bytes, std::string_view fileName);
 // The warning listing the fallbacks of a loaded file.
