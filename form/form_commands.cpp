@@ -166,6 +166,7 @@ TFormLoad LoadInputBytes(std::string_view bytes, std::string_view fileName) {
         return load;
     }
     load.Values = FormValuesOf(loaded->Case);
+    for (const TFallback& fallback : loaded->Fallbacks) load.FallbackKeys.push_back(fallback.Key);
     if (!loaded->Fallbacks.empty()) load.Warning = FallbackWarning(fileName, loaded->Fallbacks);
     return load;
 }

@@ -70,9 +70,10 @@ TFormSave InputFileBytes(const TFormValues& values);
 // "Ucitaj ulaz...": the file's bytes, named fileName (UTF-8) in the messages; more than
 // MaxInputFileBytes of them are refused as too large (give at least one byte more to tell).
 struct TFormLoad {
-    std::optional<std::string> Error;    // nothing loaded; shown as an error
-    TFormValues Values;                  // the loaded case's texts
-    std::optional<std::string> Warning;  // the keys that fell back, shown after loading
+    std::optional<std::string> Error;       // nothing loaded; shown as an error
+    TFormValues Values;                     // the loaded case's texts
+    std::optional<std::string> Warning;     // the keys that fell back, shown after loading
+    std::vector<std::string> FallbackKeys;  // those keys, so that their fields can be marked until edited
 };
 TFormLoad LoadInputBytes(std::string_view bytes, std::string_view fileName);
 // The warning listing the fallbacks of a loaded file.
