@@ -47,7 +47,7 @@ void AddCharacteristicMoment(TReportContext& c, const TNaprezanjaPukotine& N) {
     if (c.Load != LoadKind::Moments) {
         const std::string q = c.Load == LoadKind::Force ? Sym("F", "k") : Sym("q", "k");
         const char* unit = LoadUnit(c.Load);
-        c.Doc.AddBody(EquationLine({q, Sum({Var("G"), Var("Q")}), Sum({MathValue(U.G, 2), MathValue(U.Q, 2)}),
+        c.Doc.AddBody(EquationLine({q, Sum({Var("G"), Var("Q")}), Sum({MathValue(U.G, 2), MathTerm(U.Q, 2)}),
                                     MathQuantity(U.G + U.Q, 2, unit)}));
     }
     c.Doc.AddBody(EquationLine({Sym("M", "k"), MathQuantity(N.Mk / 100, 2, "kNm")}));
@@ -360,17 +360,21 @@ void AddMinimumReinforcement(TReportContext& c, const TNaprezanjaPukotine& N) {
         InlineMath(MathEquality({Sym("f", "ct,eff"), fctm})),
         TextRun(":"),
     }));
-    c.Doc.AddBody(EquationLine({
+    // Formula and numbers on lines of their own: with a flange in tension one line is wider
+    // than the page.
+    c.Doc.AddBody(
+        EquationLine({Sym("A", "s,min"),
+                      MathFrac(Product({Var("k"), fctm, MathParen(N.ActPojas > 0 ? Sum({web, flange}) : web)}), fyk)}));
+    c.Doc.AddBody(KeptEquationLine({
         Sym("A", "s,min"),
-        MathFrac(Product({Var("k"), fctm, MathParen(N.ActPojas > 0 ? Sum({web, flange}) : web)}), fyk),
         MathFrac(Product({MathValue(N.k, 3), MathValue(R.fctm, 3),
                           MathParen(N.ActPojas > 0 ? Sum({webValues, flangeValues}) : webValues)}),
                  MathValue(N.fyk, 0)),
         MathQuantity(N.AsMin, 2, "cm\\sup2"),
     }));
-    c.Doc.AddBody(DisplayEquation(Compared(MathEquality({Sym("A", "s,min"), MathQuantity(N.AsMin, 2, "cm\\sup2")}),
-                                           N.Zadovoljava.AsMin,
-                                           MathEquality({Sym("A", "s1"), MathQuantity(U.As1, 2, "cm\\sup2")}))));
+    c.Doc.AddBody(KeptEquation(Compared(MathEquality({Sym("A", "s,min"), MathQuantity(N.AsMin, 2, "cm\\sup2")}),
+                                        N.Zadovoljava.AsMin,
+                                        MathEquality({Sym("A", "s1"), MathQuantity(U.As1, 2, "cm\\sup2")}))));
 }
 
 }  // namespace
