@@ -45,6 +45,14 @@ void AddSentenceAndLine(TReportContext& c, std::string_view sentence, std::initi
     c.Doc.AddBody(EquationLine(parts));
 }
 
+// The same with the formula and the numbers on lines of their own: a stress shown in two
+// units, or an interpolation, is wider than the page on one line.
+void AddSentenceAndTwoLines(TReportContext& c, std::string_view sentence, const std::string& symbol,
+                            const std::string& formula, std::initializer_list<std::string> numbersAndResults) {
+    c.Doc.AddBody(Sentence(sentence));
+    c.Doc.AddBody(FormulaAndNumbers(symbol, formula, numbersAndResults));
+}
+
 }  // namespace
 
 void AddCrackingChapter(TReportContext& c) {
@@ -83,22 +91,22 @@ void AddCrackingChapter(TReportContext& c) {
         InlineMath(MathEquality({Mcr, MathQuantity(R.Mcr / 100, 2, "kNm"), MathQuantity(R.Mcr, 0, "kNcm")})),
         TextRun(") i preračunavaju u N/mm\\sup2 (1 kN/cm\\sup2 = 10 N/mm\\sup2)."),
     }));
-    AddSentenceAndLine(
-        c, "Naprezanje u vlačnoj armaturi za raspucali presjek:",
-        {sigmas, MathFrac(Product({MathAlphaE(), MEd, dMinusX}), III),
-         MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0), dMinusXValues}), MathValue(R.III, 0)),
+    AddSentenceAndTwoLines(
+        c, "Naprezanje u vlačnoj armaturi za raspucali presjek:", sigmas,
+        MathFrac(Product({MathAlphaE(), MEd, dMinusX}), III),
+        {MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0), dMinusXValues}), MathValue(R.III, 0)),
          StressKNcm2(R.sigmas, 2), StressMPa(R.sigmas * 10, 1)});
-    AddSentenceAndLine(
-        c, "Naprezanje u vlačnoj armaturi za raspucali presjek pri momentu nastanka pukotina:",
-        {sigmasr, MathFrac(Product({MathAlphaE(), Mcr, dMinusX}), III),
-         MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.Mcr, 0), dMinusXValues}), MathValue(R.III, 0)),
+    AddSentenceAndTwoLines(
+        c, "Naprezanje u vlačnoj armaturi za raspucali presjek pri momentu nastanka pukotina:", sigmasr,
+        MathFrac(Product({MathAlphaE(), Mcr, dMinusX}), III),
+        {MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.Mcr, 0), dMinusXValues}), MathValue(R.III, 0)),
          StressKNcm2(R.sigmasr, 2), StressMPa(R.sigmasr * 10, 1)});
-    AddSentenceAndLine(c,
-                       IsCantilever(c.U.Sustav) ? "Naprezanje u betonu na donjem rubu (raspucali presjek):"
-                                                : "Naprezanje u betonu na gornjem rubu (raspucali presjek):",
-                       {Sym("\\sigma", "c"), MathFrac(Product({MEd, Var("x")}), III),
-                        MathFrac(Product({MathValue(R.MEd, 0), MathValue(R.y2g, 2)}), MathValue(R.III, 0)),
-                        StressKNcm2(R.sigmac, 3), StressMPa(R.sigmac * 10, 2)});
+    AddSentenceAndTwoLines(c,
+                           IsCantilever(c.U.Sustav) ? "Naprezanje u betonu na donjem rubu (raspucali presjek):"
+                                                    : "Naprezanje u betonu na gornjem rubu (raspucali presjek):",
+                           Sym("\\sigma", "c"), MathFrac(Product({MEd, Var("x")}), III),
+                           {MathFrac(Product({MathValue(R.MEd, 0), MathValue(R.y2g, 2)}), MathValue(R.III, 0)),
+                            StressKNcm2(R.sigmac, 3), StressMPa(R.sigmac * 10, 2)});
     c.Doc.AddBody(SentenceOf({
         TextRun("Relativna deformacija vlačne armature ("),
         InlineMath(MathEquality({Sym("E", "s"), StressMPa(R.Es, 0), StressKNcm2(R.Es / 10, 0)})),
@@ -154,13 +162,13 @@ void AddCurvaturesChapter(TReportContext& c) {
     c.Doc.AddBody(EquationLine({MathInvR("II"), MathFrac(Sym("\\eps", "s"), MathDifference(Var("d"), Var("x"))),
                                 MathFrac(MathValueAuto(R.epss), MathDifference(MathValue(R.d, 1), MathValue(R.y2g, 2))),
                                 Curvature(R.zakII)}));
-    AddSentenceAndLine(
-        c, "Srednja zakrivljenost od opterećenja i puzanja (7.18):",
-        {MathInvR("m"), ZetaInterpolation("II", "I"), ZetaInterpolationValues(R, R.zakII, R.zakI), Curvature(R.zakm)});
+    AddSentenceAndTwoLines(c, "Srednja zakrivljenost od opterećenja i puzanja (7.18):", MathInvR("m"),
+                           ZetaInterpolation("II", "I"),
+                           {ZetaInterpolationValues(R, R.zakII, R.zakI), Curvature(R.zakm)});
 
     auto shrinkageNumerator = [&](const std::string& S) { return Product({epscs, MathAlphaE(), S}); };
     auto shrinkageValues = [&](double S, double I) {
-        return MathFrac(Product({MathValueAuto(R.epscs), MathValue(R.alfae, 2), MathValue(S, 1)}), MathValue(I, 0));
+        return MathFrac(Product({MathValueAuto(R.epscs), MathValue(R.alfae, 2), MathTerm(S, 1)}), MathValue(I, 0));
     };
     c.Doc.AddBody(Sentence("Zakrivljenost od skupljanja (7.21):"));
     c.Doc.AddBody(EquationLine({MathInvR("cs,I"), MathFrac(shrinkageNumerator(Sym("S", "I")), II),

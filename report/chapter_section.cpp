@@ -98,21 +98,19 @@ void AddCompressionEdge(TReportContext& c, const TSectionSymbols& s) {
     }));
 }
 
-// symbol = formula, then symbol = numbers = result: on one line it is wider than the page
-// in renderers that do not break display equations (LibreOffice), and a line that starts
-// with "=" renders there as an error mark.
 void AddFormulaAndNumbers(TReportContext& c, const std::string& symbol, const std::string& formula,
                           const std::string& numbers, const std::string& result) {
-    c.Doc.AddBody(EquationLine({symbol, formula}));
-    c.Doc.AddBody(EquationLine({symbol, numbers, result}));
+    c.Doc.AddBody(FormulaAndNumbers(symbol, formula, {numbers, result}));
 }
 
-// A sum too wide for one line: symbol = first, then "+ rest" (= result) on the next line,
-// which starts with a plain term (a leading fraction would be read into the operator).
+// A sum too wide for one line: symbol = first, then "+ rest" on the next line, which starts
+// with a plain term (a leading fraction would be read into the operator); the result, when
+// given, on a line of its own, as the numbers leave no room for it.
 void AddTwoLineSum(TReportContext& c, const std::string& symbol, const std::string& first, const std::string& rest,
                    const std::string& result = "") {
     c.Doc.AddBody(EquationLine({symbol, first}));
-    c.Doc.AddBody(DisplayEquation(MathPlus() + MathEquality({rest, result})));
+    c.Doc.AddBody(DisplayEquation(MathPlus() + rest));
+    if (!result.empty()) c.Doc.AddBody(EquationLine({symbol, result}));
 }
 
 void AddPlainSection(TReportContext& c, const TSectionSymbols& s, const TSectionSymbols& v) {

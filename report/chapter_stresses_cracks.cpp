@@ -77,15 +77,15 @@ void AddStresses(TReportContext& c, const TNaprezanjaPukotine& N) {
         InlineMath(MathAlphaE()),
         TextRun(":"),
     }));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "c,qp"), MathFrac(Product({MEd, x}), I),
-                                MathFrac(Product({MathValue(R.MEd, 0), MathValue(xv, 2)}), MathValue(Iv, 0)),
-                                KNcm2AndMPa(N.sigmaCqp)}));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,qp"),
-                                MathFrac(Product({MathAlphaE(), MEd, MathParen(MathDifference(d, x))}), I),
-                                MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0),
-                                                  MathParen(MathDifference(MathValue(R.d, 1), MathValue(xv, 2)))}),
-                                         MathValue(Iv, 0)),
-                                KNcm2AndMPa(N.sigmaSqp)}));
+    c.Doc.AddBody(FormulaAndNumbers(
+        Sym("\\sigma", "c,qp"), MathFrac(Product({MEd, x}), I),
+        {MathFrac(Product({MathValue(R.MEd, 0), MathValue(xv, 2)}), MathValue(Iv, 0)), KNcm2AndMPa(N.sigmaCqp)}));
+    c.Doc.AddBody(FormulaAndNumbers(Sym("\\sigma", "s,qp"),
+                                    MathFrac(Product({MathAlphaE(), MEd, MathParen(MathDifference(d, x))}), I),
+                                    {MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0),
+                                                       MathParen(MathDifference(MathValue(R.d, 1), MathValue(xv, 2)))}),
+                                              MathValue(Iv, 0)),
+                                     KNcm2AndMPa(N.sigmaSqp)}));
     c.Doc.AddBody(Sentence("Granica tlačnog naprezanja betona za linearno puzanje (7.2(3)):"));
     c.Doc.AddBody(DisplayEquation(Compared(
         MathEquality({Sym("\\sigma", "c,qp"), MathQuantity(N.sigmaCqp, 2, StressUnit)}), N.Zadovoljava.sigmaCqp,
@@ -111,15 +111,15 @@ void AddStresses(TReportContext& c, const TNaprezanjaPukotine& N) {
     }));
     c.Doc.AddBody(IndentedOf({InlineMath(MathEquality({xk, MathQuantity(N.xK, 2, "cm")})), TextRun(",  "),
                               InlineMath(MathEquality({Ik, MathQuantity(N.IK, 0, "cm\\sup4")}))}));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "c,k"), MathFrac(Product({Mk, xk}), Ik),
-                                MathFrac(Product({MathValue(N.Mk, 0), MathValue(N.xK, 2)}), MathValue(N.IK, 0)),
-                                KNcm2AndMPa(N.sigmaCk)}));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,k,0"),
-                                MathFrac(Product({Sym("\\alpha", "e,0"), Mk, MathParen(MathDifference(d, xk))}), Ik),
-                                MathFrac(Product({MathValue(R.alfae0, 2), MathValue(N.Mk, 0),
-                                                  MathParen(MathDifference(MathValue(R.d, 1), MathValue(N.xK, 2)))}),
-                                         MathValue(N.IK, 0)),
-                                KNcm2AndMPa(N.sigmaSk0)}));
+    c.Doc.AddBody(FormulaAndNumbers(
+        Sym("\\sigma", "c,k"), MathFrac(Product({Mk, xk}), Ik),
+        {MathFrac(Product({MathValue(N.Mk, 0), MathValue(N.xK, 2)}), MathValue(N.IK, 0)), KNcm2AndMPa(N.sigmaCk)}));
+    c.Doc.AddBody(FormulaAndNumbers(
+        Sym("\\sigma", "s,k,0"), MathFrac(Product({Sym("\\alpha", "e,0"), Mk, MathParen(MathDifference(d, xk))}), Ik),
+        {MathFrac(Product({MathValue(R.alfae0, 2), MathValue(N.Mk, 0),
+                           MathParen(MathDifference(MathValue(R.d, 1), MathValue(N.xK, 2)))}),
+                  MathValue(N.IK, 0)),
+         KNcm2AndMPa(N.sigmaSk0)}));
     const std::string xe = N.RaspucanoK ? Var("x") : Sym("y", "I");
     const std::string Ie = N.RaspucanoK ? Sym("I", "II") : Sym("I", "I");
     const double xev = N.RaspucanoK ? R.y2g : R.y1g, Iev = N.RaspucanoK ? R.III : R.II;
@@ -128,12 +128,12 @@ void AddStresses(TReportContext& c, const TNaprezanjaPukotine& N) {
         InlineMath(MathAlphaE()),
         TextRun(", a mjerodavno je veće:"),
     }));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,k,e"),
-                                MathFrac(Product({MathAlphaE(), Mk, MathParen(MathDifference(d, xe))}), Ie),
-                                MathFrac(Product({MathValue(R.alfae, 2), MathValue(N.Mk, 0),
-                                                  MathParen(MathDifference(MathValue(R.d, 1), MathValue(xev, 2)))}),
-                                         MathValue(Iev, 0)),
-                                KNcm2AndMPa(N.sigmaSkE)}));
+    c.Doc.AddBody(FormulaAndNumbers(
+        Sym("\\sigma", "s,k,e"), MathFrac(Product({MathAlphaE(), Mk, MathParen(MathDifference(d, xe))}), Ie),
+        {MathFrac(Product({MathValue(R.alfae, 2), MathValue(N.Mk, 0),
+                           MathParen(MathDifference(MathValue(R.d, 1), MathValue(xev, 2)))}),
+                  MathValue(Iev, 0)),
+         KNcm2AndMPa(N.sigmaSkE)}));
     c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,k"),
                                 Txt("max") + MathParen(Sym("\\sigma", "s,k,0") + Txt("; ") + Sym("\\sigma", "s,k,e")),
                                 MathQuantity(N.sigmaSk, 2, StressUnit)}));

@@ -47,6 +47,12 @@ std::string MathEquality(std::initializer_list<std::string> parts) {
 }
 
 std::string EquationLine(std::initializer_list<std::string> parts) { return MathParagraph(MathEquality(parts)); }
+std::string FormulaAndNumbers(const std::string& symbol, const std::string& formula,
+                              std::initializer_list<std::string> numbersAndResults) {
+    std::string numbers = symbol;
+    for (const std::string& part : numbersAndResults) numbers += MathEquals() + part;
+    return EquationLine({symbol, formula}) + MathParagraph(numbers);
+}
 
 std::string MathValue(double x, int decimals) { return MathNumber(x, decimals); }
 std::string MathValueAuto(double x) { return MathNumberAuto(x, 3); }

@@ -22,6 +22,10 @@ std::string MathLessEqual();                                         // "≤"
 std::string MathGreaterEqual();                                      // "≥"
 std::string MathEquality(std::initializer_list<std::string> parts);  // parts joined by "=", empty ones skipped
 std::string EquationLine(std::initializer_list<std::string> parts);  // a whole paragraph of MathEquality
+// "symbol = formula", then "symbol = numbers = result ...": two paragraphs where one line
+// would be wider than the page (renderers that do not break display equations, LibreOffice).
+std::string FormulaAndNumbers(const std::string& symbol, const std::string& formula,
+                              std::initializer_list<std::string> numbersAndResults);
 std::string MathValue(double x, int decimals);
 std::string MathValueAuto(double x);
 // A value as a term or factor of a substituted line: a negative one in brackets, so that
