@@ -190,15 +190,14 @@ void AddCrackWidth(TReportContext& c, const TNaprezanjaPukotine& N) {
     c.Doc.AddBody(
         Sentence("Visina sudjelujuće vlačne zone betona oko armature (7.3.2(3), slika 7.1), od vlačnog ruba, "
                  "s x stanja II:"));
-    c.Doc.AddBody(EquationLine({
-        Sym("h", "c,ef"),
-        Smallest({Product({Txt("2,5"), MathParen(MathDifference(h, Var("d")))}),
-                  MathFrac(MathDifference(h, x), Txt("3")), MathFrac(h, Txt("2"))}),
-        Smallest({Product({Txt("2,5"), MathValue(U.d1, 2)}),
-                  MathFrac(MathDifference(MathValue(U.h, 1), MathValue(R.y2g, 2)), Txt("3")),
-                  MathFrac(MathValue(U.h, 1), Txt("2"))}),
-        MathQuantity(N.hcEff, 2, "cm"),
-    }));
+    c.Doc.AddBody(
+        FormulaAndNumbers(Sym("h", "c,ef"),
+                          Smallest({Product({Txt("2,5"), MathParen(MathDifference(h, Var("d")))}),
+                                    MathFrac(MathDifference(h, x), Txt("3")), MathFrac(h, Txt("2"))}),
+                          {Smallest({Product({Txt("2,5"), MathValue(U.d1, 2)}),
+                                     MathFrac(MathDifference(MathValue(U.h, 1), MathValue(R.y2g, 2)), Txt("3")),
+                                     MathFrac(MathValue(U.h, 1), Txt("2"))}),
+                           MathQuantity(N.hcEff, 2, "cm")}));
     // The rectangle on the tension edge, then the next one where hc,eff reaches past it.
     const auto [F, E, B] = SectionRectangles(U);
     const double edgeDepth = U.h - E;
@@ -284,10 +283,10 @@ void AddCrackWidth(TReportContext& c, const TNaprezanjaPukotine& N) {
                      Product({Txt("0,4"), MathFrac(MathValue(R.fctm, 3), MathValue(N.rhoPEff, 5)),
                               MathParen(Sum({Txt("1"), Product({MathValue(R.alfae0, 2), MathValue(N.rhoPEff, 5)})}))})),
                  MathValue(R.Es, 0));
-    c.Doc.AddBody(EquationLine(
-        {Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm"),
-         Txt("max") + MathParen(fromStrain + Txt("; ") + Product({Txt("0,6"), MathFrac(sigmas, Es)})),
-         Txt("max") + MathParen(fromStrainValues + Txt("; ") +
+    c.Doc.AddBody(FormulaAndNumbers(
+        Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm"),
+        Txt("max") + MathParen(fromStrain + Txt("; ") + Product({Txt("0,6"), MathFrac(sigmas, Es)})),
+        {Txt("max") + MathParen(fromStrainValues + Txt("; ") +
                                 Product({Txt("0,6"), MathFrac(MathValue(N.sigmaSqp, 2), MathValue(R.Es, 0))})),
          MathValueAuto(N.epsRazlika)}));
     c.Doc.AddBody(Sentence("Računska širina pukotina (7.8):"));

@@ -77,8 +77,8 @@ TEST(StressesCracksChapter, DefaultCase) {
         "Equation: σ_{s,k} = 313,22" NB "N/mm² ≤ 0,8 · f_{yk} = 0,8 · 500 = 400,00" NB "N/mm²",
         "Naslov3: Širina pukotina (7.3.4)",
         "P: Visina sudjelujuće vlačne zone betona oko armature (7.3.2(3), slika 7.1), od vlačnog ruba, s x stanja II:",
-        "Equation: h_{c,ef} = minparen{2,5 · paren{h − d}; frac{h − x}{3}; frac{h}{2}} = minparen{2,5 · 5,00; frac{60,0 − 12,63}{3}; frac{60,0}{2}} = 12,50" NB
-        "cm",
+        "Equation: h_{c,ef} = minparen{2,5 · paren{h − d}; frac{h − x}{3}; frac{h}{2}}",
+        "Equation: h_{c,ef} = minparen{2,5 · 5,00; frac{60,0 − 12,63}{3}; frac{60,0}{2}} = 12,50" NB "cm",
         "P: Površina betona unutar h_{c,ef} od vlačnog ruba i omjer armiranja:",
         "Equation: A_{c,eff} = 30,0 · 12,50 = 375,0" NB "cm²",
         "Equation: ρ_{p,eff} = frac{A_{s1}}{A_{c,eff}} = frac{15,71}{375,0} = 0,04189",
@@ -89,7 +89,8 @@ TEST(StressesCracksChapter, DefaultCase) {
         "Equation: s_{r,max} = k_{3} · c + frac{k_{1} · k_{2} · k_{4} · φ}{ρ_{p,eff}} = 3,4 · 30 + frac{0,8 · 0,5 · 0,425 · 20}{0,04189} = 183,16" NB
         "mm",
         "P: Razlika srednjih deformacija armature i betona (7.9), s k_{t} = 0,4 (dugotrajno opterećenje) i α_{e,0} = 6,35:",
-        "Equation: ε_{sm} − ε_{cm} = maxparen{frac{σ_{s,qp} − k_{t} · frac{f_{ctm}}{ρ_{p,eff}} · paren{1 + α_{e,0} · ρ_{p,eff}}}{E_{s}}; 0,6 · frac{σ_{s,qp}}{E_{s}}} = maxparen{frac{275,63 − 0,4 · frac{2,565}{0,04189} · paren{1 + 6,35 · 0,04189}}{200 000}; 0,6 · frac{275,63}{200 000}} = 1,223 · sup{10}{−3}",
+        "Equation: ε_{sm} − ε_{cm} = maxparen{frac{σ_{s,qp} − k_{t} · frac{f_{ctm}}{ρ_{p,eff}} · paren{1 + α_{e,0} · ρ_{p,eff}}}{E_{s}}; 0,6 · frac{σ_{s,qp}}{E_{s}}}",
+        "Equation: ε_{sm} − ε_{cm} = maxparen{frac{275,63 − 0,4 · frac{2,565}{0,04189} · paren{1 + 6,35 · 0,04189}}{200 000}; 0,6 · frac{275,63}{200 000}} = 1,223 · sup{10}{−3}",
         "P: Računska širina pukotina (7.8):",
         "Equation: w_{k} = s_{r,max} · paren{ε_{sm} − ε_{cm}} = 183,16 · 1,223 · sup{10}{−3} = 0,224" NB "mm",
         "P: Granica prema tablici 7.1N za razred izloženosti XC1:",
