@@ -160,7 +160,7 @@ void AddStateI(TReportContext& c, const TSectionSymbols& s, const TSectionSymbol
     const auto area = [](const TSectionSymbols& s) {
         return Sum({s.Ac, Product({s.alphaEMinus1, MathParen(Sum({s.As1, s.As2}))})});
     };
-    c.Doc.AddBody(EquationLine({s.AI, area(s), area(v), MathQuantity(R.AI, 1, "cm\\sup2")}));
+    AddFormulaAndNumbers(c, s.AI, area(s), area(v), MathQuantity(R.AI, 1, "cm\\sup2"));
     const auto centroid = [](const TSectionSymbols& s) {
         return MathFrac(
             Sum({Product({s.Ac, s.y0g}),
@@ -182,6 +182,12 @@ void AddStateI(TReportContext& c, const TSectionSymbols& s, const TSectionSymbol
     c.Doc.AddBody(Sentence("Statički moment površine armature oko težišta idealnog presjeka:"));
     AddFormulaAndNumbers(c, Sym("S", "I"), ReinforcementFirstMoment(s.As1, s.d, s.y1g, s.As2, s.d2),
                          ReinforcementFirstMoment(v.As1, v.d, v.y1g, v.As2, v.d2), MathQuantity(R.SI, 1, "cm\\sup3"));
+}
+
+// B · (x − E)³ / 3, the second rectangle's part of I_II, stacked or written a/b.
+std::string SecondRectangleII(const TSectionSymbols& s, const TRectangleSymbols& t, bool linear) {
+    const std::string product = Product({t.B, MathCubed(MathParen(MathDifference(s.x, t.Et)))});
+    return linear ? MathFracLinear(product, Txt("3")) : MathFrac(product, Txt("3"));
 }
 
 // The equilibrium of first moments as a·x² + b·x + c = 0, its numbers from the inputs.
@@ -249,15 +255,21 @@ void AddStateII(TReportContext& c, const TSectionSymbols& s, const TSectionSymbo
     AddQuadratic(c, NeutralAxisQuadratic(U, R, webT), s.x);
     const std::string IIISymbol = Sym("I", "II"), III = MathQuantity(R.III, 0, "cm\\sup4");
     // The concrete of the compression zone and the bars, in symbols or numbers.
-    const auto concrete = [&](const TSectionSymbols& s) {
+    // The concrete of the compression zone, then the bars on the next line. With the zone
+    // in the second rectangle the numbers need a third line, for that rectangle, written
+    // a/b so that the line starts with a plain term.
+    const auto concrete = [&](const TSectionSymbols& s, bool secondRectangle) {
         const TRectangleSymbols t = Rectangles(s, cantilever);
         if (!webT) return MathFrac(Product({U.Presjek ? t.F : s.b, MathCubed(s.x)}), Txt("3"));
-        return Sum({MathFrac(Product({t.F, MathCubed(t.Et)}), Txt("12")),
-                    Product({t.F, t.Et, MathSquared(MathParen(MathDifference(s.x, MathFrac(t.E, s.half))))}),
-                    MathFrac(Product({t.B, MathCubed(MathParen(MathDifference(s.x, t.Et)))}), Txt("3"))});
+        const std::string first =
+            Sum({MathFrac(Product({t.F, MathCubed(t.Et)}), Txt("12")),
+                 Product({t.F, t.Et, MathSquared(MathParen(MathDifference(s.x, MathFrac(t.E, s.half))))})});
+        return secondRectangle ? Sum({first, SecondRectangleII(s, t, false)}) : first;
     };
-    AddTwoLineSum(c, IIISymbol, concrete(s), ReinforcementInertiaII(s));
-    AddTwoLineSum(c, IIISymbol, concrete(v), ReinforcementInertiaII(v), III);
+    AddTwoLineSum(c, IIISymbol, concrete(s, true), ReinforcementInertiaII(s));
+    AddTwoLineSum(c, IIISymbol, concrete(v, false), ReinforcementInertiaII(v));
+    if (webT) c.Doc.AddBody(DisplayEquation(MathPlus() + SecondRectangleII(v, Rectangles(v, cantilever), true)));
+    c.Doc.AddBody(EquationLine({IIISymbol, III}));
     AddFormulaAndNumbers(c, Sym("S", "II"), ReinforcementFirstMoment(s.As1, s.d, s.x, s.As2, s.d2),
                          ReinforcementFirstMoment(v.As1, v.d, v.x, v.As2, v.d2), MathQuantity(R.SII, 1, "cm\\sup3"));
 }

@@ -283,12 +283,13 @@ void AddCrackWidth(TReportContext& c, const TNaprezanjaPukotine& N) {
                      Product({Txt("0,4"), MathFrac(MathValue(R.fctm, 3), MathValue(N.rhoPEff, 5)),
                               MathParen(Sum({Txt("1"), Product({MathValue(R.alfae0, 2), MathValue(N.rhoPEff, 5)})}))})),
                  MathValue(R.Es, 0));
+    // Formula, numbers and result each on a line of their own: the numbers fill one.
+    const std::string strainDifference = Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm");
     c.Doc.AddBody(FormulaAndNumbers(
-        Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm"),
-        Txt("max") + MathParen(fromStrain + Txt("; ") + Product({Txt("0,6"), MathFrac(sigmas, Es)})),
+        strainDifference, Txt("max") + MathParen(fromStrain + Txt("; ") + Product({Txt("0,6"), MathFrac(sigmas, Es)})),
         {Txt("max") + MathParen(fromStrainValues + Txt("; ") +
-                                Product({Txt("0,6"), MathFrac(MathValue(N.sigmaSqp, 2), MathValue(R.Es, 0))})),
-         MathValueAuto(N.epsRazlika)}));
+                                Product({Txt("0,6"), MathFrac(MathValue(N.sigmaSqp, 2), MathValue(R.Es, 0))}))}));
+    c.Doc.AddBody(EquationLine({strainDifference, MathValueAuto(N.epsRazlika)}));
     c.Doc.AddBody(Sentence("Računska širina pukotina (7.8):"));
     c.Doc.AddBody(
         EquationLine({wk, Product({srMax, MathParen(Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm"))}),

@@ -74,8 +74,8 @@ TEST(CantileverSection, PropertiesOfTheWebOnTheCompressionEdge) {
             "Equation: y_{0d} = h − y_{0g} = 60,0 − 42,75 = 17,25" NB "cm",
             "Naslov3: Stanje naprezanja I (presjek bez pukotina)",
             "P: Idealni presjek: površina armature množi se s paren{α_{e} − 1}:",
-            "Equation: A_{I} = A_{c} + paren{α_{e} − 1} · paren{A_{s1} + A_{s2}} = 3840,0 + paren{23,92 − 1} · paren{15,71 + 0,00} = 4200,1" NB
-            "cm²",
+            "Equation: A_{I} = A_{c} + paren{α_{e} − 1} · paren{A_{s1} + A_{s2}}",
+            "Equation: A_{I} = 3840,0 + paren{23,92 − 1} · paren{15,71 + 0,00} = 4200,1" NB "cm²",
             "Equation: y_{1g} = frac{A_{c} · y_{0g} + paren{α_{e} − 1} · paren{A_{s1} · d + A_{s2} · d_{2}}}{A_{I}}",
             "Equation: y_{1g} = frac{3840,0 · 42,75 + paren{23,92 − 1} · paren{15,71 · 55,0 + 0,00 · 5,0}}{4200,1} = 43,80" NB
             "cm",
@@ -107,8 +107,8 @@ TEST(CantileverSection, PropertiesOfTheWebOnTheCompressionEdge) {
 TEST(CantileverSection, CompressionZoneReachingTheFlange) {
     const std::vector<std::string> chapter =
         ChapterLines(WriteAndRead(CantileverDeepFlange(), "cantilever-flange"), Chapter6);
-    ASSERT_GE(chapter.size(), 13u);
-    const std::vector<std::string> stateII(chapter.end() - 13, chapter.end() - 1);
+    ASSERT_GE(chapter.size(), 14u);
+    const std::vector<std::string> stateII(chapter.end() - 14, chapter.end() - 1);
     EXPECT_EQ(
         stateII,
         (std::vector<std::string>{
@@ -121,8 +121,9 @@ TEST(CantileverSection, CompressionZoneReachingTheFlange) {
             "cm",
             "Equation: I_{II} = frac{b_{w} · sup{paren{h − h_{f}}}{3}}{12} + b_{w} · paren{h − h_{f}} · sup{paren{x − frac{h − h_{f}}{2}}}{2} + frac{b_{eff} · sup{paren{x − paren{h − h_{f}}}}{3}}{3}",
             "Equation: + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2}",
-            "Equation: I_{II} = frac{25,0 · sup{paren{60,0 − 40,0}}{3}}{12} + 25,0 · paren{60,0 − 40,0} · sup{paren{32,25 − frac{60,0 − 40,0}{2}}}{2} + frac{120,0 · sup{paren{32,25 − paren{60,0 − 40,0}}}{3}}{3}",
+            "Equation: I_{II} = frac{25,0 · sup{paren{60,0 − 40,0}}{3}}{12} + 25,0 · paren{60,0 − 40,0} · sup{paren{32,25 − frac{60,0 − 40,0}{2}}}{2}",
             "Equation: + 22,13 · 40,00 · sup{paren{55,0 − 32,25}}{2} + paren{22,13 − 1} · 0,00 · sup{paren{32,25 − 5,0}}{2}",
+            "Equation: + lin{120,0 · sup{paren{32,25 − paren{60,0 − 40,0}}}{3}}{3}",
             "Equation: I_{II} = 795 780" NB "cm⁴",
             "Equation: S_{II} = A_{s1} · paren{d − x} − A_{s2} · paren{x − d_{2}}",
         }));

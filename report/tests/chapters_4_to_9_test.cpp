@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "Equation: y_{0d} = h − y_{0g} = 60,0 − 17,25 = 42,75" NB "cm",
                 "Naslov3: Stanje naprezanja I (presjek bez pukotina)",
                 "P: Idealni presjek: površina armature množi se s paren{α_{e} − 1}:",
-                "Equation: A_{I} = A_{c} + paren{α_{e} − 1} · paren{A_{s1} + A_{s2}} = 3840,0 + paren{23,92 − 1} · paren{15,71 + 0,00} = 4200,1" NB
-                "cm²",
+                "Equation: A_{I} = A_{c} + paren{α_{e} − 1} · paren{A_{s1} + A_{s2}}",
+                "Equation: A_{I} = 3840,0 + paren{23,92 − 1} · paren{15,71 + 0,00} = 4200,1" NB "cm²",
                 "Equation: y_{1g} = frac{A_{c} · y_{0g} + paren{α_{e} − 1} · paren{A_{s1} · d + A_{s2} · d_{2}}}{A_{I}}",
                 "Equation: y_{1g} = frac{3840,0 · 17,25 + paren{23,92 − 1} · paren{15,71 · 55,0 + 0,00 · 5,0}}{4200,1} = 20,49" NB
                 "cm",
@@ -240,8 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "cm",
                 "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}",
                 "Equation: + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2}",
-                "Equation: I_{II} = frac{200,0 · sup{12,0}{3}}{12} + 200,0 · 12,0 · sup{paren{12,63 − frac{12,0}{2}}}{2} + frac{30,0 · sup{paren{12,63 − 12,0}}{3}}{3}",
+                "Equation: I_{II} = frac{200,0 · sup{12,0}{3}}{12} + 200,0 · 12,0 · sup{paren{12,63 − frac{12,0}{2}}}{2}",
                 "Equation: + 23,92 · 15,71 · sup{paren{55,0 − 12,63}}{2} + paren{23,92 − 1} · 0,00 · sup{paren{12,63 − 5,0}}{2}",
+                "Equation: + lin{30,0 · sup{paren{12,63 − 12,0}}{3}}{3}",
                 "Equation: I_{II} = 808 903" NB "cm⁴",
                 "Equation: S_{II} = A_{s1} · paren{d − x} − A_{s2} · paren{x − d_{2}}",
                 "Equation: S_{II} = 15,71 · paren{55,0 − 12,63} − 0,00 · paren{12,63 − 5,0} = 665,6" NB "cm³",
@@ -469,8 +470,8 @@ const std::string BarsEquilibrium = " + paren{α_{e} − 1} · A_{s2} · paren{x
 const std::string BarsII =
     "Equation: + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2}";
 const std::string IIWeb =
-    "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
-    "sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}";
+    "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · sup{paren{x − frac{h_{f}}{2}}}{2} + "
+    "frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}";
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeShapes, StateIISection,
@@ -481,11 +482,10 @@ INSTANTIATE_TEST_SUITE_P(
             "b_{eff} · h_{f} · paren{x − frac{h_{f}}{2}} + frac{b_{w} · sup{paren{x − h_{f}}}{2}}{2}" + BarsEquilibrium,
             "Neutralna os nalazi se u rebru (x > h_{f}).",
             {IIWeb, BarsII,
-             "Equation: I_{II} = frac{200,0 · sup{12,0}{3}}{12} + 200,0 · 12,0 · sup{paren{12,63 − frac{12,0}{2}}}{2} + "
-             "frac{30,0 · sup{paren{12,63 − 12,0}}{3}}{3}",
+             "Equation: I_{II} = frac{200,0 · sup{12,0}{3}}{12} + 200,0 · 12,0 · sup{paren{12,63 − frac{12,0}{2}}}{2}",
              "Equation: + 23,92 · 15,71 · sup{paren{55,0 − 12,63}}{2} + paren{23,92 − 1} · 0,00 · sup{paren{12,63 − "
              "5,0}}{2}",
-             "Equation: I_{II} = 808 903" NB "cm⁴"}},
+             "Equation: + lin{30,0 · sup{paren{12,63 − 12,0}}{3}}{3}", "Equation: I_{II} = 808 903" NB "cm⁴"}},
         TSectionCase{"Flange",
                      SmallReinforcement(),
                      "frac{b_{eff} · sup{x}{2}}{2}" + BarsEquilibrium,

@@ -232,10 +232,10 @@ TEST(ReviewerReport, EveryFormulaOfTheSectionAndTheCreepShowsItsNumbers) {
              "Equation: 15,00 · sup{x}{2} + 2415,78 · x − 32 907,8 = 0",
              "Equation: x = y_{2g} = frac{− 2415,78 + sqrt{sup{2415,78}{2} − 4 · 15,00 · paren{−32 907,8}}}{2 · "
              "15,00} = 12,63\u00a0cm",
-             "Equation: I_{II} = frac{200,0 · sup{12,0}{3}}{12} + 200,0 · 12,0 · sup{paren{12,63 − frac{12,0}{2}}}{2} "
-             "+ frac{30,0 · sup{paren{12,63 − 12,0}}{3}}{3}",
+             "Equation: I_{II} = frac{200,0 · sup{12,0}{3}}{12} + 200,0 · 12,0 · sup{paren{12,63 − frac{12,0}{2}}}{2}",
              "Equation: + 23,92 · 15,71 · sup{paren{55,0 − 12,63}}{2} + paren{23,92 − 1} · 0,00 · sup{paren{12,63 − "
              "5,0}}{2}",
+             "Equation: + lin{30,0 · sup{paren{12,63 − 12,0}}{3}}{3}",
              "Equation: I_{II} = 808 903\u00a0cm⁴",
          })
         EXPECT_TRUE(HasLine(section, line)) << line;
@@ -427,8 +427,11 @@ TEST(ReviewerReport, LibreOfficePagesKeepVerdictsAndMargins) {
             EXPECT_FALSE(IsVerdict(first)) << "a page opens with its verdict: " << first;
         }
         // A4 is 595.3 pt wide; the right margin is 2 cm (56.7 pt).
-        for (std::sregex_iterator m(boxes[i].begin(), boxes[i].end(), word), end; m != end; ++m)
-            EXPECT_LE(std::stod((*m)[2]), 540.0) << (*m)[3];
+        std::string before;  // the words before, to find the line
+        for (std::sregex_iterator m(boxes[i].begin(), boxes[i].end(), word), end; m != end; ++m) {
+            EXPECT_LE(std::stod((*m)[2]), 540.0) << before << " [" << (*m)[3] << "]";
+            before = (before + " " + (*m)[3].str()).substr(before.size() > 120 ? before.size() - 120 : 0);
+        }
     }
 }
 
