@@ -105,7 +105,7 @@ void AddInputsTable(TReportContext& c) {
     // would leave the first page empty below the introduction.
     const auto add = [&c](const char* heading, const TInputRows& t) {
         c.Doc.AddBody(SectionHeading(heading));
-        c.Doc.AddBody(ReportTable(t.Rows(), {6.6, 1.8, 4.8, 1.8}));
+        c.Doc.AddBody(ReportTable(t.Rows(), {6.2, 1.8, 4.8, 2.2}));
     };
     c.Doc.AddBody(ChapterHeading("Ulazni podaci"));
     TInputRows section;
