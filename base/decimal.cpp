@@ -1,6 +1,7 @@
 #include "base/decimal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <version>
 
 // __cpp_lib_to_chars: the library converts doubles (libstdc++ does, Emscripten's libc++ not).
@@ -161,7 +162,52 @@ std::string Converted(double x, std::chars_format format, int decimals) {
 
 #endif
 
+// Adds one unit in the last digit of "ddd.ddd", carrying over the point.
+void Increment(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit == '.') continue;
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+// The magnitude rounded to 18 digits as "ddd.ddd".
+std::string EighteenDigits(double magnitude) {
+    if (magnitude < 10) return FixedDecimal(magnitude, 17);
+    const std::string s = ScientificDecimal(magnitude, 17);  // d.ddddddddddddddddde+XX
+    const std::size_t e = s.find('e');
+    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+    const auto integerDigits = static_cast<std::size_t>(std::stoi(s.substr(e + 1)) + 1);  // positive here
+    if (digits.size() <= integerDigits) return digits.append(integerDigits - digits.size(), '0');
+    return digits.insert(integerDigits, ".");
+}
+
 }  // namespace
+
+std::string RoundedFixed(double x, int decimals) {
+    const auto kept = static_cast<std::size_t>(ClampDecimals(decimals));
+    std::string digits = EighteenDigits(std::fabs(x));
+    std::size_t point = digits.find('.');
+    if (point == std::string::npos) {
+        point = digits.size();
+        digits += '.';
+    }
+    const std::size_t fraction = digits.size() - point - 1;
+    if (fraction <= kept) {
+        digits.append(kept - fraction, '0');
+    } else {
+        const bool up = digits[point + 1 + kept] >= '5';
+        digits.resize(point + 1 + kept);
+        if (up) Increment(digits);
+    }
+    if (kept == 0) digits.pop_back();
+    const bool zero = digits.find_first_not_of("0.") == std::string::npos;
+    return x < 0 && !zero ? "-" + digits : digits;
+}
 
 #ifdef TESVAN_DECIMAL_PRINTF
 

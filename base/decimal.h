@@ -29,6 +29,14 @@ std::string ScientificDecimal(double x, int decimals);
 // "%f" form when equal): 0.1 gives "0.1", 100 "100", 1e5 "1e+05", -0 "-0". x must be finite.
 std::string ShortestDecimal(double x);
 
+// x with `decimals` digits after a point (as above), by the one rule for every number a
+// person reads (the report, the results list): x is first rounded to 18 digits (the units
+// digit and 17 decimals below 10, 18 significant digits from 10 on), then half away from
+// zero. So 0.015 (stored as 0.01499999999999999944...) gives "0.02", while 2.675 (stored
+// as 2.67499999999999982...) gives "2.67". "-" before a negative x unless the text is all
+// zeros. x must be finite.
+std::string RoundedFixed(double x, int decimals);
+
 // The number that the whole `text` spells as
 //     [+|-] mantissa [(E|e) [+|-] digits]
 // with the mantissa digits, digits "." digits, digits "." or "." digits, rounded to the

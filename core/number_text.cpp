@@ -11,31 +11,8 @@ namespace tesvan {
 std::string FormatDecimals(double x, int decimals, std::string_view separator) {
     if (std::isnan(x)) return "NAN";
     if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-    decimals = std::clamp(decimals, 0, 20);
-
-    // The whole expansion is exact, so rounding can look at the first dropped digit alone.
-    const std::string exact = FixedDecimal(std::fabs(x), MaxExactDecimals);
-    const std::size_t point = exact.find('.');
-
-    std::string digits(exact.substr(0, point));
-    digits.append(exact.substr(point + 1, decimals));
-    if (exact[point + 1 + decimals] >= '5') {
-        std::size_t i = digits.size();
-        while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-        if (i == 0)
-            digits.insert(digits.begin(), '1');
-        else
-            ++digits[i - 1];
-    }
-
-    std::string text;
-    if (x < 0 && digits.find_first_not_of('0') != std::string::npos) text = "-";
-    const std::size_t intDigits = digits.size() - decimals;
-    text.append(digits, 0, intDigits);
-    if (decimals > 0) {
-        text.append(separator);
-        text.append(digits, intDigits);
-    }
+    std::string text = RoundedFixed(x, std::clamp(decimals, 0, 20));
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
     return text;
 }
 

@@ -9,10 +9,10 @@
 
 namespace tesvan {
 
-// x rounded half away from zero to `decimals` digits (0..20) after the separator, at least
-// one digit before it, no thousands separator, a minus sign only when the rounded value is
-// not zero. The rounding works on the exact binary value, so 2.675 (stored as
-// 2.67499999...) gives 2.67. NaN gives "NAN", infinities "INF" and "-INF".
+// x with `decimals` digits (0..20) after the separator, rounded as the report rounds
+// (RoundedFixed: 0.015 gives 0.02, 2.675 gives 2.67), at least one digit before the
+// separator, no thousands separator, a minus sign only when the rounded value is not zero.
+// NaN gives "NAN", infinities "INF" and "-INF".
 std::string FormatDecimals(double x, int decimals, std::string_view separator);
 
 // The x of a deflection limit L/x as a label shows it: from 1 to below 1e7 rounded to a

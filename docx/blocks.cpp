@@ -77,6 +77,10 @@ std::string ParagraphCentered(std::string_view runs) {
     return Concat("<w:p><w:pPr><w:jc w:val=\"center\"/></w:pPr>", runs, "</w:p>");
 }
 
+std::string ParagraphCenteredKeptWithNext(std::string_view runs) {
+    return Concat("<w:p><w:pPr><w:keepNext/><w:jc w:val=\"center\"/></w:pPr>", runs, "</w:p>");
+}
+
 std::string Heading1(std::string_view markup) { return HeadingXml("Naslov1", Runs(markup)); }
 
 std::string Heading1WithText(std::string_view markup, std::string_view text) {

@@ -14,6 +14,8 @@ std::string Paragraph(std::string_view runs);
 std::string ParagraphIndented(std::string_view runs);
 // Centred and not kept with the next one (pictures).
 std::string ParagraphCentered(std::string_view runs);
+// Centred and kept with the next one (a chart that its verdict follows).
+std::string ParagraphCenteredKeptWithNext(std::string_view runs);
 
 // Headings in the styles Naslov1 to Naslov3; the markup goes through Runs.
 std::string Heading1(std::string_view markup);

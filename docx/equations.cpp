@@ -30,12 +30,20 @@ std::string Fraction(std::string_view properties, std::string_view numerator, st
 
 std::string MathInline(std::string_view content) { return Concat("<m:oMath>", content, "</m:oMath>"); }
 
-std::string MathParagraph(std::string_view content) {
-    return Concat(
-        "<w:p><w:pPr><w:spacing w:before=\"40\" w:after=\"80\"/><w:ind w:left=\"567\"/></w:pPr>"
-        "<m:oMathPara><m:oMathParaPr><m:jc m:val=\"left\"/></m:oMathParaPr>",
-        MathInline(content), "</m:oMathPara></w:p>");
+namespace {
+
+std::string MathParagraphWith(std::string_view keep, std::string_view content) {
+    return Concat("<w:p><w:pPr>", keep,
+                  "<w:spacing w:before=\"40\" w:after=\"80\"/><w:ind w:left=\"567\"/></w:pPr>"
+                  "<m:oMathPara><m:oMathParaPr><m:jc m:val=\"left\"/></m:oMathParaPr>",
+                  MathInline(content), "</m:oMathPara></w:p>");
 }
+
+}  // namespace
+
+std::string MathParagraph(std::string_view content) { return MathParagraphWith("", content); }
+
+std::string MathParagraphKeptWithNext(std::string_view content) { return MathParagraphWith("<w:keepNext/>", content); }
 
 std::string MathVar(std::string_view markup) { return MathRun({}, markup); }
 

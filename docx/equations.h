@@ -11,6 +11,9 @@ namespace tesvan {
 std::string MathInline(std::string_view content);
 // A display paragraph of its own: left-justified, indented 1 cm, not kept with the next.
 std::string MathParagraph(std::string_view content);
+// The same, kept on the page of the next paragraph (the last lines of a check before its
+// verdict).
+std::string MathParagraphKeptWithNext(std::string_view content);
 
 // A variable run: default math style, letters italic.
 std::string MathVar(std::string_view markup);

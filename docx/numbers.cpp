@@ -1,7 +1,6 @@
 #include "docx/numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
@@ -17,55 +16,7 @@ namespace {
 
 constexpr int MaxDecimals = 50;
 
-// A non-negative number as its integer and fraction digits.
-struct TDigits {
-    std::string integer;
-    std::string fraction;
-};
-
 int ClampDecimals(int decimals) { return std::clamp(decimals, 0, MaxDecimals); }
-
-// The magnitude rounded to 18 digits: the units digit and 17 decimals below 10,
-// 18 significant digits from 10 on.
-TDigits EighteenDigits(double magnitude) {
-    if (magnitude < 10) {
-        const std::string s = FixedDecimal(magnitude, 17);
-        const std::size_t point = s.find('.');
-        return {s.substr(0, point), s.substr(point + 1)};
-    }
-    const std::string text = ScientificDecimal(magnitude, 17);
-    const std::string_view s = text;  // d.ddddddddddddddddde+XX
-    const std::size_t e = s.find('e');
-    std::string digits = Concat(s.substr(0, 1), s.substr(2, e - 2));
-    int exponent = 0;
-    std::from_chars(s.data() + e + 2, s.data() + s.size(), exponent);  // always positive here
-    const std::size_t integerDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() < integerDigits) digits.append(integerDigits - digits.size(), '0');
-    return {digits.substr(0, integerDigits), digits.substr(integerDigits)};
-}
-
-// Adds one unit in the last place, carrying into the integer digits.
-void Increment(TDigits& n) {
-    for (std::string* part : {&n.fraction, &n.integer})
-        for (auto digit = part->rbegin(); digit != part->rend(); ++digit) {
-            if (*digit != '9') {
-                ++*digit;
-                return;
-            }
-            *digit = '0';
-        }
-    n.integer.insert(n.integer.begin(), '1');
-}
-
-void RoundHalfAwayFromZero(TDigits& n, std::size_t decimals) {
-    if (n.fraction.size() <= decimals) {
-        n.fraction.append(decimals - n.fraction.size(), '0');
-        return;
-    }
-    const bool up = n.fraction[decimals] >= '5';
-    n.fraction.resize(decimals);
-    if (up) Increment(n);
-}
 
 // A space before every complete group of three from the right, from five digits on.
 std::string GroupThousands(std::string_view digits) {
@@ -88,12 +39,13 @@ std::string ExponentText(int e) { return e < 0 ? Concat("\\minus{}", std::to_str
 
 std::string FormatNumber(double x, int decimals) {
     if (!std::isfinite(x)) return NonFinite(x);
-    TDigits n = EighteenDigits(std::fabs(x));
-    RoundHalfAwayFromZero(n, static_cast<std::size_t>(ClampDecimals(decimals)));
-    std::string text = GroupThousands(n.integer);
-    if (!n.fraction.empty()) text += Concat(",", n.fraction);
-    const bool shownAsZero = (n.integer + n.fraction).find_first_not_of('0') == std::string::npos;
-    return x < 0 && !shownAsZero ? Concat("\\minus{}", text) : text;
+    const std::string rounded = RoundedFixed(x, ClampDecimals(decimals));
+    const bool negative = rounded.front() == '-';
+    const std::string_view digits = std::string_view(rounded).substr(negative ? 1 : 0);
+    const std::size_t point = digits.find('.');
+    std::string text = GroupThousands(digits.substr(0, point));
+    if (point != std::string_view::npos) text += Concat(",", digits.substr(point + 1));
+    return negative ? Concat("\\minus{}", text) : text;
 }
 
 std::string MathNumber(double x, int decimals) { return MathText(FormatNumber(x, decimals)); }

@@ -12,9 +12,9 @@ struct TMantissa {
     int e = 0;     // decimal exponent
 };
 
-// Fixed decimals as report markup. x is first rounded to 18 digits (the units digit
-// and 17 decimals below 10, 18 significant digits from 10 on), then half away from
-// zero: 2.675 gives "2,67", 0.015 gives "0,02", 99999.995 gives "99 999,99".
+// Fixed decimals as report markup, rounded as RoundedFixed (base/decimal.h) rounds the
+// results list's numbers: 2.675 gives "2,67", 0.015 gives "0,02", 99999.995 gives
+// "99 999,99".
 // Not-a-number gives "NaN", infinities "\inf" and "\minus{}\inf".
 std::string FormatNumber(double x, int decimals);
 

@@ -71,6 +71,9 @@ struct TUlaz {
     double c = 3;        // cm, concrete cover to the tension bars, > 0 and c + fis/20 < h
     double s = 5;        // cm, spacing of the tension bars, > 0
     int Izlozenost = 1;  // exposure class, index 0..14 into ExposureClasses (1 = XC1)
+    // Who and what, for the report's first page and header only (Windows-1250 bytes).
+    std::string Projekt;  // project name
+    std::string Izradio;  // author
 };
 
 // Creep and shrinkage per EN 1992-1-1, 3.1.4 and Annex B, every intermediate kept.

@@ -21,7 +21,7 @@ std::string Combination(const std::string& permanent, const std::string& factor,
 }
 
 std::string CombinationValues(const TReportContext& c) {
-    return Combination(MathValue(c.U.G, 2), MathValue(c.U.psi2, 2), MathValue(c.U.Q, 2));
+    return Combination(MathValue(c.U.G, 2), MathValue(c.U.psi2, 2), MathTerm(c.U.Q, 2));
 }
 
 // A result moment (kNcm) as the report shows it.
@@ -129,14 +129,21 @@ const char* LoadUnit(LoadKind kind) {
     return "kN/m";
 }
 
+const char* MomentPlace(int system) {
+    if (IsCantilever(system)) return "na upetom kraju";
+    return StaticalSystems[system - 1].UsesSupportMoments ? "u sredini raspona" : "u polju";
+}
+
 void AddEffectiveModulusChapter(TReportContext& c) {
     const TRezultat& R = c.R;
     const std::string Es = Sym("E", "s"), Ecm = Sym("E", "cm"), Eceff = Sym("E", "c,eff");
     c.Doc.AddBody(ChapterHeading("4. Efektivni modul elastičnosti i omjer modula"));
-    c.Doc.AddBody(Sentence("Efektivni modul elastičnosti betona uključuje puzanje (7.20):"));
+    c.Doc.AddBody(
+        Sentence("Efektivni modul elastičnosti betona uključuje puzanje (7.20), s koeficijentom puzanja u "
+                 "promatranom trenutku t:"));
     c.Doc.AddBody(EquationLine({
         Eceff,
-        MathFrac(Ecm, Sum({Txt("1"), Var("\\phi") + MathParen(Txt("\\inf{}") + Txt(",") + Sym("t", "0"))})),
+        MathFrac(Ecm, Sum({Txt("1"), Var("\\phi") + MathParen(Var("t") + Txt(",") + Sym("t", "0"))})),
         MathFrac(MathValue(R.Ecm, 0), Sum({Txt("1"), MathValue(R.fi, 3)})),
         MathQuantity(R.Eceff, 0, "N/mm\\sup2"),
     }));
@@ -147,7 +154,7 @@ void AddEffectiveModulusChapter(TReportContext& c) {
                                  MathFrac(MathValue(R.Es, 0), MathValue(R.Ecm, 0)), MathValue(R.alfae0, 2)})),
     }));
     c.Doc.AddBody(IndentedOf({
-        TextRun("za t = \\inf:  "),
+        TextRun("za promatrani trenutak t:  "),
         InlineMath(MathEquality({MathAlphaE(), MathFrac(Es, Eceff), MathFrac(MathValue(R.Es, 0), MathValue(R.Eceff, 0)),
                                  MathValue(R.alfae, 2)})),
     }));
@@ -169,7 +176,8 @@ void AddActionsChapter(TReportContext& c) {
     c.Doc.AddBody(ChapterHeading("5. Statički sustav i djelovanja"));
     AddPicture(c, "PNG_S" + number, 8.0);
     c.Doc.AddBody(ParagraphCentered(RunItalic(Markup("Sustav " + number + ": " + system.Description))));
-    c.Doc.AddBody(DataLine("Raspon: ", MathEquality({Var("L"), MathQuantity(c.SpanM, 2, "m")})));
+    c.Doc.AddBody(DataLine(IsCantilever(U.Sustav) ? "Duljina konzole: " : "Raspon: ",
+                           MathEquality({Var("L"), MathQuantity(c.SpanM, 2, "m")})));
     c.Doc.AddBody(DataLine("Stalno djelovanje: ", MathEquality({actions.Permanent, MathQuantity(U.G, 2, unit)})));
     c.Doc.AddBody(DataLine("Promjenjivo djelovanje: ", MathEquality({actions.Variable, MathQuantity(U.Q, 2, unit)})));
     if (system.UsesA) c.Doc.AddBody(DataLine("Udaljenost: ", MathEquality({Var("a"), MathQuantity(U.a, 2, "m")})));
@@ -209,9 +217,10 @@ void AddActionsChapter(TReportContext& c) {
     }
 
     // With support moments the coefficients belong to the midspan, and so does the moment.
-    c.Doc.AddBody(Sentence(system.UsesSupportMoments
-                               ? "Moment savijanja u sredini raspona za kvazi-stalnu kombinaciju:"
-                               : "Najveći moment savijanja u polju za kvazi-stalnu kombinaciju:"));
+    const std::string place = MomentPlace(U.Sustav);
+    c.Doc.AddBody(Sentence(
+        (IsCantilever(U.Sustav) || system.UsesSupportMoments ? "Moment savijanja " : "Najveći moment savijanja ") +
+        place + " za kvazi-stalnu kombinaciju:"));
     if (U.Sustav == 2 && std::abs(c.ForcePositionM - U.a) > 1e-9) {
         c.Doc.AddBody(SentenceOf({
             TextRun("Sila je bliže desnom ležaju pa se računa sa simetričnim položajem "),

@@ -7,14 +7,13 @@
 
 namespace tesvan {
 
-namespace {
-
-const char* const Days = "dana";
-
-// The engine takes a cement index outside the list as class N; so does the report.
 const char* CementName(int cement) {
     return CementClasses[cement >= 0 && cement < static_cast<int>(CementClasses.size()) ? cement : 1];
 }
+
+namespace {
+
+const char* const Days = "dana";
 
 // A symbol followed directly by its arguments: β(f_cm), φ(t,t0).
 std::string Applied(const std::string& symbol, std::initializer_list<std::string> arguments) {
@@ -43,6 +42,20 @@ std::string StrengthRatio(const TConstant& exponent) {
 std::string HumidityFraction(const std::string& rh, const std::string& h0) {
     return MathFrac(MathDifference(Txt("1"), MathFrac(rh, Txt("100"))),
                     Product({MathConstant(creep::HumidityDivisor), MathRoot(Txt("3"), h0)}));
+}
+
+// min(1,5 · [1 + (0,012 · RH)^18] · h0 + 250·α3; 1500·α3) with the numbers.
+std::string BetaHNumbers(bool strong, double rh, const TPuzanjeSkupljanje& P) {
+    using namespace creep;
+    const std::string humidity = MathParen(Product({MathConstant(BetaHHumidity), MathValue(rh, 0)}));
+    const std::string base =
+        Product({MathConstant(BetaHFactor),
+                 MathBrackets(Sum({Txt("1"), MathSup(humidity, MathConstant(BetaHExponent))})), MathValue(P.h0, 1)});
+    const std::string alpha3 = MathValue(P.alfa3, 3);
+    const std::string grown =
+        strong ? Sum({base, Product({MathConstant(BetaHAddend), alpha3})}) : Sum({base, MathConstant(BetaHAddend)});
+    const std::string limit = strong ? Product({MathConstant(BetaHLimit), alpha3}) : MathConstant(BetaHLimit);
+    return Txt("min") + MathParen(grown + Txt("; ") + limit);
 }
 
 // 1,5 · [1 + (0,012 · RH)^18] · h0 + 250·α3 ≤ 1500·α3, α3 left out for f_cm ≤ 35.
@@ -154,7 +167,8 @@ void AddCreepSection(TReportContext& c, bool strong) {
     c.Doc.AddBody(Sentence("Razvoj puzanja u vremenu:"));
     if (strong)
         c.Doc.AddBody(EquationLine({Sym("\\alpha", "3"), StrengthRatio(creep::Alpha3Exponent), MathValue(P.alfa3, 3)}));
-    c.Doc.AddBody(EquationLine({Sym("\\beta", "H"), BetaHFormula(strong), MathValue(P.betaH, 1)}));
+    c.Doc.AddBody(EquationLine({Sym("\\beta", "H"), BetaHFormula(strong)}));
+    c.Doc.AddBody(EquationLine({Sym("\\beta", "H"), BetaHNumbers(strong, U.RH, P), MathValue(P.betaH, 1)}));
     auto development = [](const std::string& t, const std::string& t0, const std::string& betaH) {
         return MathSup(MathParen(MathFrac(MathDifference(t, t0), MathDifference(Sum({betaH, t}), t0))),
                        MathConstant(creep::DevelopmentExponent));
@@ -193,17 +207,21 @@ void AddShrinkageSection(TReportContext& c) {
     };
     c.Doc.AddBody(EquationLine({Sym("\\beta", "RH"), betaRH(Var("RH"), Sym("RH", "0")),
                                 betaRH(MathValue(U.RH, 0), Txt("100")), MathValue(P.betaRH, 3)}));
-    c.Doc.AddBody(EquationLine({
-        epsCd0,
-        Product({MathConstant(creep::DryingFactor),
-                 MathBrackets(Product(
-                     {MathParen(Sum({MathConstant(creep::DryingBase),
-                                     Product({MathConstant(creep::DryingCement), Sym("\\alpha", "ds1")})})),
-                      Txt("exp") + MathParen(MathMinus() +
-                                             Product({Sym("\\alpha", "ds2"), MathFrac(Fcm(), Sym("f", "cm0"))}))})),
-                 TenToMinus6(), Sym("\\beta", "RH")}),
-        MathValueAuto(P.epsCd0),
-    }));
+    const auto basicDrying = [](const std::string& alphaDs1, const std::string& alphaDs2, const std::string& fcm,
+                                const std::string& fcm0, const std::string& betaRH) {
+        return Product(
+            {MathConstant(creep::DryingFactor),
+             MathBrackets(Product({MathParen(Sum({MathConstant(creep::DryingBase),
+                                                  Product({MathConstant(creep::DryingCement), alphaDs1})})),
+                                   Txt("exp") + MathParen(MathMinus() + Product({alphaDs2, MathFrac(fcm, fcm0)}))})),
+             TenToMinus6(), betaRH});
+    };
+    c.Doc.AddBody(EquationLine({epsCd0, basicDrying(Sym("\\alpha", "ds1"), Sym("\\alpha", "ds2"), Fcm(),
+                                                    Sym("f", "cm0"), Sym("\\beta", "RH"))}));
+    c.Doc.AddBody(EquationLine({epsCd0,
+                                basicDrying(MathValue(P.alfaDs1, 0), MathValue(P.alfaDs2, 2), MathValue(P.fcm, 0),
+                                            Txt("10"), MathValue(P.betaRH, 3)),
+                                MathValueAuto(P.epsCd0)}));
     auto dryingDevelopment = [](const std::string& elapsed, const std::string& h0) {
         return MathFrac(elapsed,
                         Sum({elapsed, Product({MathConstant(creep::DryingDevelopment), MathSqrt(MathCubed(h0))})}));

@@ -17,6 +17,7 @@ namespace {
 std::string Curvature(double perCm) { return MathValueAuto(perCm) + MathUnit("cm\\supm1"); }
 std::string Centimetres(double cm) { return MathQuantity(cm, 2, "cm"); }
 std::string StressKNcm2(double kNcm2, int decimals) { return MathQuantity(kNcm2, decimals, "kN/cm\\sup2"); }
+std::string StressMPa(double mpa, int decimals) { return MathQuantity(mpa, decimals, "N/mm\\sup2"); }
 
 // ζ · a + (1 − ζ) · b: the interpolation of (7.18) between the two states.
 std::string Interpolation(const std::string& zeta, const std::string& stateII, const std::string& oneMinusZeta,
@@ -30,7 +31,7 @@ std::string ZetaInterpolation(std::string_view stateII, std::string_view stateI)
 }
 
 std::string ZetaInterpolationValues(const TRezultat& R, double stateII, double stateI) {
-    return Interpolation(MathValue(R.zeta, 4), MathValueAuto(stateII), MathValue(1 - R.zeta, 4), MathValueAuto(stateI));
+    return Interpolation(MathValue(R.zeta, 4), MathTermAuto(stateII), MathValue(1 - R.zeta, 4), MathTermAuto(stateI));
 }
 
 // k · L² · curvature, in symbols or in numbers.
@@ -38,9 +39,18 @@ std::string DeflectionProduct(const std::string& k, const std::string& span, con
     return Product({k, MathSquared(span), curvature});
 }
 
+// An empty sentence leaves only the line, after a sentence of inline math.
 void AddSentenceAndLine(TReportContext& c, std::string_view sentence, std::initializer_list<std::string> parts) {
-    c.Doc.AddBody(Sentence(sentence));
+    if (!sentence.empty()) c.Doc.AddBody(Sentence(sentence));
     c.Doc.AddBody(EquationLine(parts));
+}
+
+// The same with the formula and the numbers on lines of their own: a stress shown in two
+// units, or an interpolation, is wider than the page on one line.
+void AddSentenceAndTwoLines(TReportContext& c, std::string_view sentence, const std::string& symbol,
+                            const std::string& formula, std::initializer_list<std::string> numbersAndResults) {
+    c.Doc.AddBody(Sentence(sentence));
+    c.Doc.AddBody(FormulaAndNumbers(symbol, formula, numbersAndResults));
 }
 
 }  // namespace
@@ -57,7 +67,7 @@ void AddCrackingChapter(TReportContext& c) {
     c.Doc.AddBody(ChapterHeading("7. Moment nastanka pukotina i koeficijent raspodjele"));
     c.Doc.AddBody(SentenceOf({
         TextRun("Moment nastanka prve pukotine (betonski presjek, srednja vlačna čvrstoća "),
-        InlineMath(MathEquality({Sym("f", "ctm"), StressKNcm2(R.fctm / 10, 4)})),
+        InlineMath(MathEquality({Sym("f", "ctm"), StressMPa(R.fctm, 2), StressKNcm2(R.fctm / 10, 4)})),
         TextRun("):"),
     }));
     c.Doc.AddBody(EquationLine({
@@ -74,23 +84,35 @@ void AddCrackingChapter(TReportContext& c) {
                         : "  \\arrow{} presjek ostaje bez pukotina (stanje naprezanja I)."),
     }));
 
-    AddSentenceAndLine(
-        c, "Naprezanje u vlačnoj armaturi za raspucali presjek:",
-        {sigmas, MathFrac(Product({MathAlphaE(), MEd, dMinusX}), III),
-         MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0), dMinusXValues}), MathValue(R.III, 0)),
-         StressKNcm2(R.sigmas, 2)});
-    AddSentenceAndLine(
-        c, "Naprezanje u vlačnoj armaturi za raspucali presjek pri momentu nastanka pukotina:",
-        {sigmasr, MathFrac(Product({MathAlphaE(), Mcr, dMinusX}), III),
-         MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.Mcr, 0), dMinusXValues}), MathValue(R.III, 0)),
-         StressKNcm2(R.sigmasr, 2)});
-    AddSentenceAndLine(
-        c,
-        IsCantilever(c.U.Sustav) ? "Naprezanje u betonu na donjem rubu (raspucali presjek):"
-                                 : "Naprezanje u betonu na gornjem rubu (raspucali presjek):",
-        {Sym("\\sigma", "c"), MathFrac(Product({MEd, Var("x")}), III),
-         MathFrac(Product({MathValue(R.MEd, 0), MathValue(R.y2g, 2)}), MathValue(R.III, 0)), StressKNcm2(R.sigmac, 3)});
-    AddSentenceAndLine(c, "Relativna deformacija vlačne armature:",
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Naprezanja se računaju u kN i cm ("),
+        InlineMath(MathEquality({MEd, MathQuantity(R.MEd / 100, 2, "kNm"), MathQuantity(R.MEd, 0, "kNcm")})),
+        TextRun(", "),
+        InlineMath(MathEquality({Mcr, MathQuantity(R.Mcr / 100, 2, "kNm"), MathQuantity(R.Mcr, 0, "kNcm")})),
+        TextRun(") i preračunavaju u N/mm\\sup2 (1 kN/cm\\sup2 = 10 N/mm\\sup2)."),
+    }));
+    AddSentenceAndTwoLines(
+        c, "Naprezanje u vlačnoj armaturi za raspucali presjek:", sigmas,
+        MathFrac(Product({MathAlphaE(), MEd, dMinusX}), III),
+        {MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0), dMinusXValues}), MathValue(R.III, 0)),
+         StressKNcm2(R.sigmas, 2), StressMPa(R.sigmas * 10, 1)});
+    AddSentenceAndTwoLines(
+        c, "Naprezanje u vlačnoj armaturi za raspucali presjek pri momentu nastanka pukotina:", sigmasr,
+        MathFrac(Product({MathAlphaE(), Mcr, dMinusX}), III),
+        {MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.Mcr, 0), dMinusXValues}), MathValue(R.III, 0)),
+         StressKNcm2(R.sigmasr, 2), StressMPa(R.sigmasr * 10, 1)});
+    AddSentenceAndTwoLines(c,
+                           IsCantilever(c.U.Sustav) ? "Naprezanje u betonu na donjem rubu (raspucali presjek):"
+                                                    : "Naprezanje u betonu na gornjem rubu (raspucali presjek):",
+                           Sym("\\sigma", "c"), MathFrac(Product({MEd, Var("x")}), III),
+                           {MathFrac(Product({MathValue(R.MEd, 0), MathValue(R.y2g, 2)}), MathValue(R.III, 0)),
+                            StressKNcm2(R.sigmac, 3), StressMPa(R.sigmac * 10, 2)});
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Relativna deformacija vlačne armature ("),
+        InlineMath(MathEquality({Sym("E", "s"), StressMPa(R.Es, 0), StressKNcm2(R.Es / 10, 0)})),
+        TextRun("):"),
+    }));
+    AddSentenceAndLine(c, "",
                        {Sym("\\eps", "s"), MathFrac(sigmas, Sym("E", "s")),
                         MathFrac(MathValue(R.sigmas, 2), MathValue(R.Es / 10, 0)), MathValueAuto(R.epss)});
 
@@ -129,7 +151,7 @@ void AddCurvaturesChapter(TReportContext& c) {
     c.Doc.AddBody(ChapterHeading("8. Zakrivljenosti"));
     c.Doc.AddBody(SentenceOf({
         TextRun("Zakrivljenost od opterećenja i puzanja "),
-        InlineMath(MathParen(MathEquality({Eceff, StressKNcm2(R.Eceff / 10, 1)}))),
+        InlineMath(MathParen(MathEquality({Eceff, StressMPa(R.Eceff, 0), StressKNcm2(R.Eceff / 10, 1)}))),
         TextRun(":"),
     }));
     c.Doc.AddBody(IndentedOf({TextRun("stanje naprezanja I:")}));
@@ -140,13 +162,13 @@ void AddCurvaturesChapter(TReportContext& c) {
     c.Doc.AddBody(EquationLine({MathInvR("II"), MathFrac(Sym("\\eps", "s"), MathDifference(Var("d"), Var("x"))),
                                 MathFrac(MathValueAuto(R.epss), MathDifference(MathValue(R.d, 1), MathValue(R.y2g, 2))),
                                 Curvature(R.zakII)}));
-    AddSentenceAndLine(
-        c, "Srednja zakrivljenost od opterećenja i puzanja (7.18):",
-        {MathInvR("m"), ZetaInterpolation("II", "I"), ZetaInterpolationValues(R, R.zakII, R.zakI), Curvature(R.zakm)});
+    AddSentenceAndTwoLines(c, "Srednja zakrivljenost od opterećenja i puzanja (7.18):", MathInvR("m"),
+                           ZetaInterpolation("II", "I"),
+                           {ZetaInterpolationValues(R, R.zakII, R.zakI), Curvature(R.zakm)});
 
     auto shrinkageNumerator = [&](const std::string& S) { return Product({epscs, MathAlphaE(), S}); };
     auto shrinkageValues = [&](double S, double I) {
-        return MathFrac(Product({MathValueAuto(R.epscs), MathValue(R.alfae, 2), MathValue(S, 1)}), MathValue(I, 0));
+        return MathFrac(Product({MathValueAuto(R.epscs), MathValue(R.alfae, 2), MathTerm(S, 1)}), MathValue(I, 0));
     };
     c.Doc.AddBody(Sentence("Zakrivljenost od skupljanja (7.21):"));
     c.Doc.AddBody(EquationLine({MathInvR("cs,I"), MathFrac(shrinkageNumerator(Sym("S", "I")), II),
@@ -157,8 +179,28 @@ void AddCurvaturesChapter(TReportContext& c) {
 
     AddSentenceAndLine(c, "Ukupna zakrivljenost:",
                        {MathInvR("tot"), Sum({MathInvR("m"), MathInvR("cs,m")}),
-                        Sum({MathValueAuto(R.zakm), MathValueAuto(R.zakcs)}), Curvature(R.zaktot)});
+                        Sum({MathValueAuto(R.zakm), MathTermAuto(R.zakcs)}), Curvature(R.zaktot)});
 }
+
+namespace {
+
+// How the deflection is obtained, in the words a reviewer checks it against (7.4.3).
+void AddMethod(TReportContext& c) {
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Progib se računa metodom zakrivljenosti prema HRN EN 1992-1-1:2004 s nacionalnim dodatkom, točka "
+                "7.4.3: zakrivljenost se određuje u jednom kritičnom presjeku (" +
+                std::string(MomentPlace(c.U.Sustav)) +
+                ") i množi koeficijentom k statičkog sustava i kvadratom duljine L, "),
+        InlineMath(MathEquality({Var("v"), Product({Var("k"), MathSquared(Var("L")), MathFrac(Txt("1"), Var("r"))})})),
+        TextRun(". Cijelo kvazi-stalno opterećenje djeluje od starosti "),
+        InlineMath(Sym("t", "0")),
+        TextRun(", a puzanje je linearno (naprezanje u betonu pod kvazi-stalnim opterećenjem do 0,45 "),
+        InlineMath(Sym("f", "ck")),
+        TextRun(", 7.2(3))."),
+    }));
+}
+
+}  // namespace
 
 void AddDeflectionChapter(TReportContext& c) {
     const TUlaz& U = c.U;
@@ -167,30 +209,37 @@ void AddDeflectionChapter(TReportContext& c) {
     const std::string vm = Sym("v", "m"), vcs = Sym("v", "cs"), vtot = Sym("v", "tot"), vlim = Sym("v", "lim");
 
     c.Doc.AddBody(ChapterHeading("9. Progib"));
+    AddMethod(c);
     AddSentenceAndLine(c, "Progib od opterećenja i puzanja:",
                        {vm, DeflectionProduct(Var("k"), L, MathInvR("m")),
-                        DeflectionProduct(MathValue(R.k, 4), Lcm, MathValueAuto(R.zakm)), Centimetres(R.vm)});
+                        DeflectionProduct(MathValue(R.k, 4), Lcm, MathTermAuto(R.zakm)), Centimetres(R.vm)});
     AddSentenceAndLine(c, "Progib od skupljanja:",
                        {vcs, DeflectionProduct(Sym("k", "cs"), L, MathInvR("cs,m")),
-                        DeflectionProduct(MathValue(R.kcs, 4), Lcm, MathValueAuto(R.zakcs)), Centimetres(R.vcs)});
+                        DeflectionProduct(MathValue(R.kcs, 4), Lcm, MathTermAuto(R.zakcs)), Centimetres(R.vcs)});
     c.Doc.AddBody(BoldSentence("Ukupni dugotrajni progib:"));
+    // From the total on, the lines stay on the page of the verdict.
     c.Doc.AddBody(
-        EquationLine({vtot, Sum({vm, vcs}), Sum({MathValue(R.vm, 2), MathValue(R.vcs, 2)}), Centimetres(R.vtot)}));
+        KeptEquationLine({vtot, Sum({vm, vcs}), Sum({MathValue(R.vm, 2), MathTerm(R.vcs, 2)}), Centimetres(R.vtot)}));
     const std::string limit = MathValue(U.granica, 0);
-    AddSentenceAndLine(
-        c, "Granični progib (7.4.1(4)):", {vlim, MathFrac(L, limit), MathFrac(Lcm, limit), Centimetres(R.vlim)});
+    c.Doc.AddBody(Sentence("Granični progib (7.4.1(4)):"));
+    c.Doc.AddBody(KeptEquationLine({vlim, MathFrac(L, limit), MathFrac(Lcm, limit), Centimetres(R.vlim)}));
 
     // The limit bounds the magnitude; an upward deflection is compared as |v_tot|.
     const std::string compared = R.vtot < 0 ? MathEquality({Txt("|") + vtot + Txt("|"), Centimetres(-R.vtot)})
                                             : MathEquality({vtot, Centimetres(R.vtot)});
-    c.Doc.AddBody(DisplayEquation(compared + (R.Zadovoljava ? MathLessEqual() : MathGreater()) +
-                                  MathEquality({vlim, Centimetres(R.vlim)})));
+    c.Doc.AddBody(KeptEquation(compared + (R.Zadovoljava ? MathLessEqual() : MathGreater()) +
+                               MathEquality({vlim, Centimetres(R.vlim)})));
     c.Doc.AddBody(Paragraph(
         RunBoldColor(Markup(R.Zadovoljava ? "Proračun progiba zadovoljava." : "Proračun progiba ne zadovoljava!"),
                      ReportVerdictColour(R.Zadovoljava))));
 
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Za usporedbu, elastični (kratkotrajni) progib nearmiranog presjeka bez pukotina ("),
+        InlineMath(MathEquality({Sym("E", "cm"), StressMPa(R.Ecm, 0), StressKNcm2(R.Ecm / 10, 1)})),
+        TextRun("):"),
+    }));
     AddSentenceAndLine(
-        c, "Za usporedbu, elastični (kratkotrajni) progib nearmiranog presjeka bez pukotina:",
+        c, "",
         {Sym("v", "el"),
          DeflectionProduct(Var("k"), L, MathFrac(Sym("M", "Ed"), Product({Sym("E", "cm"), Sym("I", "0")}))),
          DeflectionProduct(MathValue(R.k, 4), Lcm,

@@ -55,15 +55,15 @@ void AddStages(TReportContext& c, const TPrirast& p) {
     }));
     c.Doc.AddBody(
         EquationLine({Sym("G", "1"), MathDifference(Var("G"), Sym("G", "p")),
-                      MathDifference(MathValue(c.U.G, 2), MathValue(c.U.Gp, 2)), MathQuantity(p.Faze.G1, 2, unit)}));
+                      MathDifference(MathValue(c.U.G, 2), MathTerm(c.U.Gp, 2)), MathQuantity(p.Faze.G1, 2, unit)}));
     c.Doc.AddBody(EquationLine({Sym("G", "2"), Sum({Sym("G", "p"), Product({Sym("\\psi", "2"), Var("Q")})}),
-                                Sum({MathValue(c.U.Gp, 2), Product({MathValue(c.U.psi2, 2), MathValue(c.U.Q, 2)})}),
+                                Sum({MathValue(c.U.Gp, 2), Product({MathValue(c.U.psi2, 2), MathTerm(c.U.Q, 2)})}),
                                 MathQuantity(p.Faze.G2, 2, unit)}));
     if (StagesSplitSupportMoments(c.U))
-        c.Doc.AddBody(SentenceOf({TextRun("Stalni momenti nad ležajima dijele se na faze u omjeru stalnog opterećenja, "
-                                          "a korisni, pomnoženi s "),
+        c.Doc.AddBody(SentenceOf({TextRun("Stalni momenti nad ležajima dijele se na faze u omjeru stalnog "
+                                          "opterećenja, a korisni, pomnoženi s "),
                                   InlineMath(Sym("\\psi", "2")), TextRun(", pripadaju fazi 2.")}));
-    c.Doc.AddBody(SentenceOf({TextRun("Momenti u polju pojedinih faza: "),
+    c.Doc.AddBody(SentenceOf({TextRun(std::string("Momenti ") + MomentPlace(c.U.Sustav) + " pojedinih faza: "),
                               InlineMath(MathEquality({M1, MathQuantity(p.Faze.M1 / 100, 2, "kNm")})), TextRun(", "),
                               InlineMath(MathEquality({M2, MathQuantity(p.Faze.M2 / 100, 2, "kNm")})), TextRun(".")}));
     c.Doc.AddBody(SentenceOf({
@@ -117,13 +117,14 @@ void AddFinishesCheck(TReportContext& c, const TPrirast& p) {
                 "opterećenje u fazama (7.4.1(5)):"),
     }));
     c.Doc.AddBody(EquationLine({vtp, Var("v") + MathParen(Tp() + Txt("\\minus{}")), Centimetres(p.vtpMinus)}));
-    c.Doc.AddBody(EquationLine({DeltaV(), MathDifference(Var("v") + MathParen(Var("t")), vtp),
-                                MathDifference(MathValue(p.vt, 2), MathValue(p.vtpMinus, 2)), Centimetres(p.dv)}));
+    // From the increment on, the lines stay on the page of the verdict.
+    c.Doc.AddBody(KeptEquationLine({DeltaV(), MathDifference(Var("v") + MathParen(Var("t")), vtp),
+                                    MathDifference(MathValue(p.vt, 2), MathTerm(p.vtpMinus, 2)), Centimetres(p.dv)}));
     c.Doc.AddBody(Sentence("Granični prirast progiba nakon ugradnje pregrada:"));
-    c.Doc.AddBody(EquationLine({dvlim, MathFrac(Var("L"), limit), MathFrac(Lcm, limit), Centimetres(p.dvlim)}));
-    c.Doc.AddBody(DisplayEquation(MathEquality({Txt("|") + DeltaV() + Txt("|"), Centimetres(std::abs(p.dv))}) +
-                                  (p.Zadovoljava ? MathLessEqual() : MathGreater()) +
-                                  MathEquality({dvlim, Centimetres(p.dvlim)})));
+    c.Doc.AddBody(KeptEquationLine({dvlim, MathFrac(Var("L"), limit), MathFrac(Lcm, limit), Centimetres(p.dvlim)}));
+    c.Doc.AddBody(KeptEquation(MathEquality({Txt("|") + DeltaV() + Txt("|"), Centimetres(std::abs(p.dv))}) +
+                               (p.Zadovoljava ? MathLessEqual() : MathGreater()) +
+                               MathEquality({dvlim, Centimetres(p.dvlim)})));
     c.Doc.AddBody(
         Paragraph(RunBoldColor(Markup(p.Zadovoljava ? "Prirast progiba nakon ugradnje pregrada zadovoljava."
                                                     : "Prirast progiba nakon ugradnje pregrada ne zadovoljava!"),

@@ -101,7 +101,8 @@ void AddMemberChapter(TReportContext& c) {
     for (const std::string& note : P.Napomene)
         if (note != ShrinkageTimes8kNote) c.Doc.AddBody(Paragraph(Run("\\minus{} " + note)));
     c.Doc.AddBody(ParagraphCentered(c.Doc.AddChart(MemberMomentChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm)));
-    c.Doc.AddBody(ParagraphCentered(c.Doc.AddChart(MemberDeflectionChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm)));
+    c.Doc.AddBody(
+        ParagraphCenteredKeptWithNext(c.Doc.AddChart(MemberDeflectionChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm)));
     c.Doc.AddBody(Paragraph(P.Zadovoljava
                                 ? RunBoldColor(Markup("Najveći progib po duljini zadovoljava."), "00803C")
                                 : RunBoldColor(Markup("Najveći progib po duljini ne zadovoljava!"), "C00000")));

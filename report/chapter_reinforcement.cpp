@@ -1,8 +1,11 @@
 // Chapter 11: the minimum, the largest and the required tension reinforcement.
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/number_text.h"
 #include "docx/docx.h"
+#include "engine/development.h"
 #include "engine/reinforcement.h"
 #include "report/chapters.h"
 #include "report/report_format.h"
@@ -25,6 +28,33 @@ std::string Limits(const TReportContext& c) {
     if (c.D.Prirast)
         limits += " i granicu prirasta progiba nakon ugradnje pregrada L/" + LimitDivisorText(c.U.granica2, ",");
     return limits;
+}
+
+// |v| ≤ limit (or >), the comparison of a check.
+std::string Compared(const std::string& symbol, double v, double limit, const std::string& limitSymbol) {
+    const std::string value = v < 0 ? Txt("|") + symbol + Txt("|") : symbol;
+    return MathEquality({value, MathQuantity(std::abs(v), 2, "cm")}) +
+           (std::abs(v) <= limit ? MathLessEqual() : MathGreater()) +
+           MathEquality({limitSymbol, MathQuantity(limit, 2, "cm")});
+}
+
+// The deflection checks calculated again with the required reinforcement in place of As1,
+// so that the reader sees the number the chapter reports meet the limits.
+void AddCheckAtRequired(TReportContext& c, double required) {
+    TUlaz U = c.U;
+    U.As1 = required;
+    TRezultat R;
+    Calculate(U, R);
+    if (!R.Ok) return;
+    c.Doc.AddBody(SentenceOf({
+        TextRun("Provjera progiba uz "),
+        InlineMath(MathEquality({Sym("A", "s1,potr"), SquareCentimetres(required)})),
+        TextRun(" (postupak poglavlja 6 do 9):"),
+    }));
+    c.Doc.AddBody(DisplayEquation(Compared(Sym("v", "tot"), R.vtot, R.vlim, Sym("v", "lim"))));
+    if (!c.D.Prirast) return;
+    if (const std::optional<TPrirast> p = CheckAfterFinishes(U, R))
+        c.Doc.AddBody(DisplayEquation(Compared(Var("\\Delta{}v"), p->dv, p->dvlim, Sym("\\Delta{}v", "lim"))));
 }
 
 }  // namespace
@@ -99,12 +129,13 @@ void AddReinforcementChapter(TReportContext& c) {
                 "zadovoljava " +
                 Limits(c) +
                 ". Ona odgovara samo progibu; naprezanja i pukotine uz usvojenu "
-                "armaturu provjerava poglavlje 12. Uz nju je usvojena armatura:"),
+                "armaturu provjerava poglavlje 13. Uz nju je usvojena armatura:"),
     }));
     const bool enough = *D.As1potr <= U.As1;
     c.Doc.AddBody(DisplayEquation(MathEquality({potr, SquareCentimetres(*D.As1potr)}) +
                                   (enough ? MathLessEqual() : MathGreater()) +
                                   MathEquality({Sym("A", "s1"), SquareCentimetres(U.As1)}) + Txt(" (usvojeno)")));
+    AddCheckAtRequired(c, *D.As1potr);
 }
 
 }  // namespace tesvan

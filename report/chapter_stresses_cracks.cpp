@@ -47,7 +47,7 @@ void AddCharacteristicMoment(TReportContext& c, const TNaprezanjaPukotine& N) {
     if (c.Load != LoadKind::Moments) {
         const std::string q = c.Load == LoadKind::Force ? Sym("F", "k") : Sym("q", "k");
         const char* unit = LoadUnit(c.Load);
-        c.Doc.AddBody(EquationLine({q, Sum({Var("G"), Var("Q")}), Sum({MathValue(U.G, 2), MathValue(U.Q, 2)}),
+        c.Doc.AddBody(EquationLine({q, Sum({Var("G"), Var("Q")}), Sum({MathValue(U.G, 2), MathTerm(U.Q, 2)}),
                                     MathQuantity(U.G + U.Q, 2, unit)}));
     }
     c.Doc.AddBody(EquationLine({Sym("M", "k"), MathQuantity(N.Mk / 100, 2, "kNm")}));
@@ -77,15 +77,15 @@ void AddStresses(TReportContext& c, const TNaprezanjaPukotine& N) {
         InlineMath(MathAlphaE()),
         TextRun(":"),
     }));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "c,qp"), MathFrac(Product({MEd, x}), I),
-                                MathFrac(Product({MathValue(R.MEd, 0), MathValue(xv, 2)}), MathValue(Iv, 0)),
-                                KNcm2AndMPa(N.sigmaCqp)}));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,qp"),
-                                MathFrac(Product({MathAlphaE(), MEd, MathParen(MathDifference(d, x))}), I),
-                                MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0),
-                                                  MathParen(MathDifference(MathValue(R.d, 1), MathValue(xv, 2)))}),
-                                         MathValue(Iv, 0)),
-                                KNcm2AndMPa(N.sigmaSqp)}));
+    c.Doc.AddBody(FormulaAndNumbers(
+        Sym("\\sigma", "c,qp"), MathFrac(Product({MEd, x}), I),
+        {MathFrac(Product({MathValue(R.MEd, 0), MathValue(xv, 2)}), MathValue(Iv, 0)), KNcm2AndMPa(N.sigmaCqp)}));
+    c.Doc.AddBody(FormulaAndNumbers(Sym("\\sigma", "s,qp"),
+                                    MathFrac(Product({MathAlphaE(), MEd, MathParen(MathDifference(d, x))}), I),
+                                    {MathFrac(Product({MathValue(R.alfae, 2), MathValue(R.MEd, 0),
+                                                       MathParen(MathDifference(MathValue(R.d, 1), MathValue(xv, 2)))}),
+                                              MathValue(Iv, 0)),
+                                     KNcm2AndMPa(N.sigmaSqp)}));
     c.Doc.AddBody(Sentence("Granica tlačnog naprezanja betona za linearno puzanje (7.2(3)):"));
     c.Doc.AddBody(DisplayEquation(Compared(
         MathEquality({Sym("\\sigma", "c,qp"), MathQuantity(N.sigmaCqp, 2, StressUnit)}), N.Zadovoljava.sigmaCqp,
@@ -111,15 +111,15 @@ void AddStresses(TReportContext& c, const TNaprezanjaPukotine& N) {
     }));
     c.Doc.AddBody(IndentedOf({InlineMath(MathEquality({xk, MathQuantity(N.xK, 2, "cm")})), TextRun(",  "),
                               InlineMath(MathEquality({Ik, MathQuantity(N.IK, 0, "cm\\sup4")}))}));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "c,k"), MathFrac(Product({Mk, xk}), Ik),
-                                MathFrac(Product({MathValue(N.Mk, 0), MathValue(N.xK, 2)}), MathValue(N.IK, 0)),
-                                KNcm2AndMPa(N.sigmaCk)}));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,k,0"),
-                                MathFrac(Product({Sym("\\alpha", "e,0"), Mk, MathParen(MathDifference(d, xk))}), Ik),
-                                MathFrac(Product({MathValue(R.alfae0, 2), MathValue(N.Mk, 0),
-                                                  MathParen(MathDifference(MathValue(R.d, 1), MathValue(N.xK, 2)))}),
-                                         MathValue(N.IK, 0)),
-                                KNcm2AndMPa(N.sigmaSk0)}));
+    c.Doc.AddBody(FormulaAndNumbers(
+        Sym("\\sigma", "c,k"), MathFrac(Product({Mk, xk}), Ik),
+        {MathFrac(Product({MathValue(N.Mk, 0), MathValue(N.xK, 2)}), MathValue(N.IK, 0)), KNcm2AndMPa(N.sigmaCk)}));
+    c.Doc.AddBody(FormulaAndNumbers(
+        Sym("\\sigma", "s,k,0"), MathFrac(Product({Sym("\\alpha", "e,0"), Mk, MathParen(MathDifference(d, xk))}), Ik),
+        {MathFrac(Product({MathValue(R.alfae0, 2), MathValue(N.Mk, 0),
+                           MathParen(MathDifference(MathValue(R.d, 1), MathValue(N.xK, 2)))}),
+                  MathValue(N.IK, 0)),
+         KNcm2AndMPa(N.sigmaSk0)}));
     const std::string xe = N.RaspucanoK ? Var("x") : Sym("y", "I");
     const std::string Ie = N.RaspucanoK ? Sym("I", "II") : Sym("I", "I");
     const double xev = N.RaspucanoK ? R.y2g : R.y1g, Iev = N.RaspucanoK ? R.III : R.II;
@@ -128,12 +128,12 @@ void AddStresses(TReportContext& c, const TNaprezanjaPukotine& N) {
         InlineMath(MathAlphaE()),
         TextRun(", a mjerodavno je veće:"),
     }));
-    c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,k,e"),
-                                MathFrac(Product({MathAlphaE(), Mk, MathParen(MathDifference(d, xe))}), Ie),
-                                MathFrac(Product({MathValue(R.alfae, 2), MathValue(N.Mk, 0),
-                                                  MathParen(MathDifference(MathValue(R.d, 1), MathValue(xev, 2)))}),
-                                         MathValue(Iev, 0)),
-                                KNcm2AndMPa(N.sigmaSkE)}));
+    c.Doc.AddBody(FormulaAndNumbers(
+        Sym("\\sigma", "s,k,e"), MathFrac(Product({MathAlphaE(), Mk, MathParen(MathDifference(d, xe))}), Ie),
+        {MathFrac(Product({MathValue(R.alfae, 2), MathValue(N.Mk, 0),
+                           MathParen(MathDifference(MathValue(R.d, 1), MathValue(xev, 2)))}),
+                  MathValue(Iev, 0)),
+         KNcm2AndMPa(N.sigmaSkE)}));
     c.Doc.AddBody(EquationLine({Sym("\\sigma", "s,k"),
                                 Txt("max") + MathParen(Sym("\\sigma", "s,k,0") + Txt("; ") + Sym("\\sigma", "s,k,e")),
                                 MathQuantity(N.sigmaSk, 2, StressUnit)}));
@@ -190,15 +190,14 @@ void AddCrackWidth(TReportContext& c, const TNaprezanjaPukotine& N) {
     c.Doc.AddBody(
         Sentence("Visina sudjelujuće vlačne zone betona oko armature (7.3.2(3), slika 7.1), od vlačnog ruba, "
                  "s x stanja II:"));
-    c.Doc.AddBody(EquationLine({
-        Sym("h", "c,ef"),
-        Smallest({Product({Txt("2,5"), MathParen(MathDifference(h, Var("d")))}),
-                  MathFrac(MathDifference(h, x), Txt("3")), MathFrac(h, Txt("2"))}),
-        Smallest({Product({Txt("2,5"), MathValue(U.d1, 2)}),
-                  MathFrac(MathDifference(MathValue(U.h, 1), MathValue(R.y2g, 2)), Txt("3")),
-                  MathFrac(MathValue(U.h, 1), Txt("2"))}),
-        MathQuantity(N.hcEff, 2, "cm"),
-    }));
+    c.Doc.AddBody(
+        FormulaAndNumbers(Sym("h", "c,ef"),
+                          Smallest({Product({Txt("2,5"), MathParen(MathDifference(h, Var("d")))}),
+                                    MathFrac(MathDifference(h, x), Txt("3")), MathFrac(h, Txt("2"))}),
+                          {Smallest({Product({Txt("2,5"), MathValue(U.d1, 2)}),
+                                     MathFrac(MathDifference(MathValue(U.h, 1), MathValue(R.y2g, 2)), Txt("3")),
+                                     MathFrac(MathValue(U.h, 1), Txt("2"))}),
+                           MathQuantity(N.hcEff, 2, "cm")}));
     // The rectangle on the tension edge, then the next one where hc,eff reaches past it.
     const auto [F, E, B] = SectionRectangles(U);
     const double edgeDepth = U.h - E;
@@ -284,12 +283,13 @@ void AddCrackWidth(TReportContext& c, const TNaprezanjaPukotine& N) {
                      Product({Txt("0,4"), MathFrac(MathValue(R.fctm, 3), MathValue(N.rhoPEff, 5)),
                               MathParen(Sum({Txt("1"), Product({MathValue(R.alfae0, 2), MathValue(N.rhoPEff, 5)})}))})),
                  MathValue(R.Es, 0));
-    c.Doc.AddBody(EquationLine(
-        {Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm"),
-         Txt("max") + MathParen(fromStrain + Txt("; ") + Product({Txt("0,6"), MathFrac(sigmas, Es)})),
-         Txt("max") + MathParen(fromStrainValues + Txt("; ") +
-                                Product({Txt("0,6"), MathFrac(MathValue(N.sigmaSqp, 2), MathValue(R.Es, 0))})),
-         MathValueAuto(N.epsRazlika)}));
+    // Formula, numbers and result each on a line of their own: the numbers fill one.
+    const std::string strainDifference = Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm");
+    c.Doc.AddBody(FormulaAndNumbers(
+        strainDifference, Txt("max") + MathParen(fromStrain + Txt("; ") + Product({Txt("0,6"), MathFrac(sigmas, Es)})),
+        {Txt("max") + MathParen(fromStrainValues + Txt("; ") +
+                                Product({Txt("0,6"), MathFrac(MathValue(N.sigmaSqp, 2), MathValue(R.Es, 0))}))}));
+    c.Doc.AddBody(EquationLine({strainDifference, MathValueAuto(N.epsRazlika)}));
     c.Doc.AddBody(Sentence("Računska širina pukotina (7.8):"));
     c.Doc.AddBody(
         EquationLine({wk, Product({srMax, MathParen(Sym("\\eps", "sm") + MathMinus() + Sym("\\eps", "cm"))}),
@@ -360,17 +360,21 @@ void AddMinimumReinforcement(TReportContext& c, const TNaprezanjaPukotine& N) {
         InlineMath(MathEquality({Sym("f", "ct,eff"), fctm})),
         TextRun(":"),
     }));
-    c.Doc.AddBody(EquationLine({
+    // Formula and numbers on lines of their own: with a flange in tension one line is wider
+    // than the page.
+    c.Doc.AddBody(
+        EquationLine({Sym("A", "s,min"),
+                      MathFrac(Product({Var("k"), fctm, MathParen(N.ActPojas > 0 ? Sum({web, flange}) : web)}), fyk)}));
+    c.Doc.AddBody(KeptEquationLine({
         Sym("A", "s,min"),
-        MathFrac(Product({Var("k"), fctm, MathParen(N.ActPojas > 0 ? Sum({web, flange}) : web)}), fyk),
         MathFrac(Product({MathValue(N.k, 3), MathValue(R.fctm, 3),
                           MathParen(N.ActPojas > 0 ? Sum({webValues, flangeValues}) : webValues)}),
                  MathValue(N.fyk, 0)),
         MathQuantity(N.AsMin, 2, "cm\\sup2"),
     }));
-    c.Doc.AddBody(DisplayEquation(Compared(MathEquality({Sym("A", "s,min"), MathQuantity(N.AsMin, 2, "cm\\sup2")}),
-                                           N.Zadovoljava.AsMin,
-                                           MathEquality({Sym("A", "s1"), MathQuantity(U.As1, 2, "cm\\sup2")}))));
+    c.Doc.AddBody(KeptEquation(Compared(MathEquality({Sym("A", "s,min"), MathQuantity(N.AsMin, 2, "cm\\sup2")}),
+                                        N.Zadovoljava.AsMin,
+                                        MathEquality({Sym("A", "s1"), MathQuantity(U.As1, 2, "cm\\sup2")}))));
 }
 
 }  // namespace

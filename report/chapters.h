@@ -26,6 +26,7 @@ struct TReportContext {
 // The unit of G and Q for the load kind: kNm, kN or kN/m.
 const char* LoadUnit(LoadKind kind);
 
+void AddInputsTable(TReportContext& c);               // Ulazni podaci
 void AddMaterialsChapter(TReportContext& c);          // 1. Gradiva
 void AddCrossSectionChapter(TReportContext& c);       // 2. Poprečni presjek
 void AddCreepShrinkageChapter(TReportContext& c);     // 3. Puzanje i skupljanje betona
@@ -45,6 +46,14 @@ void AddSummarySection(TReportContext& c);            // Sažetak rezultata
 // The grade's name; the calculation never checks the index, and one outside the list
 // names the default grade.
 const char* SteelGradeName(int grade);
+
+// Where the moment that the check uses acts: "na upetom kraju" (cantilever), "u sredini
+// raspona" (systems with support moments), "u polju".
+const char* MomentPlace(int system);
+
+// The cement class's name; the engine takes an index outside the list as class N, and so
+// does the report.
+const char* CementName(int cement);
 
 // Adds a centred picture when the source has it (chapters 2 and 5).
 void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm);

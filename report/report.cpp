@@ -2,7 +2,10 @@
 #include "report/report.h"
 
 #include <cmath>
+#include <ctime>
+#include <string>
 
+#include "core/version.h"
 #include "docx/docx.h"
 #include "report/chapters.h"
 #include "report/report_format.h"
@@ -18,6 +21,27 @@ void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm
 
 namespace {
 
+// "15. 12. 2026.", the day the report is written, in local time.
+std::string TodayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::to_string(local.tm_mday) + ". " + std::to_string(local.tm_mon + 1) + ". " +
+           std::to_string(local.tm_year + 1900) + ".";
+}
+
+// Who, what and when: the lines a reviewer signs beside. The user's words are taken literally.
+void AddIdentification(const TUlaz& U, TDocx& doc) {
+    const auto line = [&doc](std::string_view label, const std::string& text) {
+        doc.AddBody(ParagraphIndented(RunWithText(Markup(label), text)));
+    };
+    line("Projekt: ", U.Projekt);
+    line("Element: ", U.Naslov);
+    line("Izradio: ", U.Izradio);
+    line("Datum: ", TodayText());
+    line("Program: ", std::string("Tesvan ") + Version);
+}
+
 void BuildReport(TDocx& doc, const TUlaz& U, const TRezultat& R, const TDodatno& D, PictureSource pictures) {
     const double t0T = R.Puz.t0T;
     TReportContext c{U,
@@ -31,14 +55,17 @@ void BuildReport(TDocx& doc, const TUlaz& U, const TRezultat& R, const TDodatno&
                      std::abs(t0T - std::round(t0T)) < 1e-6 ? 0 : 2};
 
     // The case's title is the user's text (Windows-1250), shown literally, never as markup.
-    doc.Title = Markup("Proračun progiba prema EN 1992-1-1 \\minus{} ");
-    doc.TitleText = U.Naslov;
+    doc.Title = Markup("Proračun progiba prema EN 1992-1-1 – ");
+    doc.TitleText = U.Projekt.empty() ? U.Naslov : U.Projekt + Markup(" – ") + U.Naslov;
     doc.AddBody(Heading1WithText(Markup("Proračun progiba: "), U.Naslov));
+    AddIdentification(U, doc);
     doc.AddBody(
         Sentence("Proračun progiba armiranobetonskog elementa metodom zakrivljenosti prema HRN EN 1992-1-1, "
                  "točka 7.4.3. Djelovanja se uzimaju za kvazi-stalnu kombinaciju, a utjecaji puzanja i "
                  "skupljanja betona prema točki 3.1.4 i Dodatku B. Uz progib se provjeravaju naprezanja (točka 7.2) "
                  "i širina pukotina (točka 7.3)."));
+
+    AddInputsTable(c);
 
     AddMaterialsChapter(c);
     AddCrossSectionChapter(c);

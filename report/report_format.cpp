@@ -47,9 +47,20 @@ std::string MathEquality(std::initializer_list<std::string> parts) {
 }
 
 std::string EquationLine(std::initializer_list<std::string> parts) { return MathParagraph(MathEquality(parts)); }
+std::string FormulaAndNumbers(const std::string& symbol, const std::string& formula,
+                              std::initializer_list<std::string> numbersAndResults) {
+    std::string numbers = symbol;
+    for (const std::string& part : numbersAndResults) numbers += MathEquals() + part;
+    return EquationLine({symbol, formula}) + MathParagraph(numbers);
+}
 
 std::string MathValue(double x, int decimals) { return MathNumber(x, decimals); }
 std::string MathValueAuto(double x) { return MathNumberAuto(x, 3); }
+std::string MathTerm(double x, int decimals) {
+    return x < 0 && FormatNumber(x, decimals).starts_with("\\minus") ? MathParen(MathValue(x, decimals))
+                                                                     : MathValue(x, decimals);
+}
+std::string MathTermAuto(double x) { return x < 0 ? MathParen(MathValueAuto(x)) : MathValueAuto(x); }
 std::string MathConstant(const TConstant& c) { return MathNumber(c.Value, c.Decimals); }
 
 std::string MathQuantity(double x, int decimals, std::string_view unitUtf8) {
@@ -88,6 +99,10 @@ std::string DataLine(std::string_view labelUtf8, std::string_view math) {
     return ParagraphIndented(TextRun(labelUtf8) + MathInline(math));
 }
 std::string DisplayEquation(std::string_view math) { return MathParagraph(math); }
+std::string KeptEquation(std::string_view math) { return MathParagraphKeptWithNext(math); }
+std::string KeptEquationLine(std::initializer_list<std::string> parts) {
+    return MathParagraphKeptWithNext(MathEquality(parts));
+}
 std::string ChapterHeading(std::string_view utf8) { return Heading2(Markup(utf8)); }
 std::string SectionHeading(std::string_view utf8) { return Heading3(Markup(utf8)); }
 

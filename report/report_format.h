@@ -22,8 +22,16 @@ std::string MathLessEqual();                                         // "≤"
 std::string MathGreaterEqual();                                      // "≥"
 std::string MathEquality(std::initializer_list<std::string> parts);  // parts joined by "=", empty ones skipped
 std::string EquationLine(std::initializer_list<std::string> parts);  // a whole paragraph of MathEquality
+// "symbol = formula", then "symbol = numbers = result ...": two paragraphs where one line
+// would be wider than the page (renderers that do not break display equations, LibreOffice).
+std::string FormulaAndNumbers(const std::string& symbol, const std::string& formula,
+                              std::initializer_list<std::string> numbersAndResults);
 std::string MathValue(double x, int decimals);
 std::string MathValueAuto(double x);
+// A value as a term or factor of a substituted line: a negative one in brackets, so that
+// "0,04 + (−0,32)" never reads "0,04 + −0,32".
+std::string MathTerm(double x, int decimals);
+std::string MathTermAuto(double x);
 std::string MathConstant(const TConstant& c);                                 // a formula's constant as it is printed
 std::string MathQuantity(double x, int decimals, std::string_view unitUtf8);  // value and unit
 std::string MathSquared(std::string_view e);
@@ -51,8 +59,11 @@ std::string SentenceOf(std::initializer_list<std::string> pieces);        // Par
 std::string IndentedOf(std::initializer_list<std::string> pieces);        // ParagraphIndented of the same
 std::string DataLine(std::string_view labelUtf8, std::string_view math);  // indented label + MathInline
 std::string DisplayEquation(std::string_view math);                       // MathParagraph
-std::string ChapterHeading(std::string_view utf8);                        // Heading2
-std::string SectionHeading(std::string_view utf8);                        // Heading3
+// The last lines of a check, kept on the page of the verdict that follows them.
+std::string KeptEquation(std::string_view math);                         // MathParagraphKeptWithNext
+std::string KeptEquationLine(std::initializer_list<std::string> parts);  // of MathEquality
+std::string ChapterHeading(std::string_view utf8);                       // Heading2
+std::string SectionHeading(std::string_view utf8);                       // Heading3
 // Table of rows whose cells are separated by "|"; the first row is the header.
 std::string ReportTable(const std::vector<std::string>& rowsUtf8, const std::vector<double>& widthsCm);
 

@@ -54,8 +54,9 @@ private slots:
             bytes.startsWith("[Ulaz]\r\nNaslov=Greda POZ 101\r\nBeton=C25/30\r\nArmatura=B500B\r\n"
                              "Presjek=T\r\nbw=30\r\nh=60\r\nbeff=200\r\nhf=12\r\nAs1=15.71\r\n"));
         QVERIFY(bytes.endsWith(
-            "\r\ngranica=250\r\ntp=0\r\ngranica2=500\r\nAs3=0\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n"));
-        QCOMPARE(bytes.count("\r\n"), 42);
+            "\r\ngranica=250\r\ntp=0\r\ngranica2=500\r\nAs3=0\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n"
+            "Projekt=\r\nIzradio=\r\n"));
+        QCOMPARE(bytes.count("\r\n"), 44);
         QVERIFY(w.Log.Warnings.isEmpty() && w.Log.Errors.isEmpty());
     }
 
@@ -198,7 +199,9 @@ private slots:
         QVERIFY(bytes.contains("\r\nRH=80\r\n"));
         QVERIFY(bytes.contains("\r\nMAg=99\r\n"));
         QVERIFY(bytes.contains("\r\ntp=90\r\ngranica2=500\r\nAs3=0\r\nGp=0\r\n"));
-        QVERIFY(bytes.endsWith("\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n"));
+        QVERIFY(
+            bytes.endsWith("\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n"
+                           "Projekt=\r\nIzradio=\r\n"));
 
         TWindow other;
         other.Child<QPushButton>("btnProracun")->click();
@@ -239,7 +242,8 @@ private slots:
         w.Log.SaveAnswers << file;
         w.Child<QPushButton>("btnSpremi")->click();
         QVERIFY(ReadAll(file).endsWith(
-            "\r\ngranica=250\r\ntp=60.5\r\ngranica2=350\r\nAs3=0\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n"));
+            "\r\ngranica=250\r\ntp=60.5\r\ngranica2=350\r\nAs3=0\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n"
+            "Projekt=\r\nIzradio=\r\n"));
 
         TWindow other;
         other.Log.OpenAnswers << file;
@@ -250,7 +254,8 @@ private slots:
         // A file of the 33 first keys loads them as their defaults.
         const QString old = dir.filePath(QStringLiteral("old.tvn"));
         QByteArray bytes = ReadAll(file);
-        bytes.chop(QByteArray("tp=60.5\r\ngranica2=350\r\nAs3=0\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n")
+        bytes.chop(QByteArray("tp=60.5\r\ngranica2=350\r\nAs3=0\r\nGp=0\r\nfis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n"
+                              "Projekt=\r\nIzradio=\r\n")
                        .size());
         WriteAll(old, bytes);
         other.Log.OpenAnswers << old;

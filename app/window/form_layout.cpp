@@ -164,6 +164,7 @@ void TFormGlavna::CreateFields() {
 
 // The fields of one line of a group, each after its label, then the rest of the row empty.
 void TFormGlavna::AddLine(QBoxLayout* into, TFormGroup group, int line) {
+    bool hasText = false;
     for (const TInputField* field : FormFields()) {
         if (field->Place.Group != group || field->Place.Line != line) continue;
         const std::string key(field->Key);
@@ -172,14 +173,15 @@ void TFormGlavna::AddLine(QBoxLayout* into, TFormGroup group, int line) {
             continue;
         }
         if (const auto label = labels_.find(key); label != labels_.end()) into->addWidget(label->second);
-        // A text takes the rest of the row; numbers and lists keep their size.
+        // Texts share the rest of the row; numbers and lists keep their size.
         if (field->Kind == TFieldKind::Text) {
             into->addWidget(fields_.at(key), 1);
-            return;
+            hasText = true;
+            continue;
         }
         into->addWidget(fields_.at(key));
     }
-    into->addStretch(1);
+    if (!hasText) into->addStretch(1);
 }
 
 // Lines of a group as rows of a grid from `row` on: the label in column 0, the fields of the

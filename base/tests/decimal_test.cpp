@@ -182,5 +182,34 @@ TEST(DecimalText, ParsingKeepsSubnormalsAndRefusesWhatLeavesTheRange) {
     }
 }
 
+// The one rounding rule of the report and the results list: 18 digits, then half away
+// from zero; the same on both paths.
+TEST(DecimalText, RoundedFixedRoundsTheEighteenDigitValueHalfAwayFromZero) {
+    struct TCase {
+        double x;
+        int decimals;
+        const char* text;
+    };
+    const TCase cases[] = {
+        {0.015, 2, "0.02"},
+        {0.045, 2, "0.05"},
+        {2.675, 2, "2.67"},
+        {1.005, 2, "1.00"},
+        {-0.125, 2, "-0.13"},
+        {-0.004, 2, "0.00"},
+        {-0.0, 1, "0.0"},
+        {9.995, 2, "9.99"},
+        {999.9996, 3, "1000.000"},
+        {99999.995, 2, "99999.99"},
+        {0.5, 0, "1"},
+        {2.5, 0, "3"},
+        {1e20, 0, "100000000000000000000"},
+        {123456789012345678.0, 0, "123456789012345680"},
+        {0.000494, 4, "0.0005"},
+        {12.5, 5, "12.50000"},
+    };
+    for (const TCase& c : cases) EXPECT_EQ(RoundedFixed(c.x, c.decimals), c.text) << c.x << " to " << c.decimals;
+}
+
 }  // namespace
 }  // namespace tesvan

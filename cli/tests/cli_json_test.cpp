@@ -74,7 +74,7 @@ TEST(TesvanCliJson, HasEveryFieldInDeclarationOrder) {
     std::replace(result.begin(), result.end(), std::string("GreskaPolje"), std::string("greska_polje"));
     EXPECT_EQ(Keys(j["rezultat"]), result);
     EXPECT_EQ(Keys(j["rezultat"]["Puz"]), DeclaredFields("TPuzanjeSkupljanje"));
-    EXPECT_EQ(DeclaredFields("TUlaz").size(), 42u);
+    EXPECT_EQ(DeclaredFields("TUlaz").size(), 44u);  // with Projekt and Izradio
     EXPECT_EQ(Keys(j["dodatno"]),
               (std::vector<std::string>{"razvoj", "prirast", "As1min", "As1potr", "As1max", "po_duljini"}));
     EXPECT_EQ(Keys(j["dodatno"]["razvoj"][0]), (std::vector<std::string>{"t", "fi", "epscs", "vm", "vcs", "vtot"}));

@@ -21,7 +21,9 @@ const char* const OldDefaultFile =
 // Then the check after finishes, the member's top bars and Gp, and the bars and exposure of
 // the stresses and cracks.
 const std::string FinishesDefaultFile = std::string(OldDefaultFile) + "tp=0\r\ngranica2=500\r\nAs3=0\r\nGp=0\r\n";
-const std::string DefaultFile = FinishesDefaultFile + "fis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n";
+const std::string CracksDefaultFile = FinishesDefaultFile + "fis=20\r\nc=3\r\ns=5\r\nIzlozenost=XC1\r\n";
+// Then the project and the author of the report.
+const std::string DefaultFile = CracksDefaultFile + "Projekt=\r\nIzradio=\r\n";
 
 TUlaz DefaultCase() {
     TUlaz U;
@@ -48,6 +50,10 @@ TUlaz OtherCase() {
     U.MBq = 4, U.psi2 = 0.3, U.beta = 1, U.granica = 500, U.tp = 90.5, U.granica2 = 350;
     U.As3 = 6.28, U.Gp = 2.5;
     U.fis = 12.5, U.c = 2.5, U.s = 7.5, U.Izlozenost = 14;
+    U.Projekt =
+        "Zgrada \x8A"
+        "ibenik",
+    U.Izradio = "I. Horvat";
     return U;
 }
 
@@ -99,7 +105,10 @@ TEST(CaseFromInputText, ReadsBackEveryStoredField) {
     EXPECT_EQ(read.c, 2.5);
     EXPECT_EQ(read.s, 7.5);
     EXPECT_EQ(read.Izlozenost, 14);
-    EXPECT_NE(text.find("\r\nAs3=6.28\r\nGp=2.5\r\nfis=12.5\r\nc=2.5\r\ns=7.5\r\nIzlozenost=XF4\r\n"),
+    EXPECT_EQ(read.Projekt, written.Projekt);
+    EXPECT_EQ(read.Izradio, "I. Horvat");
+    EXPECT_NE(text.find("\r\nAs3=6.28\r\nGp=2.5\r\nfis=12.5\r\nc=2.5\r\ns=7.5\r\nIzlozenost=XF4\r\n"
+                        "Projekt=Zgrada \x8Aibenik\r\nIzradio=I. Horvat\r\n"),
               std::string::npos);
     EXPECT_EQ(read.Es, 200000);  // not stored
 }
@@ -125,6 +134,15 @@ TEST(CaseFromInputText, LoadsAFileWithoutTheBarsAndExposureAsBefore) {
     EXPECT_EQ(read.s, 5);
     EXPECT_EQ(read.Izlozenost, 1);
     EXPECT_EQ(InputFileText(read), DefaultFile);
+}
+
+// A file written before the project and the author were stored loads as it did, with both empty.
+TEST(CaseFromInputText, LoadsAFileWithoutProjectAndAuthorAsBefore) {
+    const TLoadedCase loaded = CaseFromInputText(CracksDefaultFile).value();
+    EXPECT_TRUE(loaded.Fallbacks.empty());
+    EXPECT_EQ(loaded.Case.Projekt, "");
+    EXPECT_EQ(loaded.Case.Izradio, "");
+    EXPECT_EQ(InputFileText(loaded.Case), DefaultFile);
 }
 
 TEST(CaseFromInputText, AnUnknownExposureClassFallsBack) {

@@ -14,7 +14,8 @@ struct TFormatCase {
     const char* text;
 };
 
-TEST(FormatDecimals, RoundsHalfAwayFromZeroOnTheExactValue) {
+// The report's rule: 18 digits first, then half away from zero.
+TEST(FormatDecimals, RoundsHalfAwayFromZeroAsTheReportDoes) {
     const TFormatCase cases[] = {
         {0.5, 0, "1"},
         {1.5, 0, "2"},
@@ -24,7 +25,8 @@ TEST(FormatDecimals, RoundsHalfAwayFromZeroOnTheExactValue) {
         {-0.125, 2, "-0.13"},
         {2.675, 2, "2.67"},
         {1.005, 2, "1.00"},
-        {0.045, 2, "0.04"},
+        {0.045, 2, "0.05"},
+        {0.015, 2, "0.02"},
         {999.9996, 3, "1000.000"},
         {9.995, 2, "9.99"},
         {8, 2, "8.00"},

@@ -135,7 +135,8 @@ std::string Verdict(const TRezultat& R) {
 }
 
 std::vector<std::string> ExpectedHeadings(const TRezultat& R) {
-    std::vector<std::string> h{"1. Gradiva",
+    std::vector<std::string> h{"Ulazni podaci",
+                               "1. Gradiva",
                                "2. Poprečni presjek",
                                "3. Puzanje i skupljanje betona",
                                "4. Efektivni modul elastičnosti i omjer modula",

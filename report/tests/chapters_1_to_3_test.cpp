@@ -101,7 +101,8 @@ TEST(Chapter3, ComputedForCement_N_AndStrengthUpTo35) {
             "Equation: βparen{t_{0}} = frac{1}{0,1 + sup{t_{0}}{0,20}} = frac{1}{0,1 + sup{28}{0,20}} = 0,488",
             "Equation: φ_{0} = 1,946 · 2,925 · 0,488 = 2,780",
             "P: Razvoj puzanja u vremenu:",
-            "Equation: β_{H} = 1,5 · brack{1 + sup{paren{0,012 · RH}}{18}} · h_{0} + 250 ≤ 1500 = 471,6",
+            "Equation: β_{H} = 1,5 · brack{1 + sup{paren{0,012 · RH}}{18}} · h_{0} + 250 ≤ 1500",
+            "Equation: β_{H} = minparen{1,5 · brack{1 + sup{paren{0,012 · 50}}{18}} · 147,7 + 250; 1500} = 471,6",
             "Equation: β_{c}paren{t,t_{0}} = sup{paren{frac{t − t_{0}}{β_{H} + t − t_{0}}}}{0,3} = sup{paren{frac{25 550 − 28}{471,6 + 25 550 − 28}}}{0,3} = 0,995",
             "P: Koeficijent puzanja:",
             "Equation: φparen{t,t_{0}} = 2,780 · 0,995 = 2,764",
@@ -110,7 +111,8 @@ TEST(Chapter3, ComputedForCement_N_AndStrengthUpTo35) {
             "Equation: ε_{cs} = ε_{cd} + ε_{ca}",
             "P: Osnovno skupljanje sušenjem (B.11), za cement razreda N (normalni): α_{ds1} = 4, α_{ds2} = 0,12",
             "Equation: β_{RH} = 1,55 · brack{1 − sup{paren{frac{RH}{RH_{0}}}}{3}} = 1,55 · brack{1 − sup{paren{frac{50}{100}}}{3}} = 1,356",
-            "Equation: ε_{cd,0} = 0,85 · brack{paren{220 + 110 · α_{ds1}} · expparen{− α_{ds2} · frac{f_{cm}}{f_{cm0}}}} · sup{10}{−6} · β_{RH} = 5,121 · sup{10}{−4}",
+            "Equation: ε_{cd,0} = 0,85 · brack{paren{220 + 110 · α_{ds1}} · expparen{− α_{ds2} · frac{f_{cm}}{f_{cm0}}}} · sup{10}{−6} · β_{RH}",
+            "Equation: ε_{cd,0} = 0,85 · brack{paren{220 + 110 · 4} · expparen{− 0,12 · frac{33}{10}}} · sup{10}{−6} · 1,356 = 5,121 · sup{10}{−4}",
             "Equation: β_{ds}paren{t,t_{s}} = frac{paren{t − t_{s}}}{paren{t − t_{s}} + 0,04 · sqrt{sup{h_{0}}{3}}} = frac{25 543}{25 543 + 0,04 · sqrt{sup{147,7}{3}}} = 0,997",
             "P: Koeficijent ovisan o nazivnoj veličini h_{0} = 147,7" NB "mm (tablica 3.3, linearna interpolacija):",
             "Equation: k_{h} = 0,928",
@@ -217,10 +219,13 @@ INSTANTIATE_TEST_SUITE_P(
         TLineCase{"Alpha3", C30, Ch3, "Equation: α_{3} = sup{paren{frac{35}{f_{cm}}}}{0,5} = 0,960"},
         TLineCase{"BetaHOver35", C30, Ch3,
                   "Equation: β_{H} = 1,5 · brack{1 + sup{paren{0,012 · RH}}{18}} · h_{0} + 250 · α_{3} ≤ 1500 · "
-                  "α_{3} = 461,5"},
+                  "α_{3}"},
+        TLineCase{"BetaHOver35Numbers", C30, Ch3,
+                  "Equation: β_{H} = minparen{1,5 · brack{1 + sup{paren{0,012 · 50}}{18}} · 147,7 + 250 · 0,960; "
+                  "1500 · 0,960} = 461,5"},
         TLineCase{"BetaHOver35OfC55", C55, Ch3,
-                  "Equation: β_{H} = 1,5 · brack{1 + sup{paren{0,012 · RH}}{18}} · h_{0} + 250 · α_{3} ≤ 1500 · "
-                  "α_{3} = 407,9"},
+                  "Equation: β_{H} = minparen{1,5 · brack{1 + sup{paren{0,012 · 50}}{18}} · 147,7 + 250 · 0,745; "
+                  "1500 · 0,745} = 407,9"},
         TLineCase{"NoCementInfluenceForN", C25, Ch3, "P: Utjecaj vrste cementa", false},
         TLineCase{"CementSName", CementS, Ch3,
                   "P: Ulazni podaci: relativna vlažnost okoliša RH = 50" NB "%, cement razreda S (spori), starost "

@@ -171,11 +171,11 @@ INSTANTIATE_TEST_SUITE_P(
             "4. Efektivni modul elastičnosti i omjer modula",
             {
                 "Naslov2: 4. Efektivni modul elastičnosti i omjer modula",
-                "P: Efektivni modul elastičnosti betona uključuje puzanje (7.20):",
-                "Equation: E_{c,eff} = frac{E_{cm}}{1 + φparen{∞,t_{0}}} = frac{31 476}{1 + 2,764} = 8361" NB "N/mm²",
+                "P: Efektivni modul elastičnosti betona uključuje puzanje (7.20), s koeficijentom puzanja u promatranom trenutku t:",
+                "Equation: E_{c,eff} = frac{E_{cm}}{1 + φparen{t,t_{0}}} = frac{31 476}{1 + 2,764} = 8361" NB "N/mm²",
                 "P: Omjer modula elastičnosti armature i betona:",
                 "Indented: za t = 0:  α_{e,0} = frac{E_{s}}{E_{cm}} = frac{200 000}{31 476} = 6,35",
-                "Indented: za t = ∞:  α_{e} = frac{E_{s}}{E_{c,eff}} = frac{200 000}{8361} = 23,92",
+                "Indented: za promatrani trenutak t:  α_{e} = frac{E_{s}}{E_{c,eff}} = frac{200 000}{8361} = 23,92",
                 "P: U daljnjem proračunu koristi se α_{e} = 23,92 (dugotrajno opterećenje).",
             }},
         TChapterCase{
@@ -207,35 +207,43 @@ INSTANTIATE_TEST_SUITE_P(
             {
                 "Naslov2: 6. Geometrijske karakteristike poprečnog presjeka",
                 "Naslov3: Betonski presjek (bez armature)",
-                "Equation: y_{0g} = frac{b_{eff} · frac{sup{h_{f}}{2}}{2} + b_{w} · paren{h − h_{f}} · "
-                "paren{h_{f} + frac{h − h_{f}}{2}}}{A_{c}} = 17,25" NB "cm",
-                "Equation: I_{0} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
-                "sup{paren{y_{0g} − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{h − h_{f}}}{3}}{12} + b_{w} · "
-                "paren{h − h_{f}} · sup{paren{frac{h + h_{f}}{2} − y_{0g}}}{2} = 1 115 280" NB "cm⁴",
+                "Equation: y_{0g} = frac{b_{eff} · frac{sup{h_{f}}{2}}{2} + b_{w} · paren{h − h_{f}} · paren{h_{f} + frac{h − h_{f}}{2}}}{A_{c}}",
+                "Equation: y_{0g} = frac{200,0 · frac{sup{12,0}{2}}{2} + 30,0 · paren{60,0 − 12,0} · paren{12,0 + frac{60,0 − 12,0}{2}}}{3840,0} = 17,25" NB
+                "cm",
+                "Equation: I_{0} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · sup{paren{y_{0g} − frac{h_{f}}{2}}}{2}",
+                "Equation: + b_{w} · paren{h − h_{f}} · sup{paren{frac{h + h_{f}}{2} − y_{0g}}}{2} + frac{b_{w} · sup{paren{h − h_{f}}}{3}}{12}",
+                "Equation: I_{0} = frac{200,0 · sup{12,0}{3}}{12} + 200,0 · 12,0 · sup{paren{17,25 − frac{12,0}{2}}}{2}",
+                "Equation: + 30,0 · paren{60,0 − 12,0} · sup{paren{frac{60,0 + 12,0}{2} − 17,25}}{2} + frac{30,0 · sup{paren{60,0 − 12,0}}{3}}{12}",
+                "Equation: I_{0} = 1 115 280" NB "cm⁴",
                 "Equation: y_{0d} = h − y_{0g} = 60,0 − 17,25 = 42,75" NB "cm",
                 "Naslov3: Stanje naprezanja I (presjek bez pukotina)",
                 "P: Idealni presjek: površina armature množi se s paren{α_{e} − 1}:",
-                "Equation: A_{I} = A_{c} + paren{α_{e} − 1} · paren{A_{s1} + A_{s2}} = 3840,0 + paren{23,92 − 1} · "
-                "paren{15,71 + 0,00} = 4200,1" NB "cm²",
-                "Equation: y_{1g} = frac{A_{c} · y_{0g} + paren{α_{e} − 1} · paren{A_{s1} · d + A_{s2} · d_{2}}}"
-                "{A_{I}} = 20,49" NB "cm",
-                "Equation: I_{I} = I_{0} + A_{c} · sup{paren{y_{1g} − y_{0g}}}{2} + paren{α_{e} − 1} · "
-                "brack{A_{s1} · sup{paren{d − y_{1g}}}{2} + A_{s2} · sup{paren{y_{1g} − d_{2}}}{2}} = 1 584 410" NB
-                "cm⁴",
+                "Equation: A_{I} = A_{c} + paren{α_{e} − 1} · paren{A_{s1} + A_{s2}}",
+                "Equation: A_{I} = 3840,0 + paren{23,92 − 1} · paren{15,71 + 0,00} = 4200,1" NB "cm²",
+                "Equation: y_{1g} = frac{A_{c} · y_{0g} + paren{α_{e} − 1} · paren{A_{s1} · d + A_{s2} · d_{2}}}{A_{I}}",
+                "Equation: y_{1g} = frac{3840,0 · 17,25 + paren{23,92 − 1} · paren{15,71 · 55,0 + 0,00 · 5,0}}{4200,1} = 20,49" NB
+                "cm",
+                "Equation: I_{I} = I_{0} + A_{c} · sup{paren{y_{1g} − y_{0g}}}{2} + paren{α_{e} − 1} · brack{A_{s1} · sup{paren{d − y_{1g}}}{2} + A_{s2} · sup{paren{y_{1g} − d_{2}}}{2}}",
+                "Equation: I_{I} = 1 115 280 + 3840,0 · sup{paren{20,49 − 17,25}}{2}",
+                "Equation: + paren{23,92 − 1} · brack{15,71 · sup{paren{55,0 − 20,49}}{2} + 0,00 · sup{paren{20,49 − 5,0}}{2}}",
+                "Equation: I_{I} = 1 584 410" NB "cm⁴",
                 "P: Statički moment površine armature oko težišta idealnog presjeka:",
                 "Equation: S_{I} = A_{s1} · paren{d − y_{1g}} − A_{s2} · paren{y_{1g} − d_{2}}",
                 "Equation: S_{I} = 15,71 · paren{55,0 − 20,49} − 0,00 · paren{20,49 − 5,0} = 542,2" NB "cm³",
                 "Naslov3: Stanje naprezanja II (raspucali presjek)",
-                "P: Beton u vlačnoj zoni ne sudjeluje. Položaj neutralne osi x = y_{2g} određuje se iz "
-                "jednakosti statičkih momenata tlačne i vlačne zone oko neutralne osi:",
-                "Equation: b_{eff} · h_{f} · paren{x − frac{h_{f}}{2}} + frac{b_{w} · sup{paren{x − h_{f}}}{2}}{2} + "
-                "paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · paren{d − x}",
+                "P: Beton u vlačnoj zoni ne sudjeluje. Položaj neutralne osi x = y_{2g} određuje se iz jednakosti statičkih momenata tlačne i vlačne zone oko neutralne osi:",
+                "Equation: b_{eff} · h_{f} · paren{x − frac{h_{f}}{2}} + frac{b_{w} · sup{paren{x − h_{f}}}{2}}{2} + paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · paren{d − x}",
                 "P: Neutralna os nalazi se u rebru (x > h_{f}).",
-                "Equation: x = y_{2g} = 12,63" NB "cm",
-                "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
-                "sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}",
-                "Equation: + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · "
-                "sup{paren{x − d_{2}}}{2} = 808 903" NB "cm⁴",
+                "P: Sređeno po x:",
+                "Equation: 15,00 · sup{x}{2} + 2415,78 · x − 32 907,8 = 0",
+                "Equation: x = y_{2g} = frac{− 2415,78 + sqrt{sup{2415,78}{2} − 4 · 15,00 · paren{−32 907,8}}}{2 · 15,00} = 12,63" NB
+                "cm",
+                "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}",
+                "Equation: + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2}",
+                "Equation: I_{II} = frac{200,0 · sup{12,0}{3}}{12} + 200,0 · 12,0 · sup{paren{12,63 − frac{12,0}{2}}}{2}",
+                "Equation: + 23,92 · 15,71 · sup{paren{55,0 − 12,63}}{2} + paren{23,92 − 1} · 0,00 · sup{paren{12,63 − 5,0}}{2}",
+                "Equation: + lin{30,0 · sup{paren{12,63 − 12,0}}{3}}{3}",
+                "Equation: I_{II} = 808 903" NB "cm⁴",
                 "Equation: S_{II} = A_{s1} · paren{d − x} − A_{s2} · paren{x − d_{2}}",
                 "Equation: S_{II} = 15,71 · paren{55,0 − 12,63} − 0,00 · paren{12,63 − 5,0} = 665,6" NB "cm³",
             }},
@@ -244,73 +252,79 @@ INSTANTIATE_TEST_SUITE_P(
             "7. Moment nastanka pukotina i koeficijent raspodjele",
             {
                 "Naslov2: 7. Moment nastanka pukotina i koeficijent raspodjele",
-                "P: Moment nastanka prve pukotine (betonski presjek, srednja vlačna čvrstoća f_{ctm} = 0,2565" NB
-                "kN/cm²):",
+                "P: Moment nastanka prve pukotine (betonski presjek, srednja vlačna čvrstoća f_{ctm} = 2,56" NB
+                "N/mm² = 0,2565" NB "kN/cm²):",
                 "Equation: M_{cr} = frac{f_{ctm} · I_{0}}{y_{0d}} = frac{0,2565 · 1 115 280}{42,75} = 6691,6" NB
                 "kNcm = 66,92" NB "kNm",
                 "P: M_{Ed} = 220,00" NB "kNm > M_{cr} = 66,92" NB "kNm  → presjek je raspucao.",
+                "P: Naprezanja se računaju u kN i cm (M_{Ed} = 220,00" NB "kNm = 22 000" NB "kNcm, M_{cr} = 66,92" NB
+                "kNm = 6692" NB "kNcm) i preračunavaju u N/mm² (1 kN/cm² = 10 N/mm²).",
                 "P: Naprezanje u vlačnoj armaturi za raspucali presjek:",
-                "Equation: σ_{s} = frac{α_{e} · M_{Ed} · paren{d − x}}{I_{II}} = "
-                "frac{23,92 · 22 000 · paren{55,0 − 12,63}}{808 903} = 27,56" NB "kN/cm²",
+                "Equation: σ_{s} = frac{α_{e} · M_{Ed} · paren{d − x}}{I_{II}}",
+                "Equation: σ_{s} = frac{23,92 · 22 000 · paren{55,0 − 12,63}}{808 903} = 27,56" NB "kN/cm² = 275,6" NB
+                "N/mm²",
                 "P: Naprezanje u vlačnoj armaturi za raspucali presjek pri momentu nastanka pukotina:",
-                "Equation: σ_{sr} = frac{α_{e} · M_{cr} · paren{d − x}}{I_{II}} = "
-                "frac{23,92 · 6692 · paren{55,0 − 12,63}}{808 903} = 8,38" NB "kN/cm²",
+                "Equation: σ_{sr} = frac{α_{e} · M_{cr} · paren{d − x}}{I_{II}}",
+                "Equation: σ_{sr} = frac{23,92 · 6692 · paren{55,0 − 12,63}}{808 903} = 8,38" NB "kN/cm² = 83,8" NB
+                "N/mm²",
                 "P: Naprezanje u betonu na gornjem rubu (raspucali presjek):",
-                "Equation: σ_{c} = frac{M_{Ed} · x}{I_{II}} = frac{22 000 · 12,63}{808 903} = 0,344" NB "kN/cm²",
-                "P: Relativna deformacija vlačne armature:",
+                "Equation: σ_{c} = frac{M_{Ed} · x}{I_{II}}",
+                "Equation: σ_{c} = frac{22 000 · 12,63}{808 903} = 0,344" NB "kN/cm² = 3,44" NB "N/mm²",
+                "P: Relativna deformacija vlačne armature (E_{s} = 200 000" NB "N/mm² = 20 000" NB "kN/cm²):",
                 "Equation: ε_{s} = frac{σ_{s}}{E_{s}} = frac{27,56}{20 000} = 1,378 · sup{10}{−3}",
-                "P: Koeficijent raspodjele zakrivljenosti (7.19), gdje je β koeficijent kojim se uzima u obzir "
-                "trajanje opterećenja (β = 1,0 kratkotrajno, β = 0,5 dugotrajno ili ponavljano opterećenje):",
+                "P: Koeficijent raspodjele zakrivljenosti (7.19), gdje je β koeficijent kojim se uzima u obzir trajanje opterećenja (β = 1,0 kratkotrajno, β = 0,5 dugotrajno ili ponavljano opterećenje):",
                 "Indented: β = 0,50",
-                "Equation: ζ = 1 − β · sup{paren{frac{σ_{sr}}{σ_{s}}}}{2} = 1 − 0,50 · "
-                "sup{paren{frac{8,38}{27,56}}}{2} = 0,9537",
+                "Equation: ζ = 1 − β · sup{paren{frac{σ_{sr}}{σ_{s}}}}{2} = 1 − 0,50 · sup{paren{frac{8,38}{27,56}}}{2} = 0,9537",
             }},
         TChapterCase{
             "Curvatures",
             "8. Zakrivljenosti",
             {
                 "Naslov2: 8. Zakrivljenosti",
-                "P: Zakrivljenost od opterećenja i puzanja paren{E_{c,eff} = 836,1" NB "kN/cm²}:",
+                "P: Zakrivljenost od opterećenja i puzanja paren{E_{c,eff} = 8361" NB "N/mm² = 836,1" NB "kN/cm²}:",
                 "Indented: stanje naprezanja I:",
-                "Equation: frac{1}{r_{I}} = frac{M_{Ed}}{E_{c,eff} · I_{I}} = frac{22 000}{836,1 · 1 584 410} = "
-                "1,661 · sup{10}{−5}" NB "cm⁻¹",
+                "Equation: frac{1}{r_{I}} = frac{M_{Ed}}{E_{c,eff} · I_{I}} = frac{22 000}{836,1 · 1 584 410} = 1,661 · sup{10}{−5}" NB
+                "cm⁻¹",
                 "Indented: stanje naprezanja II:",
-                "Equation: frac{1}{r_{II}} = frac{ε_{s}}{d − x} = frac{1,378 · sup{10}{−3}}{55,0 − 12,63} = "
-                "3,253 · sup{10}{−5}" NB "cm⁻¹",
+                "Equation: frac{1}{r_{II}} = frac{ε_{s}}{d − x} = frac{1,378 · sup{10}{−3}}{55,0 − 12,63} = 3,253 · sup{10}{−5}" NB
+                "cm⁻¹",
                 "P: Srednja zakrivljenost od opterećenja i puzanja (7.18):",
-                "Equation: frac{1}{r_{m}} = ζ · frac{1}{r_{II}} + paren{1 − ζ} · frac{1}{r_{I}} = 0,9537 · 3,253 · "
-                "sup{10}{−5} + 0,0463 · 1,661 · sup{10}{−5} = 3,179 · sup{10}{−5}" NB "cm⁻¹",
+                "Equation: frac{1}{r_{m}} = ζ · frac{1}{r_{II}} + paren{1 − ζ} · frac{1}{r_{I}}",
+                "Equation: frac{1}{r_{m}} = 0,9537 · 3,253 · sup{10}{−5} + 0,0463 · 1,661 · sup{10}{−5} = 3,179 · sup{10}{−5}" NB
+                "cm⁻¹",
                 "P: Zakrivljenost od skupljanja (7.21):",
-                "Equation: frac{1}{r_{cs,I}} = frac{ε_{cs} · α_{e} · S_{I}}{I_{I}} = frac{5,116 · sup{10}{−4} · "
-                "23,92 · 542,2}{1 584 410} = 4,188 · sup{10}{−6}" NB "cm⁻¹",
-                "Equation: frac{1}{r_{cs,II}} = frac{ε_{cs} · α_{e} · S_{II}}{I_{II}} = frac{5,116 · sup{10}{−4} · "
-                "23,92 · 665,6}{808 903} = 1,007 · sup{10}{−5}" NB "cm⁻¹",
-                "Equation: frac{1}{r_{cs,m}} = ζ · frac{1}{r_{cs,II}} + paren{1 − ζ} · frac{1}{r_{cs,I}} = "
-                "9,797 · sup{10}{−6}" NB "cm⁻¹",
+                "Equation: frac{1}{r_{cs,I}} = frac{ε_{cs} · α_{e} · S_{I}}{I_{I}} = frac{5,116 · sup{10}{−4} · 23,92 · 542,2}{1 584 410} = 4,188 · sup{10}{−6}" NB
+                "cm⁻¹",
+                "Equation: frac{1}{r_{cs,II}} = frac{ε_{cs} · α_{e} · S_{II}}{I_{II}} = frac{5,116 · sup{10}{−4} · 23,92 · 665,6}{808 903} = 1,007 · sup{10}{−5}" NB
+                "cm⁻¹",
+                "Equation: frac{1}{r_{cs,m}} = ζ · frac{1}{r_{cs,II}} + paren{1 − ζ} · frac{1}{r_{cs,I}} = 9,797 · sup{10}{−6}" NB
+                "cm⁻¹",
                 "P: Ukupna zakrivljenost:",
-                "Equation: frac{1}{r_{tot}} = frac{1}{r_{m}} + frac{1}{r_{cs,m}} = 3,179 · sup{10}{−5} + "
-                "9,797 · sup{10}{−6} = 4,159 · sup{10}{−5}" NB "cm⁻¹",
+                "Equation: frac{1}{r_{tot}} = frac{1}{r_{m}} + frac{1}{r_{cs,m}} = 3,179 · sup{10}{−5} + 9,797 · sup{10}{−6} = 4,159 · sup{10}{−5}" NB
+                "cm⁻¹",
             }},
         TChapterCase{
             "Deflection",
             "9. Progib",
             {
                 "Naslov2: 9. Progib",
+                "P: Progib se računa metodom zakrivljenosti prema HRN EN 1992-1-1:2004 s nacionalnim dodatkom, točka 7.4.3: zakrivljenost se određuje u jednom kritičnom presjeku (u polju) i množi koeficijentom k statičkog sustava i kvadratom duljine L, v = k · sup{L}{2} · frac{1}{r}. Cijelo kvazi-stalno opterećenje djeluje od starosti t_{0}, a puzanje je linearno (naprezanje u betonu pod kvazi-stalnim opterećenjem do 0,45 f_{ck}, 7.2(3)).",
                 "P: Progib od opterećenja i puzanja:",
-                "Equation: v_{m} = k · sup{L}{2} · frac{1}{r_{m}} = 0,1042 · sup{800}{2} · 3,179 · sup{10}{−5} = "
-                "2,12" NB "cm",
+                "Equation: v_{m} = k · sup{L}{2} · frac{1}{r_{m}} = 0,1042 · sup{800}{2} · 3,179 · sup{10}{−5} = 2,12" NB
+                "cm",
                 "P: Progib od skupljanja:",
-                "Equation: v_{cs} = k_{cs} · sup{L}{2} · frac{1}{r_{cs,m}} = 0,1250 · sup{800}{2} · 9,797 · "
-                "sup{10}{−6} = 0,78" NB "cm",
+                "Equation: v_{cs} = k_{cs} · sup{L}{2} · frac{1}{r_{cs,m}} = 0,1250 · sup{800}{2} · 9,797 · sup{10}{−6} = 0,78" NB
+                "cm",
                 "P: Ukupni dugotrajni progib:",
                 "Equation: v_{tot} = v_{m} + v_{cs} = 2,12 + 0,78 = 2,90" NB "cm",
                 "P: Granični progib (7.4.1(4)):",
                 "Equation: v_{lim} = frac{L}{250} = frac{800}{250} = 3,20" NB "cm",
                 "Equation: v_{tot} = 2,90" NB "cm ≤ v_{lim} = 3,20" NB "cm",
                 "P: Proračun progiba zadovoljava.",
-                "P: Za usporedbu, elastični (kratkotrajni) progib nearmiranog presjeka bez pukotina:",
-                "Equation: v_{el} = k · sup{L}{2} · frac{M_{Ed}}{E_{cm} · I_{0}} = 0,1042 · sup{800}{2} · "
-                "frac{22 000}{3147,6 · 1 115 280} = 0,42" NB "cm",
+                "P: Za usporedbu, elastični (kratkotrajni) progib nearmiranog presjeka bez pukotina (E_{cm} = 31 476" NB
+                "N/mm² = 3147,6" NB "kN/cm²):",
+                "Equation: v_{el} = k · sup{L}{2} · frac{M_{Ed}}{E_{cm} · I_{0}} = 0,1042 · sup{800}{2} · frac{22 000}{3147,6 · 1 115 280} = 0,42" NB
+                "cm",
                 "Equation: frac{v_{tot}}{v_{el}} = frac{2,90}{0,42} = 6,95",
             }},
         TChapterCase{"Summary",
@@ -440,6 +454,10 @@ TEST_P(StateIISection, EquilibriumPositionAndSecondMoment) {
         EXPECT_EQ(chapter[next], (TBlock{"P", p.PositionSentence}));
         ++next;
     }
+    // The equilibrium as a quadratic in x, then its root (ReviewerReport checks both).
+    EXPECT_EQ(chapter[next], (TBlock{"P", "Sređeno po x:"}));
+    EXPECT_TRUE(chapter[next + 1].Text.ends_with(" = 0")) << chapter[next + 1].Text;
+    next += 2;
     EXPECT_TRUE(chapter[next].Text.starts_with("x = y_{2g} = ")) << chapter[next].Text;
     ++next;
     std::vector<std::string> secondMoment;
@@ -450,10 +468,10 @@ TEST_P(StateIISection, EquilibriumPositionAndSecondMoment) {
 
 const std::string BarsEquilibrium = " + paren{α_{e} − 1} · A_{s2} · paren{x − d_{2}} = α_{e} · A_{s1} · paren{d − x}";
 const std::string BarsII =
-    " + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2} = ";
+    "Equation: + α_{e} · A_{s1} · sup{paren{d − x}}{2} + paren{α_{e} − 1} · A_{s2} · sup{paren{x − d_{2}}}{2}";
 const std::string IIWeb =
-    "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · "
-    "sup{paren{x − frac{h_{f}}{2}}}{2} + frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}";
+    "Equation: I_{II} = frac{b_{eff} · sup{h_{f}}{3}}{12} + b_{eff} · h_{f} · sup{paren{x − frac{h_{f}}{2}}}{2} + "
+    "frac{b_{w} · sup{paren{x − h_{f}}}{3}}{3}";
 
 INSTANTIATE_TEST_SUITE_P(
     ThreeShapes, StateIISection,
@@ -463,17 +481,29 @@ INSTANTIATE_TEST_SUITE_P(
             TUlaz{},
             "b_{eff} · h_{f} · paren{x − frac{h_{f}}{2}} + frac{b_{w} · sup{paren{x − h_{f}}}{2}}{2}" + BarsEquilibrium,
             "Neutralna os nalazi se u rebru (x > h_{f}).",
-            {IIWeb, "Equation:" + BarsII + "808 903" NB "cm⁴"}},
+            {IIWeb, BarsII,
+             "Equation: I_{II} = frac{200,0 · sup{12,0}{3}}{12} + 200,0 · 12,0 · sup{paren{12,63 − frac{12,0}{2}}}{2}",
+             "Equation: + 23,92 · 15,71 · sup{paren{55,0 − 12,63}}{2} + paren{23,92 − 1} · 0,00 · sup{paren{12,63 − "
+             "5,0}}{2}",
+             "Equation: + lin{30,0 · sup{paren{12,63 − 12,0}}{3}}{3}", "Equation: I_{II} = 808 903" NB "cm⁴"}},
         TSectionCase{"Flange",
                      SmallReinforcement(),
                      "frac{b_{eff} · sup{x}{2}}{2}" + BarsEquilibrium,
                      "Neutralna os nalazi se u ploči (x ≤ h_{f}), presjek se računa kao pravokutni širine b_{eff}.",
-                     {"Equation: I_{II} = frac{b_{eff} · sup{x}{3}}{3}" + BarsII + "351 097" NB "cm⁴"}},
-        TSectionCase{"Rectangular",
-                     Rectangular(),
-                     "frac{b · sup{x}{2}}{2}" + BarsEquilibrium,
-                     "",
-                     {"Equation: I_{II} = frac{b · sup{x}{3}}{3}" + BarsII + "480 622" NB "cm⁴"}}),
+                     {"Equation: I_{II} = frac{b_{eff} · sup{x}{3}}{3}", BarsII,
+                      "Equation: I_{II} = frac{200,0 · sup{8,20}{3}}{3}",
+                      "Equation: + 23,92 · 6,00 · sup{paren{55,0 − 8,20}}{2} + paren{23,92 − 1} · 0,00 · "
+                      "sup{paren{8,20 − 5,0}}{2}",
+                      "Equation: I_{II} = 351 097" NB "cm⁴"}},
+        TSectionCase{
+            "Rectangular",
+            Rectangular(),
+            "frac{b · sup{x}{2}}{2}" + BarsEquilibrium,
+            "",
+            {"Equation: I_{II} = frac{b · sup{x}{3}}{3}", BarsII, "Equation: I_{II} = frac{30,0 · sup{26,33}{3}}{3}",
+             "Equation: + 23,08 · 15,71 · sup{paren{55,0 − 26,33}}{2} + paren{23,08 − 1} · 0,00 · "
+             "sup{paren{26,33 − 5,0}}{2}",
+             "Equation: I_{II} = 480 622" NB "cm⁴"}}),
     [](const ::testing::TestParamInfo<TSectionCase>& info) { return std::string(info.param.Name); });
 
 TEST(SectionChapter, RectangularPlainSectionWithNumbers) {
@@ -500,8 +530,7 @@ TEST(CrackingChapter, UncrackedSectionZetaIsZeroWithItsReason) {
                                         "kNm  → presjek ostaje bez pukotina (stanje naprezanja I)."}));
     EXPECT_EQ(EquationStartingWith(r, "ζ = "), "ζ = 0 (M_{Ed} ≤ M_{cr})");
     // Chapter 8 still interpolates, with ζ = 0 and 1 − ζ = 1.
-    EXPECT_TRUE(EquationStartingWith(r, "frac{1}{r_{m}} = ").find(" = 0,0000 · ") != std::string::npos);
-    EXPECT_TRUE(EquationStartingWith(r, "frac{1}{r_{m}} = ").find(" + 1,0000 · ") != std::string::npos);
+    EXPECT_TRUE(EquationStartingWith(r, "frac{1}{r_{m}} = 0,0000 · ").find(" + 1,0000 · ") != std::string::npos);
 }
 
 // ---- Chapter 9: the verdict ----

@@ -137,8 +137,12 @@ TEST(ReinforcementChapter, TheRequirementBesideTheProvidedReinforcement) {
         "P: Potrebna armatura je najmanja vlačna armatura od A_{s1,min} naviše (u koracima od 0,01 cm², uz ostale "
         "podatke nepromijenjene) s kojom proračun zadovoljava granicu progiba L/250 i granicu prirasta progiba "
         "nakon ugradnje pregrada L/500. Ona odgovara samo progibu; naprezanja i pukotine uz usvojenu armaturu "
-        "provjerava poglavlje 12. Uz nju je usvojena armatura:",
+        "provjerava poglavlje 13. Uz nju je usvojena armatura:",
         "Equation: A_{s1,potr} = 19,11" NB "cm² > A_{s1} = 15,71" NB "cm² (usvojeno)",
+        // The checks again with A_s1,potr: the increment's limit is what it meets exactly.
+        "P: Provjera progiba uz A_{s1,potr} = 19,11" NB "cm² (postupak poglavlja 6 do 9):",
+        "Equation: v_{tot} = 2,60" NB "cm ≤ v_{lim} = 3,20" NB "cm",
+        "Equation: Δv = 1,60" NB "cm ≤ Δv_{lim} = 1,60" NB "cm",
     };
     EXPECT_EQ(Chapter(WithFinishes(60), "reinforcement-passing", Reinforcement), expected);
 }
@@ -152,13 +156,13 @@ TEST(ReinforcementChapter, MoreSteelOrAnotherSection) {
     const TDodatno D = CalculateAdditional(rectangle, R);
     ASSERT_TRUE(D.As1potr.has_value());
     const std::vector<std::string> found = Chapter(rectangle, "reinforcement-found", Reinforcement);
-    ASSERT_EQ(found.size(), 8u);
+    ASSERT_EQ(found.size(), 10u);  // with the check at A_s1,potr
     EXPECT_EQ(found[1], "P: Minimalna vlačna armatura (9.2.1.1(1)), za armaturu B450C s f_{yk} = 450" NB "N/mm²:");
     EXPECT_EQ(found[6],
               "P: Potrebna armatura je najmanja vlačna armatura od A_{s1,min} naviše (u koracima od "
               "0,01 cm², uz ostale podatke nepromijenjene) s kojom proračun zadovoljava granicu progiba "
               "L/250. Ona odgovara samo progibu; naprezanja i pukotine uz usvojenu armaturu provjerava "
-              "poglavlje 12. Uz nju je usvojena armatura:");
+              "poglavlje 13. Uz nju je usvojena armatura:");
     EXPECT_EQ(found[7],
               "Equation: A_{s1,potr} = " + FormatNumber(*D.As1potr, 2) + NB "cm² > A_{s1} = 15,71" NB "cm² (usvojeno)");
 
@@ -178,7 +182,7 @@ TEST(ReinforcementChapter, AFlangeInTensionTakesTheMeanWidth) {
     U.L = 3;
     U.a = 2;
     const std::vector<std::string> lines = Chapter(U, "reinforcement-flange", Reinforcement);
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 12u);  // with the check at A_s1,potr
     EXPECT_EQ(lines[3],
               "P: Pojasnica konzolnog T-presjeka je u vlaku, pa je b_{t} srednja širina vlačne zone, a "
               "A_{ct} površina betona između težišta bruto presjeka i vlačnog ruba (9.2.1.1(1)):");

@@ -39,9 +39,11 @@ std::string CoreTitle(const TReadReport& r) { return XmlTextOf(r.Entries.at("doc
 TEST(ReportFrame, DefaultCaseHasTitleIntroductionAndChaptersInOrder) {
     const TReadReport r = WriteAndRead(TUlaz{}, "frame-default");
     EXPECT_TRUE(r.BadParts.empty());
-    ASSERT_GE(r.Blocks.size(), 2u);
+    ASSERT_GE(r.Blocks.size(), 7u);
     EXPECT_EQ(r.Blocks[0], (TBlock{"Naslov1", "Proračun progiba: Greda POZ 101"}));
-    EXPECT_EQ(r.Blocks[1],
+    // Project, element, author, date, program (ReviewerReport tests them), then the introduction.
+    EXPECT_EQ(r.Blocks[1], (TBlock{"Indented", "Projekt: "}));
+    EXPECT_EQ(r.Blocks[6],
               (TBlock{"P",
                       "Proračun progiba armiranobetonskog elementa metodom zakrivljenosti prema HRN EN 1992-1-1, "
                       "točka 7.4.3. Djelovanja se uzimaju za kvazi-stalnu kombinaciju, a utjecaji puzanja i "
@@ -49,6 +51,7 @@ TEST(ReportFrame, DefaultCaseHasTitleIntroductionAndChaptersInOrder) {
                       "(točka 7.2) i širina pukotina (točka 7.3)."}));
     EXPECT_EQ(Headings(r), (std::vector<std::string>{
                                "Proračun progiba: Greda POZ 101",
+                               "Ulazni podaci",
                                "1. Gradiva",
                                "2. Poprečni presjek",
                                "3. Puzanje i skupljanje betona",
@@ -64,8 +67,8 @@ TEST(ReportFrame, DefaultCaseHasTitleIntroductionAndChaptersInOrder) {
                                "13. Naprezanja i širina pukotina",
                                "Sažetak rezultata",
                            }));
-    EXPECT_EQ(HeaderText(r), "Proračun progiba prema EN 1992-1-1 − Greda POZ 101");
-    EXPECT_EQ(CoreTitle(r), "Proračun progiba prema EN 1992-1-1 − Greda POZ 101");
+    EXPECT_EQ(HeaderText(r), "Proračun progiba prema EN 1992-1-1 – Greda POZ 101");
+    EXPECT_EQ(CoreTitle(r), "Proračun progiba prema EN 1992-1-1 – Greda POZ 101");
 }
 
 TEST(ReportFrame, PicturesAreTheSectionAndTheSystemInReadingOrder) {
@@ -106,19 +109,19 @@ TEST_P(ReportTitle, IsTakenLiterallyInHeadingHeaderAndProperties) {
 
 INSTANTIATE_TEST_SUITE_P(
     Titles, ReportTitle,
-    ::testing::Values(TTitleCase{"Empty", "", "Proračun progiba: ", "Proračun progiba prema EN 1992-1-1 − "},
+    ::testing::Values(TTitleCase{"Empty", "", "Proračun progiba: ", "Proračun progiba prema EN 1992-1-1 – "},
                       TTitleCase{"MarkupAndXmlCharacters", "\\alpha & < > \" ' \\minus{}",
                                  "Proračun progiba: \\alpha & < > \" ' \\minus{}",
-                                 "Proračun progiba prema EN 1992-1-1 − \\alpha & < > \" ' \\minus{}"},
+                                 "Proračun progiba prema EN 1992-1-1 – \\alpha & < > \" ' \\minus{}"},
                       TTitleCase{"Backslash", "Greda 1\\beta", "Proračun progiba: Greda 1\\beta",
-                                 "Proračun progiba prema EN 1992-1-1 − Greda 1\\beta"},
+                                 "Proračun progiba prema EN 1992-1-1 – Greda 1\\beta"},
                       TTitleCase{"Groups",
                                  "Plo\xE8"
                                  "a h_{f} x^{2}",
                                  "Proračun progiba: Ploča h_{f} x^{2}",
-                                 "Proračun progiba prema EN 1992-1-1 − Ploča h_{f} x^{2}"},
+                                 "Proračun progiba prema EN 1992-1-1 – Ploča h_{f} x^{2}"},
                       TTitleCase{"Windows1250", "Greda \xE8\x9A\x9E", "Proračun progiba: Greda čšž",
-                                 "Proračun progiba prema EN 1992-1-1 − Greda čšž"}),
+                                 "Proračun progiba prema EN 1992-1-1 – Greda čšž"}),
     [](const ::testing::TestParamInfo<TTitleCase>& info) { return std::string(info.param.Name); });
 
 TEST(ReportFrame, WithoutPicturesTheChaptersStartWithTheirText) {

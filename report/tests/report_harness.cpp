@@ -243,7 +243,9 @@ std::vector<std::string> BlockLines(const std::vector<TBlock>& blocks) {
     return out;
 }
 
-std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths) {
+std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths) { return PdfTexts(docxPaths, "-layout"); }
+
+std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths, const std::string& pdftotextOptions) {
     static int call = 0;
     const fs::path out = TempFolder() / ("pdf" + std::to_string(++call));
     fs::create_directories(out);
@@ -263,7 +265,7 @@ std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths) {
             texts.emplace_back();
             continue;
         }
-        const std::string c = "pdftotext -layout " + Quoted(pdf.string()) + " " + Quoted(txt.string());
+        const std::string c = "pdftotext " + pdftotextOptions + " " + Quoted(pdf.string()) + " " + Quoted(txt.string());
         EXPECT_EQ(std::system(c.c_str()), 0) << c;
         texts.push_back(ReadFileBytes(txt));
     }

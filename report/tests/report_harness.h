@@ -62,4 +62,7 @@ std::vector<std::string> BlockLines(const std::vector<TBlock>& blocks);
 // of its PDF (pdftotext -layout), or an empty string when that document did not convert.
 std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths);
 
+// As PdfTexts, with pdftotext's options of the caller ("-bbox": every word with its box).
+std::vector<std::string> PdfTexts(const std::vector<std::string>& docxPaths, const std::string& pdftotextOptions);
+
 }  // namespace tesvan::test

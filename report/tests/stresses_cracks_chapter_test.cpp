@@ -53,29 +53,32 @@ TEST(StressesCracksChapter, DefaultCase) {
         "P: Naprezanja se računaju na istim presjecima kao progib: presjek je raspucao (stanje II) kada moment premaši M_{cr} = 66,92" NB
         "kNm, inače vrijede naprezanja stanja I. Tlak u betonu je pozitivan.",
         "P: Kvazi-stalna kombinacija, raspucali presjek (stanje II), s α_{e}:",
-        "Equation: σ_{c,qp} = frac{M_{Ed} · x}{I_{II}} = frac{22 000 · 12,63}{808 903} = 0,3435" NB "kN/cm² = 3,44" NB
+        "Equation: σ_{c,qp} = frac{M_{Ed} · x}{I_{II}}",
+        "Equation: σ_{c,qp} = frac{22 000 · 12,63}{808 903} = 0,3435" NB "kN/cm² = 3,44" NB "N/mm²",
+        "Equation: σ_{s,qp} = frac{α_{e} · M_{Ed} · paren{d − x}}{I_{II}}",
+        "Equation: σ_{s,qp} = frac{23,92 · 22 000 · paren{55,0 − 12,63}}{808 903} = 27,5630" NB "kN/cm² = 275,63" NB
         "N/mm²",
-        "Equation: σ_{s,qp} = frac{α_{e} · M_{Ed} · paren{d − x}}{I_{II}} = frac{23,92 · 22 000 · paren{55,0 − 12,63}}{808 903} = 27,5630" NB
-        "kN/cm² = 275,63" NB "N/mm²",
         "P: Granica tlačnog naprezanja betona za linearno puzanje (7.2(3)):",
         "Equation: σ_{c,qp} = 3,44" NB "N/mm² ≤ 0,45 · f_{ck} = 0,45 · 25 = 11,25" NB "N/mm²",
         "P: Karakteristična kombinacija, raspucali presjek (stanje II), s kratkotrajnim α_{e,0} = 6,35 (položaj neutralne osi i moment tromosti kao u poglavlju 6, s α_{e,0}):",
         "Indented: x_{0} = 6,93" NB "cm,  I_{II,0} = 252 850" NB "cm⁴",
-        "Equation: σ_{c,k} = frac{M_{k} · x_{0}}{I_{II,0}} = frac{25 000 · 6,93}{252 850} = 0,6849" NB
-        "kN/cm² = 6,85" NB "N/mm²",
-        "Equation: σ_{s,k,0} = frac{α_{e,0} · M_{k} · paren{d − x_{0}}}{I_{II,0}} = frac{6,35 · 25 000 · paren{55,0 − 6,93}}{252 850} = 30,2015" NB
-        "kN/cm² = 302,01" NB "N/mm²",
+        "Equation: σ_{c,k} = frac{M_{k} · x_{0}}{I_{II,0}}",
+        "Equation: σ_{c,k} = frac{25 000 · 6,93}{252 850} = 0,6849" NB "kN/cm² = 6,85" NB "N/mm²",
+        "Equation: σ_{s,k,0} = frac{α_{e,0} · M_{k} · paren{d − x_{0}}}{I_{II,0}}",
+        "Equation: σ_{s,k,0} = frac{6,35 · 25 000 · paren{55,0 − 6,93}}{252 850} = 30,2015" NB "kN/cm² = 302,01" NB
+        "N/mm²",
         "P: Dio opterećenja je dugotrajan pa se za armaturu uzima i naprezanje s α_{e}, a mjerodavno je veće:",
-        "Equation: σ_{s,k,e} = frac{α_{e} · M_{k} · paren{d − x}}{I_{II}} = frac{23,92 · 25 000 · paren{55,0 − 12,63}}{808 903} = 31,3216" NB
-        "kN/cm² = 313,22" NB "N/mm²",
+        "Equation: σ_{s,k,e} = frac{α_{e} · M_{k} · paren{d − x}}{I_{II}}",
+        "Equation: σ_{s,k,e} = frac{23,92 · 25 000 · paren{55,0 − 12,63}}{808 903} = 31,3216" NB "kN/cm² = 313,22" NB
+        "N/mm²",
         "Equation: σ_{s,k} = maxparen{σ_{s,k,0}; σ_{s,k,e}} = 313,22" NB "N/mm²",
         "P: Razred izloženosti XC1: granica 0,6 · f_{ck} pod karakterističnom kombinacijom (7.2(2)) vrijedi samo za razrede XD, XS i XF i ovdje se ne primjenjuje.",
         "P: Vlačno naprezanje armature (7.2(5)), za armaturu B500B s f_{yk} = 500" NB "N/mm²:",
         "Equation: σ_{s,k} = 313,22" NB "N/mm² ≤ 0,8 · f_{yk} = 0,8 · 500 = 400,00" NB "N/mm²",
         "Naslov3: Širina pukotina (7.3.4)",
         "P: Visina sudjelujuće vlačne zone betona oko armature (7.3.2(3), slika 7.1), od vlačnog ruba, s x stanja II:",
-        "Equation: h_{c,ef} = minparen{2,5 · paren{h − d}; frac{h − x}{3}; frac{h}{2}} = minparen{2,5 · 5,00; frac{60,0 − 12,63}{3}; frac{60,0}{2}} = 12,50" NB
-        "cm",
+        "Equation: h_{c,ef} = minparen{2,5 · paren{h − d}; frac{h − x}{3}; frac{h}{2}}",
+        "Equation: h_{c,ef} = minparen{2,5 · 5,00; frac{60,0 − 12,63}{3}; frac{60,0}{2}} = 12,50" NB "cm",
         "P: Površina betona unutar h_{c,ef} od vlačnog ruba i omjer armiranja:",
         "Equation: A_{c,eff} = 30,0 · 12,50 = 375,0" NB "cm²",
         "Equation: ρ_{p,eff} = frac{A_{s1}}{A_{c,eff}} = frac{15,71}{375,0} = 0,04189",
@@ -86,7 +89,9 @@ TEST(StressesCracksChapter, DefaultCase) {
         "Equation: s_{r,max} = k_{3} · c + frac{k_{1} · k_{2} · k_{4} · φ}{ρ_{p,eff}} = 3,4 · 30 + frac{0,8 · 0,5 · 0,425 · 20}{0,04189} = 183,16" NB
         "mm",
         "P: Razlika srednjih deformacija armature i betona (7.9), s k_{t} = 0,4 (dugotrajno opterećenje) i α_{e,0} = 6,35:",
-        "Equation: ε_{sm} − ε_{cm} = maxparen{frac{σ_{s,qp} − k_{t} · frac{f_{ctm}}{ρ_{p,eff}} · paren{1 + α_{e,0} · ρ_{p,eff}}}{E_{s}}; 0,6 · frac{σ_{s,qp}}{E_{s}}} = maxparen{frac{275,63 − 0,4 · frac{2,565}{0,04189} · paren{1 + 6,35 · 0,04189}}{200 000}; 0,6 · frac{275,63}{200 000}} = 1,223 · sup{10}{−3}",
+        "Equation: ε_{sm} − ε_{cm} = maxparen{frac{σ_{s,qp} − k_{t} · frac{f_{ctm}}{ρ_{p,eff}} · paren{1 + α_{e,0} · ρ_{p,eff}}}{E_{s}}; 0,6 · frac{σ_{s,qp}}{E_{s}}}",
+        "Equation: ε_{sm} − ε_{cm} = maxparen{frac{275,63 − 0,4 · frac{2,565}{0,04189} · paren{1 + 6,35 · 0,04189}}{200 000}; 0,6 · frac{275,63}{200 000}}",
+        "Equation: ε_{sm} − ε_{cm} = 1,223 · sup{10}{−3}",
         "P: Računska širina pukotina (7.8):",
         "Equation: w_{k} = s_{r,max} · paren{ε_{sm} − ε_{cm}} = 183,16 · 1,223 · sup{10}{−3} = 0,224" NB "mm",
         "P: Granica prema tablici 7.1N za razred izloženosti XC1:",
@@ -97,8 +102,8 @@ TEST(StressesCracksChapter, DefaultCase) {
         "P: Vlačna zona betona neposredno prije nastanka pukotina (stanje I, neutralna os na y_{I} = 20,49" NB
         "cm od tlačnog ruba): u hrptu ili pravokutniku A_{ct,w} = 1185,4" NB "cm² uz k_{c} = 0,4 (7.2).",
         "P: Minimalna armatura (7.1), s f_{ct,eff} = f_{ctm}:",
-        "Equation: A_{s,min} = frac{k · f_{ctm} · paren{0,4 · A_{ct,w}}}{f_{yk}} = frac{0,790 · 2,565 · paren{0,4 · 1185,4}}{500} = 1,92" NB
-        "cm²",
+        "Equation: A_{s,min} = frac{k · f_{ctm} · paren{0,4 · A_{ct,w}}}{f_{yk}}",
+        "Equation: A_{s,min} = frac{0,790 · 2,565 · paren{0,4 · 1185,4}}{500} = 1,92" NB "cm²",
         "Equation: A_{s,min} = 1,92" NB "cm² ≤ A_{s1} = 15,71" NB "cm²",
         "P: Naprezanja i pukotine zadovoljavaju.",
     };
@@ -144,9 +149,11 @@ TEST(StressesCracksChapter, CantileverFlangeInTensionWithTheLimitOfXD1) {
     EXPECT_TRUE(Has(w.chapter,
                     "Equation: k_{c} = maxparen{0,9 · frac{F_{cr}}{A_{ct,f} · f_{ctm}}; 0,5} = "
                     "maxparen{0,9 · frac{351,98}{2400,0 · 0,2565}; 0,5} = 0,515"));
+    EXPECT_TRUE(
+        Has(w.chapter, "Equation: A_{s,min} = frac{k · f_{ctm} · paren{0,4 · A_{ct,w} + k_{c} · A_{ct,f}}}{f_{yk}}"));
     EXPECT_TRUE(Has(w.chapter,
-                    "Equation: A_{s,min} = frac{k · f_{ctm} · paren{0,4 · A_{ct,w} + k_{c} · A_{ct,f}}}"
-                    "{f_{yk}} = frac{0,790 · 2,565 · paren{0,4 · 128,1 + 0,515 · 2400,0}}{500} = 5,21" NB "cm²"));
+                    "Equation: A_{s,min} = frac{0,790 · 2,565 · paren{0,4 · 128,1 + 0,515 · 2400,0}}{500} "
+                    "= 5,21" NB "cm²"));
     EXPECT_EQ(w.chapter.back(), "P: Naprezanja i pukotine ne zadovoljavaju!");
     EXPECT_NE(w.summary.find("\nNaprezanje betona σ_{c,k} (granica 0,6 f_{ck})|16,81 > 15,00 N/mm² NE ZADOVOLJAVA\n"
                              "Naprezanje armature σ_{s,k} (granica 0,8 f_{yk})|276,64 ≤ 400,00 N/mm²\n"
