@@ -37,10 +37,10 @@ TShownVerdict Shown(const TVerdict& verdict) {
     return {Cp1250ToUtf8(verdict.Line1), Cp1250ToUtf8(verdict.Line2), ScreenVerdictColour(verdict.Satisfies)};
 }
 
-// Empty for values no chart can show; the list still gives them.
+// As the report draws it; empty when nothing can be drawn (the list still gives the values).
 std::string ChartSvg(const TLineChart& chart, double width, double height) {
     try {
-        return LineChartSvg(chart, width, height);
+        return LineChartSvg(DrawableChart(chart).Chart, width, height);
     } catch (const std::invalid_argument&) {
         return {};
     }

@@ -1,6 +1,7 @@
 // The report's chapters. Each adds its own heading and content to the document.
 #pragma once
 
+#include "chart/chart.h"
 #include "docx/document.h"
 #include "engine/additional_results.h"
 #include "engine/proracun.h"
@@ -45,6 +46,10 @@ void AddSummarySection(TReportContext& c);            // Sažetak rezultata
 // The grade's name; the calculation never checks the index, and one outside the list
 // names the default grade.
 const char* SteelGradeName(int grade);
+
+// Adds a centred chart as DrawableChart draws it, and a sentence after it for each change
+// that made it drawable, or instead of it when nothing could be drawn.
+void AddChart(TReportContext& c, const TLineChart& chart, double widthCm, double heightCm);
 
 // Adds a centred picture when the source has it (chapters 2 and 5).
 void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm);
