@@ -121,10 +121,10 @@ TDrawableChart DrawableChart(const TLineChart& chart) {
     const auto tiny = [](double v) { return v != 0 && std::fabs(v) < SmallestValue; };
     for (TChartSeries& series : drawable.Chart.Series) {
         if (series.X.size() != series.Y.size()) continue;  // CheckChart refuses it
-        std::vector<double> X, Y;
+        std::vector<double> keptX, keptY;
         for (std::size_t i = 0; i < series.X.size(); ++i) {
             double x = series.X[i], y = series.Y[i];
-            const bool onAxis = chart.LogX ? x >= SmallestValue : true;
+            const bool onAxis = !chart.LogX || x >= SmallestValue;
             if (!(std::fabs(x) <= LargestValue && std::fabs(y) <= LargestValue && onAxis)) {
                 drawable.LeftOut = true;
                 continue;
@@ -134,11 +134,11 @@ TDrawableChart DrawableChart(const TLineChart& chart) {
                     *v = 0;
                     drawable.Clamped = true;
                 }
-            X.push_back(x);
-            Y.push_back(y);
+            keptX.push_back(x);
+            keptY.push_back(y);
         }
-        series.X = std::move(X);
-        series.Y = std::move(Y);
+        series.X = std::move(keptX);
+        series.Y = std::move(keptY);
     }
     std::erase_if(drawable.Chart.Series, [](const TChartSeries& series) { return series.X.empty(); });
     return drawable;
