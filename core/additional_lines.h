@@ -1,7 +1,8 @@
 // The additional results as lines in the style of the results list (label, value, unit),
 // and the verdict of the check after finishes: what the command line prints after the
 // list and the window shows in its area of the additional results. Windows-1250 bytes
-// (ASCII in practice); the decimal separator as the caller gives it.
+// (Croatian letters only where As1,potr is not determined); the decimal separator as the
+// caller gives it.
 #pragma once
 
 #include <optional>
