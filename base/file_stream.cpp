@@ -33,6 +33,32 @@ std::string Folder(const std::string& file) {
     return folder.empty() ? "." : folder;
 }
 
+// A temporary file older than this whose process is gone is left over from a kill.
+constexpr time_t StaleSeconds = 60;
+
+// A process killed by SIGKILL, which no handler sees, in the instant between linking its
+// file under a temporary name and renaming it over the target (or, without /proc, at any
+// time while it writes) leaves that name. A save into the folder removes such files once
+// their process is gone and they are StaleSeconds old, so that no live writer, here or on
+// another host of a shared folder, loses its file.
+void RemoveStaleTemporaries(const std::string& folder) {
+    std::error_code error;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        int pid = 0, end = 0;
+        unsigned attempt = 0;
+        if (std::sscanf(name.c_str(), ".tesvan-%d-%u.tmp%n", &pid, &attempt, &end) != 2 || end == 0) continue;
+        if (!(name.size() == static_cast<std::size_t>(end) || name.substr(static_cast<std::size_t>(end)) == "l"))
+            continue;
+        if (pid <= 0 || pid == ::getpid() || ::kill(pid, 0) == 0 || errno != ESRCH) continue;
+        struct stat status {};
+        if (::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            ::time(nullptr) - status.st_mtime < StaleSeconds)
+            continue;
+        ::unlink(entry.path().c_str());
+    }
+}
+
 // A short name, so that a target name near the length limit still leaves room.
 std::string TemporaryName(const std::string& target, unsigned attempt) {
     const std::string name = ".tesvan-" + std::to_string(::getpid()) + "-" + std::to_string(attempt) + ".tmp";
@@ -158,6 +184,7 @@ TFileStream::TFileStream(const std::string& fileName) : name_(fileName), target_
         fd_ = ::open(Folder(target_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (fd_ < 0) CreateNamed();
     if (exists) KeepOwnerAndMode(old.st_uid, old.st_gid, old.st_mode);
+    RemoveStaleTemporaries(Folder(target_));
 }
 
 void TFileStream::CreateNamed() {
@@ -221,10 +248,12 @@ void TFileStream::Commit() {
     Flush();
     if (::fsync(fd_) != 0) Fail(errno);
     if (temporary_.empty()) LinkUnnamed();
-    if (::close(std::exchange(fd_, -1)) != 0) Fail(errno);
+    // The rename at once after the link: only a SIGKILL between the two leaves a name.
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
     committed_ = true;
     TNamedTemporaries::Instance().Remove(std::exchange(slot_, -1));
+    // The bytes are on disk (fsync above); a late error of close would not change them.
+    ::close(std::exchange(fd_, -1));
     SyncFolder();
 }
 

@@ -4,7 +4,10 @@
 // The new content is written to a file without a name in the target's folder (O_TMPFILE;
 // where the file system has none, under a temporary name beside the target, removed on
 // SIGINT and SIGTERM too) and takes the target's name only in Commit, after every byte is
-// on disk; the folder is synced after the rename. A symbolic link is followed and the
+// on disk; the folder is synced after the rename. Only a SIGKILL in the instant between
+// linking the unnamed file under a temporary name and renaming it over an existing target
+// (or, without /proc, while the named file is written) leaves a temporary file, which a
+// later save into the folder removes once it is a minute old and its process gone. A symbolic link is followed and the
 // file it leads to is replaced; an existing target keeps its permission bits, and its
 // owner and group where the process may give them (root); a target that is no regular
 // file (folder, FIFO, device, socket) or that may not be written is refused before

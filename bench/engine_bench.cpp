@@ -3,6 +3,7 @@
 #include "engine/additional_results.h"
 #include "engine/member_deflection.h"
 #include "engine/proracun.h"
+#include "engine/reinforcement.h"
 
 namespace tesvan {
 namespace {
@@ -86,6 +87,26 @@ BENCHMARK_CAPTURE(CalculateWithAdditional, DefaultCaseUnreachable, [] {
     U.granica = 2000;
     return U;
 }());
+
+// The worst case of the search for the required reinforcement: the largest section the
+// sensible ranges allow (10 x 10 m, some 4 million steps, none of which passes) in the
+// default case with the check after finishes, three calculations a step. Unbounded, the
+// search takes seconds; it stops at MaxSearchEvaluations, which should take about 50 ms.
+void BM_RequiredReinforcementWorstCase(benchmark::State& state) {
+    TUlaz U;
+    U.Presjek = false;
+    U.bw = U.h = 1000;
+    U.tp = 60;
+    TRezultat R;
+    Calculate(U, R);
+    const std::optional<TPrirast> prirast = CheckAfterFinishes(U, R);
+    for (auto _ : state) {
+        const TRequiredReinforcement required = RequiredReinforcement(U, R, prirast);
+        if (!required.Stopped) state.SkipWithError("the search did not reach its bound");
+        benchmark::DoNotOptimize(required);
+    }
+}
+BENCHMARK(BM_RequiredReinforcementWorstCase)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tesvan

@@ -35,7 +35,19 @@ struct TAxisRange {
                                 // Min + i * Step, logarithmic: the powers of ten
 };
 
-// Throws std::invalid_argument, naming the fault, when the chart has no series, a
+// The chart as it can be drawn: values below 1e-300 in magnitude drawn as 0 (Clamped;
+// on a logarithmic x axis such an x is left out instead), points with a value above
+// 1e300 in magnitude, not finite or, on a logarithmic axis, an x not above 0 left out
+// (LeftOut), and series left without points removed. Its Series may end up empty:
+// then there is nothing to draw.
+struct TDrawableChart {
+    TLineChart Chart;
+    bool Clamped = false;
+    bool LeftOut = false;
+};
+TDrawableChart DrawableChart(const TLineChart& chart);
+
+// Throws std::invalid_argument, naming the fault in Croatian (UTF-8), when the chart has no series, a
 // series has no points or X and Y of different lengths, a value is neither 0 nor from
 // 1e-300 to 1e300 in magnitude (NaN and infinities included; the bounds keep every axis
 // tick a normal double), an x is not above 0 on a logarithmic axis, or a colour is not

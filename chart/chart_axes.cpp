@@ -5,6 +5,7 @@
 
 #include "chart/chart.h"
 #include "base/concat.h"
+#include "base/cp1250.h"
 #include "base/decimal.h"
 
 namespace tesvan {
@@ -22,7 +23,7 @@ bool IsColour(const std::string& colour) {
 }
 
 void Refuse(const TChartSeries& series, std::string_view fault) {
-    throw std::invalid_argument(Concat("Chart series \"", series.Name, "\": ", fault));
+    throw std::invalid_argument(Concat("Dijagram, niz „", Cp1250ToUtf8(series.Name), "“: ", fault));
 }
 
 // Within these bounds every power of ten an axis needs is a normal double.
@@ -32,14 +33,16 @@ bool IsInRange(double v) {
 }
 
 void CheckSeries(const TChartSeries& series, bool logX) {
-    if (series.X.empty()) Refuse(series, "no points");
-    if (series.X.size() != series.Y.size()) Refuse(series, "X and Y differ in length");
+    if (series.X.empty()) Refuse(series, "nema točaka");
+    if (series.X.size() != series.Y.size()) Refuse(series, "X i Y nisu jednako dugi");
     for (const std::vector<double>* values : {&series.X, &series.Y})
         for (double v : *values)
-            if (!IsInRange(v)) Refuse(series, "a value is not 0 or from 1e-300 to 1e300 in magnitude");
+            if (!IsInRange(v))
+                Refuse(series, "vrijednost " + ShortestDecimal(v) +
+                                   " nije ni 0 ni po apsolutnoj vrijednosti od 1e-300 do 1e300");
     if (logX && std::any_of(series.X.begin(), series.X.end(), [](double x) { return x <= 0; }))
-        Refuse(series, "x not above 0 on a logarithmic axis");
-    if (!IsColour(series.Colour)) Refuse(series, "colour is not RRGGBB");
+        Refuse(series, "x nije veći od 0 na logaritamskoj osi");
+    if (!IsColour(series.Colour)) Refuse(series, "boja nije oblika RRGGBB");
 }
 
 struct TExtent {
@@ -113,8 +116,36 @@ TAxisRange LogRange(TExtent extent) {
 
 }  // namespace
 
+TDrawableChart DrawableChart(const TLineChart& chart) {
+    TDrawableChart drawable{chart, false, false};
+    const auto tiny = [](double v) { return v != 0 && std::fabs(v) < SmallestValue; };
+    for (TChartSeries& series : drawable.Chart.Series) {
+        if (series.X.size() != series.Y.size()) continue;  // CheckChart refuses it
+        std::vector<double> keptX, keptY;
+        for (std::size_t i = 0; i < series.X.size(); ++i) {
+            double x = series.X[i], y = series.Y[i];
+            const bool onAxis = !chart.LogX || x >= SmallestValue;
+            if (!(std::fabs(x) <= LargestValue && std::fabs(y) <= LargestValue && onAxis)) {
+                drawable.LeftOut = true;
+                continue;
+            }
+            for (double* v : {&x, &y})
+                if (tiny(*v)) {
+                    *v = 0;
+                    drawable.Clamped = true;
+                }
+            keptX.push_back(x);
+            keptY.push_back(y);
+        }
+        series.X = std::move(keptX);
+        series.Y = std::move(keptY);
+    }
+    std::erase_if(drawable.Chart.Series, [](const TChartSeries& series) { return series.X.empty(); });
+    return drawable;
+}
+
 void CheckChart(const TLineChart& chart) {
-    if (chart.Series.empty()) throw std::invalid_argument("Chart without series");
+    if (chart.Series.empty()) throw std::invalid_argument("Dijagram nema nijednog niza");
     for (const TChartSeries& series : chart.Series) CheckSeries(series, chart.LogX);
 }
 

@@ -189,6 +189,7 @@ nlohmann::ordered_json DodatnoJson(const TDodatno& D) {
     j["prirast"] = std::move(prirast);
     j["As1min"] = D.As1min;
     j["As1potr"] = OrNull(D.As1potr);
+    j["As1potr_odredena"] = !D.As1potrNeodredena;
     j["As1max"] = D.As1max;
     j["po_duljini"] = PoDuljiniJson(D.PoDuljini);
     return j;

@@ -18,7 +18,8 @@ namespace tesvan {
 // the file that fell back}, fields under their own names in declaration order.
 // "dodatno" is {"razvoj": [{"t", "fi", "epscs", "vm", "vcs", "vtot"}...], "prirast": null
 // or {"tp", "vtp", "dv", "dvlim", "zadovoljava"}, "As1min", "As1potr" (null when not
-// reachable), "As1max"} in days, cm and cm2; D is nothing when the calculation failed.
+// reachable or not determined), "As1potr_odredena" (false when the search stopped at its
+// bound), "As1max"} in days, cm and cm2; D is nothing when the calculation failed.
 // "naprezanja_pukotine" is {"Mk" (kNm), "sigma_c_qp", "sigma_s_qp", "sigma_c_k", "sigma_s_k",
 // "lim_sigma_c_qp", "lim_sigma_c_k" (null where 7.2(2) does not apply), "lim_sigma_s_k" (N/mm2,
 // compression positive), "hc_eff" (cm), "Ac_eff" (cm2), "rho_p_eff", "sr_max" (mm),

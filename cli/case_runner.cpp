@@ -99,7 +99,7 @@ void TCaseRunner::PrintList(const std::string& name, const TUlaz& U, const TRezu
     for (const std::string& line : ResultLines(U, R, ".")) out_ << line << '\n';
     const TVerdict verdict = VerdictLines(R, ".");
     out_ << verdict.Line1 << '\n' << verdict.Line2 << "\n\n";
-    for (const std::string& line : AdditionalResultLines(U, D, ".")) out_ << line << '\n';
+    for (const std::string& line : AdditionalResultLines(U, D, ".")) out_ << Cp1250ToUtf8(line) << '\n';
     if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, "."))
         out_ << finishes->Line1 << '\n' << finishes->Line2 << '\n';
     const TVerdict member = MemberVerdictLines(R, D, ".");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/cp1250.h"
 #include "core/number_text.h"
 
 namespace tesvan {
@@ -11,6 +12,11 @@ int DayDecimals(double days) { return days == std::round(days) ? 0 : 2; }
 std::string DaysText(double days, std::string_view separator) {
     if (days >= 0.01 && days < 1e7) return FormatDecimals(days, DayDecimals(days), separator);
     return SignificantText(days, separator);
+}
+
+std::string As1potrStoppedText(std::string_view separator) {
+    return "Traženje As1,potr prekinuto je nakon " + FormatDecimals(MaxSearchEvaluations, 0, separator) +
+           " proračuna, prije odgovora.";
 }
 
 std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D, std::string_view separator) {
@@ -40,8 +46,11 @@ std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D
     add("Najveca armatura As1,max", D.As1max, "cm2");
     if (D.As1potr)
         add("Potrebna As1,potr (samo progib)", *D.As1potr, "cm2");
+    else if (D.As1potrNeodredena)
+        AddResultTextLine(lines, "Potrebna As1,potr (samo progib)", Utf8ToCp1250("nije određena"), "");
     else
         AddResultTextLine(lines, "Potrebna As1,potr (samo progib)", "nedostizna", "");
+    if (D.As1potrNeodredena) lines.push_back(Utf8ToCp1250(As1potrStoppedText(separator)));
     add("Usvojena armatura As1", U.As1, "cm2");
 
     const TPoDuljini& P = D.PoDuljini;

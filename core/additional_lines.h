@@ -1,7 +1,8 @@
 // The additional results as lines in the style of the results list (label, value, unit),
 // and the verdict of the check after finishes: what the command line prints after the
 // list and the window shows in its area of the additional results. Windows-1250 bytes
-// (ASCII in practice); the decimal separator as the caller gives it.
+// (Croatian letters only where As1,potr is not determined); the decimal separator as the
+// caller gives it.
 #pragma once
 
 #include <optional>
@@ -25,8 +26,12 @@ std::string DaysText(double days, std::string_view separator);
 // saying why it is withheld; then, with the
 // check after finishes, v_tp, the increment and its limit L/granica2; then As1,min, As1,max
 // and As1,potr of the deflection limits alone ("nedostizna" when no reinforcement up to
-// As1,max reaches them); then the deflection along the member at its point and its
+// As1,max reaches them, "nije određena" and As1potrStoppedText when the search stopped); then the deflection along the member at its point and its
 // largest, with its notes, or why there is none.
+// Why As1,potr is not determined, UTF-8: "Traženje As1,potr prekinuto je nakon 20000
+// proračuna, prije odgovora."
+std::string As1potrStoppedText(std::string_view separator);
+
 std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D, std::string_view separator);
 
 // "Prirast progiba nakon tp: 0.61 cm  <=  1.60 cm" (">" when it fails) and "Prirast progiba

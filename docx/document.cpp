@@ -66,7 +66,7 @@ std::string TDocx::AddPicture(std::string_view png, double widthCm) {
 std::string TDocx::AddChart(const TLineChart& chart, double widthCm, double heightCm) {
     for (double cm : {widthCm, heightCm})
         if (!(cm >= SmallestChartCm && cm <= LargestChartCm))
-            throw std::invalid_argument("Chart size out of range 0.1 to 1000 cm");
+            throw std::invalid_argument("Veličina dijagrama nije od 0,1 do 1000 cm");
     Charts.push_back(ChartXml(chart));
     return ChartRun(static_cast<int>(Charts.size()), NextDrawing++,
                     static_cast<long long>(RoundHalfEven(widthCm * EmuPerCm)),

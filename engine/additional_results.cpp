@@ -23,7 +23,9 @@ TDodatno CalculateAdditional(const TUlaz& U, const TRezultat& R) {
     D.As1max = MaximumReinforcement(R);
     // With the check as computed: a limit that bounds nothing fails every step, which the
     // search then proves quickly.
-    D.As1potr = RequiredReinforcement(U, R, D.Prirast);
+    const TRequiredReinforcement required = RequiredReinforcement(U, R, D.Prirast);
+    D.As1potr = required.As1;
+    D.As1potrNeodredena = required.Stopped;
     D.PoDuljini = MemberDeflection(U, R);
 
     // The main result is refused when a number of it is not finite; these parts are

@@ -25,7 +25,8 @@ struct TDodatno {
     double As1max = 0;                                      // cm2, largest reinforcement 0.04*Ac (9.2.1.1(3)), > 0
     std::optional<double> As1potr;                          // cm2, reinforcement the deflection limits need (not the
                                                             // stresses and cracks); nothing: not reachable with
-                                                            // reinforcement up to As1max
+                                                            // reinforcement up to As1max, or not determined
+    bool As1potrNeodredena = false;                         // the search stopped at its bound (MaxSearchEvaluations)
     TPoDuljini PoDuljini;                                   // the deflection along the member; not Ok: its Greska
                                                             // says why (its odnos is not-a-number when the main
                                                             // v_tot is 0)

@@ -80,7 +80,8 @@ std::optional<TInterval> DeflectionBounds(const TUlaz& U, const TRezultat& Ra, c
 // finishes the staged cases at t and at tp-; none of their creep values depends on As1.
 class TSearch {
 public:
-    TSearch(const TUlaz& U, const TRezultat& R, bool finishes) : U_(U), finishes_(finishes), atT_(U) {
+    TSearch(const TUlaz& U, const TRezultat& R, bool finishes, long long maxEvaluations)
+        : U_(U), finishes_(finishes), evaluationsLeft_(maxEvaluations), atT_(U) {
         atT_.PuzanjeEN = false;
         atT_.fi = R.fi;
         atT_.epscs = R.epscs;
@@ -100,6 +101,9 @@ public:
         return Smallest(first, a, last, Evaluate(last));
     }
 
+    // True when the search ran out of evaluations; what it returned then tells nothing.
+    bool Stopped() const { return stopped_; }
+
 private:
     struct TStep {
         TRezultat atT;
@@ -108,8 +112,12 @@ private:
         bool passes;
     };
 
+    // A step beyond the bound is not calculated: it fails, and the search is stopped.
     TStep Evaluate(long long n) {
-        TStep s;
+        TStep s{};
+        if (evaluationsLeft_ <= 0) stopped_ = true;
+        if (stopped_) return s;
+        --evaluationsLeft_;
         const double As1 = ReinforcementStep(n);
         atT_.As1 = As1;
         Calculate(atT_, s.atT);
@@ -139,10 +147,14 @@ private:
     }
 
     std::optional<long long> Smallest(long long a, const TStep& first, long long b, const TStep& last) {
+        if (stopped_) return std::nullopt;
         if (b - a < LeafSteps) {
             if (first.passes) return a;
-            for (long long n = a + 1; n < b; ++n)
-                if (Evaluate(n).passes) return n;
+            for (long long n = a + 1; n < b; ++n) {
+                const bool passes = Evaluate(n).passes;
+                if (stopped_) return std::nullopt;
+                if (passes) return n;
+            }
             if (b > a && last.passes) return b;
             return std::nullopt;
         }
@@ -155,6 +167,8 @@ private:
 
     const TUlaz& U_;
     bool finishes_;
+    long long evaluationsLeft_;
+    bool stopped_ = false;
     TUlaz atT_;
     TStagedCase stagedT_;
     TStagedCase beforeTp_;
@@ -193,15 +207,16 @@ bool CasePasses(const TUlaz& U) {
     return Passes(R, CheckAfterFinishes(U, R));
 }
 
-std::optional<double> RequiredReinforcement(const TUlaz& U, const TRezultat& R,
-                                            const std::optional<TPrirast>& prirast) {
-    if (!R.Ok) return std::nullopt;
+TRequiredReinforcement RequiredReinforcement(const TUlaz& U, const TRezultat& R, const std::optional<TPrirast>& prirast,
+                                             long long maxEvaluations) {
+    if (!R.Ok) return {};
     const double first = std::ceil(100 * MinimumReinforcement(U, R)), last = std::min(std::floor(4 * R.Ac), LastStep);
-    if (!(first <= last)) return std::nullopt;
-    TSearch search(U, R, prirast.has_value());
+    if (!(first <= last)) return {};
+    TSearch search(U, R, prirast.has_value(), maxEvaluations);
     const std::optional<long long> n = search.Smallest(static_cast<long long>(first), static_cast<long long>(last));
-    if (!n) return std::nullopt;
-    return ReinforcementStep(*n);
+    if (search.Stopped()) return {std::nullopt, true};
+    if (!n) return {};
+    return {ReinforcementStep(*n), false};
 }
 
 }  // namespace tesvan

@@ -34,13 +34,25 @@ bool CasePasses(const TUlaz& U);
 // cm2, the reinforcement step n/100 that the search tries for n.
 inline double ReinforcementStep(long long n) { return static_cast<double>(n) / 100; }
 
-// cm2, the reinforcement the limits need, for the case U with its result R and its check
-// after finishes prirast (CheckAfterFinishes(U, R)), whatever U.As1 is: the smallest
+// Steps the search for the required reinforcement calculates at most: where its enclosures
+// prove little (sections of square metres, limits that no step meets) it would otherwise
+// run for seconds; with this bound no case takes more than about 50 ms
+// (bench_engine's RequiredReinforcementWorstCase).
+constexpr long long MaxSearchEvaluations = 20000;
+
+struct TRequiredReinforcement {
+    std::optional<double> As1;  // cm2; nothing when no step passes, R failed or the search stopped
+    bool Stopped = false;       // the search reached its bound first: the answer is not determined
+};
+
+// The reinforcement the limits need, for the case U with its result R and its check after
+// finishes prirast (CheckAfterFinishes(U, R)), whatever U.As1 is: the smallest
 // ReinforcementStep(n), n from ceil(100*As1,min) to floor(4*Ac) (steps beyond 2^53 are
 // not told apart and not tried), with which the same case passes the main check and, when
-// on, the staged check after finishes; nothing when none does (or R failed). The
-// deflection is not monotonic in As1, yet the answer is always that of trying every n in
-// turn.
-std::optional<double> RequiredReinforcement(const TUlaz& U, const TRezultat& R, const std::optional<TPrirast>& prirast);
+// on, the staged check after finishes. The deflection is not monotonic in As1, yet the
+// answer is always that of trying every n in turn, unless the search needs more than
+// maxEvaluations steps for it and stops.
+TRequiredReinforcement RequiredReinforcement(const TUlaz& U, const TRezultat& R, const std::optional<TPrirast>& prirast,
+                                             long long maxEvaluations = MaxSearchEvaluations);
 
 }  // namespace tesvan

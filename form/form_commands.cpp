@@ -37,10 +37,10 @@ TShownVerdict Shown(const TVerdict& verdict) {
     return {Cp1250ToUtf8(verdict.Line1), Cp1250ToUtf8(verdict.Line2), ScreenVerdictColour(verdict.Satisfies)};
 }
 
-// Empty for values no chart can show; the list still gives them.
+// As the report draws it; empty when nothing can be drawn (the list still gives the values).
 std::string ChartSvg(const TLineChart& chart, double width, double height) {
     try {
-        return LineChartSvg(chart, width, height);
+        return LineChartSvg(DrawableChart(chart).Chart, width, height);
     } catch (const std::invalid_argument&) {
         return {};
     }
@@ -56,11 +56,14 @@ void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidt
                                  : "Razvoj progiba samo uz puzanje prema Dodatku B.";
     // A requirement of the limits, shown beside the provided As1, which may meet it or not.
     const std::string provided = Cp1250ToUtf8(FormatDecimals(r.Case.As1, 2, separator)) + " cm2";
-    r.As1Potr =
-        r.Additional.As1potr
-            ? "Za progib potrebna As1,potr = " + Cp1250ToUtf8(FormatDecimals(*r.Additional.As1potr, 2, separator)) +
-                  " cm2 (usvojeno As1 = " + provided + ")"
-            : "Za progib As1,potr nedostizna do As1,max (usvojeno " + provided + ")";
+    if (r.Additional.As1potr)
+        r.As1Potr =
+            "Za progib potrebna As1,potr = " + Cp1250ToUtf8(FormatDecimals(*r.Additional.As1potr, 2, separator)) +
+            " cm2 (usvojeno As1 = " + provided + ")";
+    else if (r.Additional.As1potrNeodredena)
+        r.As1Potr = "Za progib As1,potr nije određena (usvojeno " + provided + "). " + As1potrStoppedText(separator);
+    else
+        r.As1Potr = "Za progib As1,potr nedostizna do As1,max (usvojeno " + provided + ")";
     r.Member = Shown(MemberVerdictLines(r.Result, r.Additional, separator));
     if (r.Additional.PoDuljini.Ok)
         r.MemberChartSvg =

@@ -315,8 +315,10 @@ void AddSummarySection(TReportContext& c) {
     } else if (!c.D.PrirastUskracen.empty()) {
         rows.push_back("Ocjena prirasta|nije određena");
     }
-    rows.push_back("Potrebna armatura za progib A_{s1,potr}|" +
-                   (c.D.As1potr ? FormatNumber(*c.D.As1potr, 2) + " cm\\sup2" : std::string("nedostižna")));
+    const std::string potr = c.D.As1potr             ? FormatNumber(*c.D.As1potr, 2) + " cm\\sup2"
+                             : c.D.As1potrNeodredena ? "nije određena"
+                                                     : "nedostižna";
+    rows.push_back("Potrebna armatura za progib A_{s1,potr}|" + potr);
     rows.push_back("Usvojena armatura A_{s1}|" + FormatNumber(U.As1, 2) + " cm\\sup2");
     if (const TPoDuljini& P = c.D.PoDuljini; P.Ok) {
         rows.push_back("Najveći progib po duljini v_{max}|" + FormatNumber(P.vmax, 2) + " cm");

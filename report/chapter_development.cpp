@@ -161,7 +161,7 @@ void AddDevelopmentChapter(TReportContext& c) {
     if (c.D.Prirast) AddStages(c, *c.D.Prirast);
     c.Doc.AddBody(ReportTable(DevelopmentRows(c.D), {2.2, 2.3, 2.8, 2.9, 2.9, 2.9}));
     if (c.D.Prirast) AddStagedEnd(c, *c.D.Prirast);
-    c.Doc.AddBody(ParagraphCentered(c.Doc.AddChart(*chart, ChartWidthCm, ChartHeightCm)));
+    AddChart(c, *chart, ChartWidthCm, ChartHeightCm);
     if (c.D.Prirast) AddFinishesCheck(c, *c.D.Prirast);
     if (!c.D.PrirastUskracen.empty())
         c.Doc.AddBody(

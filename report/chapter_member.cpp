@@ -100,9 +100,8 @@ void AddMemberChapter(TReportContext& c) {
     // The engine's notes are markup already.
     for (const std::string& note : P.Napomene)
         if (note != ShrinkageTimes8kNote) c.Doc.AddBody(Paragraph(Run("\\minus{} " + note)));
-    c.Doc.AddBody(ParagraphCentered(c.Doc.AddChart(MemberMomentChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm)));
-    c.Doc.AddBody(
-        ParagraphCenteredKeptWithNext(c.Doc.AddChart(MemberDeflectionChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm)));
+    AddChart(c, MemberMomentChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm);
+    AddChart(c, MemberDeflectionChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm, /*keptWithNext=*/true);
     c.Doc.AddBody(Paragraph(P.Zadovoljava
                                 ? RunBoldColor(Markup("Najveći progib po duljini zadovoljava."), "00803C")
                                 : RunBoldColor(Markup("Najveći progib po duljini ne zadovoljava!"), "C00000")));

@@ -114,6 +114,20 @@ void AddReinforcementChapter(TReportContext& c) {
                                 Product({maximum, MathValue(R.Ac, 1)}), SquareCentimetres(D.As1max)}));
 
     const std::string potr = Sym("A", "s1,potr");
+    if (D.As1potrNeodredena) {
+        c.Doc.AddBody(SentenceOf({
+            TextRun("Potrebna armatura "),
+            InlineMath(potr),
+            TextRun(" nije određena: traženje najmanje vlačne armature od "),
+            InlineMath(Sym("A", "s1,min")),
+            TextRun(" naviše (u koracima od 0,01 cm\\sup2) koja postiže " + Limits(c) + " prekinuto je nakon " +
+                    FormatNumber(MaxSearchEvaluations, 0) +
+                    " proračuna, prije odgovora. Nije utvrđeno postoji li takva armatura do "),
+            InlineMath(Sym("A", "s,max")),
+            TextRun("."),
+        }));
+        return;
+    }
     if (!D.As1potr) {
         c.Doc.AddBody(SentenceOf({
             TextRun("Nijedna vlačna armatura do "),

@@ -1,6 +1,7 @@
 // The report's chapters. Each adds its own heading and content to the document.
 #pragma once
 
+#include "chart/chart.h"
 #include "docx/document.h"
 #include "engine/additional_results.h"
 #include "engine/proracun.h"
@@ -54,6 +55,11 @@ const char* MomentPlace(int system);
 // The cement class's name; the engine takes an index outside the list as class N, and so
 // does the report.
 const char* CementName(int cement);
+
+// Adds a centred chart as DrawableChart draws it, and a sentence after it for each change
+// that made it drawable, or instead of it when nothing could be drawn. A chart kept with
+// the next paragraph stays on the page of the verdict that follows it.
+void AddChart(TReportContext& c, const TLineChart& chart, double widthCm, double heightCm, bool keptWithNext = false);
 
 // Adds a centred picture when the source has it (chapters 2 and 5).
 void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm);

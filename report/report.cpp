@@ -19,6 +19,26 @@ void AddPicture(TReportContext& c, std::string_view resourceName, double widthCm
     c.Doc.AddBody(ParagraphCentered(c.Doc.AddPicture(png, widthCm)));
 }
 
+void AddChart(TReportContext& c, const TLineChart& chart, double widthCm, double heightCm, bool keptWithNext) {
+    const TDrawableChart drawable = DrawableChart(chart);
+    const std::string tiny = InlineMath(MathSup(Txt("10"), Txt("\\minus{}300")));
+    const std::string huge = InlineMath(MathSup(Txt("10"), Txt("300")));
+    if (drawable.Chart.Series.empty()) {
+        c.Doc.AddBody(SentenceOf({TextRun("Dijagram nije nacrtan: nijedna njegova točka nema konačne vrijednosti do "),
+                                  huge, TextRun(" po apsolutnoj vrijednosti.")}));
+        return;
+    }
+    const std::string picture = c.Doc.AddChart(drawable.Chart, widthCm, heightCm);
+    c.Doc.AddBody(keptWithNext ? ParagraphCenteredKeptWithNext(picture) : ParagraphCentered(picture));
+    if (drawable.Clamped)
+        c.Doc.AddBody(SentenceOf({TextRun("Vrijednosti manje od "), tiny,
+                                  TextRun(" po apsolutnoj vrijednosti nacrtane su na dijagramu kao 0.")}));
+    if (drawable.LeftOut)
+        c.Doc.AddBody(SentenceOf({TextRun("Točke s vrijednostima većim od "), huge,
+                                  TextRun(" po apsolutnoj vrijednosti ili koje nisu konačan broj izostavljene su "
+                                          "iz dijagrama.")}));
+}
+
 namespace {
 
 // "15. 12. 2026.", the day the report is written, in local time.

@@ -4,6 +4,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -181,13 +183,20 @@ val Calculation(const val& values, const std::string& localeSeparator, double ch
     return object;
 }
 
-// { name, bytes } of the last calculation's report; null without one.
+// { name, bytes } of the last calculation's report, or { name, error } with why it could
+// not be written, for the page's message; null without a calculation.
 val Report() {
     if (!LastResult) return val::null();
     val object = val::object();
     object.set("name", ReportFileName(LastResult->Case));
-    object.set("bytes",
-               Bytes(ReportBytes(LastResult->Case, LastResult->Result, LastResult->Additional, &LoadResourceBytes)));
+    try {
+        object.set("bytes", Bytes(ReportBytes(LastResult->Case, LastResult->Result, LastResult->Additional,
+                                              &LoadResourceBytes)));
+    } catch (const std::bad_alloc&) {
+        object.set("error", std::string("Izvještaj nije moguće napisati: stranica nema dovoljno memorije."));
+    } catch (const std::exception& error) {
+        object.set("error", "Izvještaj nije moguće napisati: " + std::string(error.what()));
+    }
     return object;
 }
 

@@ -2,6 +2,8 @@
 // cursor, the error box and the opening of the written report.
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 #include <QCursor>
 #include <QDir>
 #include <QFile>
@@ -156,6 +158,7 @@ private slots:
         QVERIFY(w.Form.HasResult());
     }
 
+    // A missing folder is no document open in Word: the box gives the reason alone.
     void AReportThatCannotBeWrittenShowsTheErrorBox() {
         QTemporaryDir dir;
         TWindow w;
@@ -164,16 +167,37 @@ private slots:
         w.Form.btnWordClick();
         QCOMPARE(w.Log.Errors.size(), 1);
         const QString text = w.Log.Errors.first();
-        const QString head = QStringLiteral("Izvjestaj nije moguce spremiti:\n") + file +
-                             QStringLiteral(
-                                 "\n\nAko je dokument otvoren u Wordu, zatvorite ga i "
-                                 "pokusajte ponovno.\n(");
+        const QString head = QStringLiteral("Izvjestaj nije moguce spremiti:\n") + file + QStringLiteral("\n\n(");
         QVERIFY2(text.startsWith(head), qPrintable(text));
         QVERIFY(text.endsWith(QLatin1Char(')')));
         QVERIFY(text.size() > head.size() + 1);
         QVERIFY(w.Log.Opened.isEmpty());
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QVERIFY(w.Form.HasResult());
+    }
+
+    // A file that is there but may not be written, as Word keeps one it has open on
+    // Windows (here immutable, which holds for root too): then the box says to close it.
+    void AFileHeldOpenElsewhereAsksToCloseItInWord() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("r.docx"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.close();
+        const QByteArray name = QFile::encodeName(file);
+        if (std::system(("chattr +i '" + name + "' 2>/dev/null").constData()) != 0)
+            QSKIP("the file system keeps no immutable files");
+        TWindow w;
+        w.Log.SaveAnswers << file;
+        w.Form.btnWordClick();
+        std::system(("chattr -i '" + name + "'").constData());
+        QCOMPARE(w.Log.Errors.size(), 1);
+        const QString head = QStringLiteral("Izvjestaj nije moguce spremiti:\n") + file +
+                             QStringLiteral(
+                                 "\n\nAko je dokument otvoren u Wordu, zatvorite ga i "
+                                 "pokusajte ponovno.\n(");
+        QVERIFY2(w.Log.Errors.first().startsWith(head), qPrintable(w.Log.Errors.first()));
+        QVERIFY(w.Log.Opened.isEmpty());
     }
 
     void TheSameResultCanBeWrittenTwice() {

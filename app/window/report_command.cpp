@@ -35,6 +35,14 @@ QString WithDocxExtension(const QString& fileName) {
     return extension == QStringLiteral(".docx") ? fileName : fileName + QStringLiteral(".docx");
 }
 
+// Word on Windows keeps a document it has open from being written: the file is there,
+// yet cannot be opened for writing. Only then is closing it in Word worth a word. (Only a
+// regular file is opened: opening a FIFO would wait for a reader.)
+bool HeldOpenElsewhere(const QString& fileName) {
+    QFile file(fileName);
+    return QFileInfo(fileName).isFile() && !file.open(QIODevice::WriteOnly | QIODevice::Append);
+}
+
 }  // namespace
 
 void TFormGlavna::btnWordClick() {
@@ -55,10 +63,10 @@ void TFormGlavna::btnWordClick() {
             WriteReport(case_, result_, dodatno_, QFile::encodeName(fileName).toStdString(), pictures_);
         } catch (const std::exception& error) {
             busy.Restore();
-            seams_->Error(this, QStringLiteral("Izvjestaj nije moguce spremiti:\n") + fileName +
-                                    QStringLiteral("\n\nAko je dokument otvoren u Wordu, "
-                                                   "zatvorite ga i pokusajte ponovno.\n(") +
-                                    QString::fromUtf8(error.what()) + QStringLiteral(")"));
+            QString message = QStringLiteral("Izvjestaj nije moguce spremiti:\n") + fileName + QStringLiteral("\n\n");
+            if (HeldOpenElsewhere(fileName))
+                message += QStringLiteral("Ako je dokument otvoren u Wordu, zatvorite ga i pokusajte ponovno.\n");
+            seams_->Error(this, message + QStringLiteral("(") + QString::fromUtf8(error.what()) + QStringLiteral(")"));
             return;
         }
     }

@@ -75,8 +75,9 @@ TEST(TesvanCliJson, HasEveryFieldInDeclarationOrder) {
     EXPECT_EQ(Keys(j["rezultat"]), result);
     EXPECT_EQ(Keys(j["rezultat"]["Puz"]), DeclaredFields("TPuzanjeSkupljanje"));
     EXPECT_EQ(DeclaredFields("TUlaz").size(), 44u);  // with Projekt and Izradio
-    EXPECT_EQ(Keys(j["dodatno"]),
-              (std::vector<std::string>{"razvoj", "prirast", "As1min", "As1potr", "As1max", "po_duljini"}));
+    EXPECT_EQ(Keys(j["dodatno"]), (std::vector<std::string>{"razvoj", "prirast", "As1min", "As1potr",
+                                                            "As1potr_odredena", "As1max", "po_duljini"}));
+    EXPECT_EQ(j["dodatno"]["As1potr_odredena"], true);
     EXPECT_EQ(Keys(j["dodatno"]["razvoj"][0]), (std::vector<std::string>{"t", "fi", "epscs", "vm", "vcs", "vtot"}));
     EXPECT_TRUE(j["dodatno"]["prirast"].is_null());
     EXPECT_EQ(DeclaredFields("TPuzanjeSkupljanje").size(), 25u);
@@ -230,6 +231,15 @@ TEST(TesvanCliJson, GivesTheAdditionalResults) {
     EXPECT_GT(rectangle["As1potr"].get<double>(), U.As1);
     EXPECT_TRUE(rectangle["prirast"].is_null());
     EXPECT_EQ(rectangle["As1max"], 0.04 * 1800);
+
+    // The largest section the sensible ranges allow: the search stops, As1potr is not determined.
+    TUlaz huge = U;
+    huge.bw = huge.h = 1000;
+    huge.tp = 60;
+    Calculate(huge, R);
+    const ordered_json undetermined = CaseJson(std::nullopt, huge, R, CalculateAdditional(huge, R), {})["dodatno"];
+    EXPECT_TRUE(undetermined["As1potr"].is_null());
+    EXPECT_EQ(undetermined["As1potr_odredena"], false);
 }
 
 // Lengths and deflections in cm, M in kNm, curvatures in 1/cm, as the engine gives them.

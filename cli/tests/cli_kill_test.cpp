@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -46,10 +47,36 @@ bool WholeZip(const std::string& bytes) {
 struct TKillFigures {
     int runs = 0;
     int killedBySignal = 0;  // ended by the signal rather than finishing first
-    int leftBehind = 0;      // runs after which the folder held anything but the target
+    int leftBehind = 0;      // runs after which the folder held anything but the target,
+                             // apart from the instant's link below
+    int instantLinks = 0;    // SIGKILL between the link and the rename left the link's name
+    int notRemoved = 0;      // such a name that the next save did not remove
     int torn = 0;            // runs after which the target was neither old nor whole
     int replaced = 0;        // runs whose new report got in before the signal
 };
+
+// How long a whole save takes: the median of a few, so that one run slowed by the load of
+// the machine does not put the signals after the end of most runs.
+std::chrono::microseconds WholeRun(const std::vector<std::string>& args, const fs::path& target) {
+    std::vector<std::chrono::microseconds> times;
+    for (int i = 0; i < 5; ++i) {
+        const Clock::time_point start = Clock::now();
+        const pid_t pid = Spawn(args);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        times.push_back(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start));
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(WholeZip(test::ReadFileBytes(target)));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// The name the unnamed file of process pid is linked under before it replaces the target.
+bool IsInstantLink(const std::string& name, pid_t pid) {
+    const std::string prefix = ".tesvan-" + std::to_string(pid) + "-";
+    return name.starts_with(prefix) && name.ends_with(".tmpl");
+}
 
 // `prefix`: what starts the program (empty, or a way of starting it without /proc).
 TKillFigures KillDuringSaves(const std::vector<std::string>& prefix, const std::vector<int>& signals, int runs) {
@@ -61,13 +88,8 @@ TKillFigures KillDuringSaves(const std::vector<std::string>& prefix, const std::
     args.push_back("--default");
 
     // How long a whole run takes, so that the signals fall all over it.
-    const Clock::time_point start = Clock::now();
-    const pid_t first = Spawn(args);
+    const std::chrono::microseconds whole = WholeRun(args, target);
     int status = 0;
-    waitpid(first, &status, 0);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_TRUE(WholeZip(test::ReadFileBytes(target)));
 
     std::mt19937 random(20240521);
     std::uniform_int_distribution<long long> delay(0, whole.count() * 11 / 10);
@@ -76,32 +98,51 @@ TKillFigures KillDuringSaves(const std::vector<std::string>& prefix, const std::
         test::WriteFileBytes(target, "stari");
         const pid_t pid = Spawn(args);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
-        kill(pid, signals[static_cast<std::size_t>(i) % signals.size()]);
+        const int signal = signals[static_cast<std::size_t>(i) % signals.size()];
+        kill(pid, signal);
         waitpid(pid, &status, 0);
         ++figures.runs;
         if (WIFSIGNALED(status)) ++figures.killedBySignal;
-        if (dir.Entries() != std::vector<std::string>{"r.docx"}) {
-            ++figures.leftBehind;
-            for (const std::string& name : dir.Entries())
-                if (name != "r.docx") fs::remove(dir / name);
-        }
         const std::string bytes = test::ReadFileBytes(target);
         if (bytes != "stari" && !WholeZip(bytes)) ++figures.torn;
         if (bytes != "stari") ++figures.replaced;
+        bool left = false;
+        for (const std::string& name : dir.Entries()) {
+            if (name == "r.docx") continue;
+            if (signal == SIGKILL && WIFSIGNALED(status) && IsInstantLink(name, pid)) {
+                // A minute old, the name of a process that is gone: the next save removes it.
+                ++figures.instantLinks;
+                const timespec old[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
+                utimensat(AT_FDCWD, (dir / name).c_str(), old, AT_SYMLINK_NOFOLLOW);
+                const pid_t next = Spawn(args);
+                waitpid(next, &status, 0);
+                if (fs::exists(dir / name)) ++figures.notRemoved;
+            } else {
+                left = true;
+            }
+            fs::remove(dir / name);
+        }
+        figures.leftBehind += left;
     }
     return figures;
 }
 
 void Print(const char* what, const TKillFigures& f) {
-    std::printf("%s: %d runs, %d ended by the signal, %d replaced before it, %d left files, %d torn\n", what, f.runs,
-                f.killedBySignal, f.replaced, f.leftBehind, f.torn);
+    std::printf(
+        "%s: %d runs, %d ended by the signal, %d replaced before it, %d left files, %d links of a SIGKILL between "
+        "link and rename (%d not removed by the next save), %d torn\n",
+        what, f.runs, f.killedBySignal, f.replaced, f.leftBehind, f.instantLinks, f.notRemoved, f.torn);
 }
 
-// The file without a name: even SIGKILL leaves nothing.
+// The file without a name: SIGINT and SIGTERM leave nothing, nor does SIGKILL while the
+// file is written; a SIGKILL in the instant between linking the file under a temporary
+// name and renaming it over the old report (no call replaces a file by an unnamed one)
+// leaves that name, which the next save removes.
 TEST(TesvanCliKill, LeavesNothingWhateverSignalEndsASave) {
     const TKillFigures f = KillDuringSaves({}, {SIGINT, SIGTERM, SIGKILL}, 90);
     Print("O_TMPFILE", f);
     EXPECT_EQ(f.leftBehind, 0);
+    EXPECT_EQ(f.notRemoved, 0);
     EXPECT_EQ(f.torn, 0);
     EXPECT_GT(f.killedBySignal, f.runs / 3);  // the signals did fall within the runs
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "base/cp1250.h"
+
 namespace tesvan {
 namespace {
 
@@ -83,6 +85,19 @@ TEST(AdditionalResultLines, WithoutDevelopmentOrIncrementAndUnreachable) {
         },
         MemberLines("."));
     EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
+}
+
+TEST(AdditionalResultLines, SaysWhenTheRequiredReinforcementIsNotDetermined) {
+    TDodatno D = SomeAdditional();
+    D.Razvoj.clear();
+    D.Prirast.reset();
+    D.As1potr.reset();
+    D.As1potrNeodredena = true;
+    const std::vector<std::string> lines = AdditionalResultLines(TUlaz{}, D, ",");
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(Cp1250ToUtf8(lines[2]), "Potrebna As1,potr (samo progib)    nije određena ");
+    EXPECT_EQ(Cp1250ToUtf8(lines[3]), "Traženje As1,potr prekinuto je nakon 20000 proračuna, prije odgovora.");
+    EXPECT_EQ(lines[4], "Usvojena armatura As1                     15,71 cm2");
 }
 
 TEST(FinishesVerdictLines, SaysWhetherTheIncrementSatisfies) {

@@ -1,12 +1,16 @@
 #include "core/safe_file.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "base/file_stream.h"
 #include "tests/support/small_file_system.h"
@@ -160,6 +164,34 @@ TEST(TFileStream, WritesIntoAFileWithoutANameUntilCommit) {
         EXPECT_EQ(test::ReadFileBytes(folder / name), std::string(100'000, 'n')) << name;
     }
     EXPECT_EQ(EntryCount(folder), 2u);
+}
+
+// What a process killed by SIGKILL between linking its file and renaming it left: a save
+// into the folder removes it once it is a minute old and its process is gone, and nothing
+// of a process that runs, nothing younger and nothing else.
+TEST(TFileStream, RemovesTheStaleTemporariesOfAKilledProcess) {
+    test::TTempDir dir;
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    ASSERT_GT(gone, 0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone), running = std::to_string(getppid());
+    const auto make = [&dir](const std::string& name, time_t age) {
+        test::WriteFileBytes(dir / name, "x");
+        const timespec times[2] = {{0, UTIME_OMIT}, {time(nullptr) - age, 0}};
+        utimensat(AT_FDCWD, (dir / name).c_str(), times, 0);
+    };
+    make(".tesvan-" + dead + "-0.tmpl", 120);
+    make(".tesvan-" + dead + "-3.tmp", 120);
+    make(".tesvan-" + dead + "-1.tmpl", 5);
+    make(".tesvan-" + running + "-0.tmpl", 120);
+    make(".tesvan-" + dead + "-0.tmplx", 120);
+    make("tesvan-" + dead + "-0.tmpl", 120);
+    WriteFileSafely(dir / "a.tvn", "novi");
+    std::vector<std::string> kept{".tesvan-" + dead + "-0.tmplx", ".tesvan-" + dead + "-1.tmpl",
+                                  ".tesvan-" + running + "-0.tmpl", "a.tvn", "tesvan-" + dead + "-0.tmpl"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(dir.Entries(), kept);
 }
 
 // As root the replaced file keeps its owner and group, as an editor saving a file in place

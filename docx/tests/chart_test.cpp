@@ -134,6 +134,57 @@ TEST(ChartChecks, FaultyChartsAreRefused) {
     EXPECT_NO_THROW(CheckChart(OneSeries({1e300, 1e-300}, {-1e300, 0}, true)));
 }
 
+// The refusal names the series (Windows-1250 in the chart, UTF-8 in the message) and the
+// fault in Croatian.
+TEST(ChartChecks, TheRefusalIsCroatian) {
+    TLineChart chart = OneSeries({1}, {1e-310}, false);
+    chart.Series[0].Name = "Grani\xE8ni progib";
+    try {
+        CheckChart(chart);
+        ADD_FAILURE() << "not refused";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  "Dijagram, niz „Granični progib“: vrijednost 1e-310 nije ni 0 ni po apsolutnoj vrijednosti od "
+                  "1e-300 do 1e300");
+    }
+}
+
+// What cannot be drawn: tiny values as 0, the rest of the point left out, series without
+// points removed; a drawable chart comes back as it was.
+TEST(DrawableChart, ClampsTinyValuesAndLeavesOutWhatCannotBeDrawn) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        TLineChart chart;
+        std::vector<double> x, y;  // of the one series left; none when nothing is left
+        bool clamped, leftOut;
+    } cases[] = {
+        {OneSeries({0, 1, 2}, {1e-310, -4e-320, 3}, false), {0, 1, 2}, {0, 0, 3}, true, false},
+        {OneSeries({1e-305, 1}, {1, 2}, false), {0, 1}, {1, 2}, true, false},
+        {OneSeries({0, 1, 2, 3}, {1, inf, nan, 2e300}, false), {0}, {1}, false, true},
+        {OneSeries({0, 1e-310, 1, 10}, {1, 1, 1e-310, 2}, true), {1, 10}, {0, 2}, true, true},
+        {OneSeries({1, 2}, {nan, inf}, false), {}, {}, false, true},
+        {OneSeries({0, -1}, {0, 1e-300}, false), {0, -1}, {0, 1e-300}, false, false},
+    };
+    for (const auto& c : cases) {
+        const TDrawableChart d = DrawableChart(c.chart);
+        EXPECT_EQ(d.Clamped, c.clamped) << c.chart.Series[0].Y[0];
+        EXPECT_EQ(d.LeftOut, c.leftOut) << c.chart.Series[0].Y[0];
+        if (c.x.empty()) {
+            EXPECT_TRUE(d.Chart.Series.empty());
+            continue;
+        }
+        ASSERT_EQ(d.Chart.Series.size(), 1u);
+        EXPECT_EQ(d.Chart.Series[0].X, c.x);
+        EXPECT_EQ(d.Chart.Series[0].Y, c.y);
+        EXPECT_NO_THROW(CheckChart(d.Chart));
+    }
+    const TLineChart sample = test::SampleChart();
+    const TDrawableChart same = DrawableChart(sample);
+    EXPECT_FALSE(same.Clamped || same.LeftOut);
+    EXPECT_EQ(ChartXml(same.Chart), ChartXml(sample));
+}
+
 TEST(ChartChecks, SizesOutOfRangeAreRefused) {
     TDocx doc;
     for (double cm : {0.0, 0.09, -16.0, 1000.5, std::numeric_limits<double>::quiet_NaN()}) {

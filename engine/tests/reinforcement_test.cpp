@@ -4,6 +4,7 @@
 #include <optional>
 #include <random>
 
+#include "engine/additional_results.h"
 #include "engine/reinforcement.h"
 #include "engine/statical_systems.h"
 #include "engine/tests/calculated.h"
@@ -103,7 +104,9 @@ TEST(RequiredReinforcement, NoneWithAnInfiniteIncrementLimit) {
     U.tp = 60;
     const TRezultat R = CalculateOk(U);
     U.granica2 = 4.9e-324;  // refused by Calculate; the search guards itself all the same
-    EXPECT_FALSE(RequiredReinforcement(U, R, CheckAfterFinishes(U, R)).has_value());
+    const TRequiredReinforcement required = RequiredReinforcement(U, R, CheckAfterFinishes(U, R));
+    EXPECT_FALSE(required.As1.has_value());
+    EXPECT_FALSE(required.Stopped);
 }
 
 // The definition itself: the first step from As1,min up that passes, trying every one in
@@ -123,7 +126,7 @@ TEST(RequiredReinforcement, IsARequirementBesideTheCasesOwn) {
     TUlaz U;
     U.As1 = 15.713;
     const TRezultat R = CalculateOk(U);
-    const std::optional<double> required = RequiredReinforcement(U, R, std::nullopt);
+    const std::optional<double> required = RequiredReinforcement(U, R, std::nullopt).As1;
     ASSERT_TRUE(required.has_value());
     EXPECT_EQ(required, ScanRequired(U));
     EXPECT_LT(*required, U.As1);  // the default case has steel to spare
@@ -133,9 +136,9 @@ TEST(RequiredReinforcement, IsARequirementBesideTheCasesOwn) {
     for (double As1 : {3.0, 40.0}) {  // the same whatever As1 is provided
         TUlaz other = U;
         other.As1 = As1;
-        EXPECT_EQ(RequiredReinforcement(other, CalculateOk(other), std::nullopt), required);
+        EXPECT_EQ(RequiredReinforcement(other, CalculateOk(other), std::nullopt).As1, required);
     }
-    EXPECT_FALSE(RequiredReinforcement(U, TRezultat{}, std::nullopt).has_value());
+    EXPECT_FALSE(RequiredReinforcement(U, TRezultat{}, std::nullopt).As1.has_value());
 }
 
 // Light loads on compression-reinforced cantilevers: the deflection changes sign as As1
@@ -197,7 +200,7 @@ TEST(RequiredReinforcement, PassingStepsNeedNotStayPassing) {
         TUlaz last = U;
         last.As1 = ReinforcementStep(static_cast<long long>(std::floor(4 * R.Ac)));
         EXPECT_FALSE(CasePasses(last));
-        EXPECT_EQ(RequiredReinforcement(U, R, CheckAfterFinishes(U, R)), expected);
+        EXPECT_EQ(RequiredReinforcement(U, R, CheckAfterFinishes(U, R)).As1, expected);
     }
 }
 
@@ -255,13 +258,22 @@ TUlaz RandomCase(std::mt19937& random) {
 
 TEST(RequiredReinforcement, GivesThePlainScansAnswer) {
     std::mt19937 random(20261215);
-    int less = 0, more = 0, unreachable = 0, uncracked = 0, finishes = 0, staged = 0;
+    int less = 0, more = 0, unreachable = 0, uncracked = 0, finishes = 0, staged = 0, stopped = 0;
     for (int i = 0; i < 400; ++i) {
         const TUlaz U = RandomCase(random);
         const TRezultat R = CalculateOk(U);
         const std::optional<double> expected = ScanRequired(U);
         const std::optional<TPrirast> prirast = CheckAfterFinishes(U, R);
-        EXPECT_EQ(RequiredReinforcement(U, R, prirast), expected) << "case " << i;
+        const TRequiredReinforcement required = RequiredReinforcement(U, R, prirast);
+        EXPECT_FALSE(required.Stopped) << "case " << i;
+        EXPECT_EQ(required.As1, expected) << "case " << i;
+        // A tight bound stops the search or leaves its answer as it is, never another one.
+        const TRequiredReinforcement bounded = RequiredReinforcement(U, R, prirast, 12);
+        if (bounded.Stopped)
+            EXPECT_FALSE(bounded.As1.has_value()) << "case " << i;
+        else
+            EXPECT_EQ(bounded.As1, expected) << "case " << i;
+        stopped += bounded.Stopped;
         less += expected && *expected <= U.As1;
         more += expected && *expected > U.As1;
         unreachable += !expected;
@@ -276,9 +288,36 @@ TEST(RequiredReinforcement, GivesThePlainScansAnswer) {
     EXPECT_GE(uncracked, 10);
     EXPECT_GE(finishes, 20);
     EXPECT_GE(staged, 10);
+    EXPECT_GE(stopped, 40);
+    EXPECT_LE(stopped, 360);
     std::cout << less << " at most the provided, " << more << " more, " << unreachable << " unreachable, " << uncracked
               << " uncracked, " << finishes << " with the check after finishes, " << staged
-              << " of them with later permanent load\n";
+              << " of them with later permanent load, " << stopped << " stopped by a bound of 12 steps\n";
+}
+
+
+// The largest section the sensible ranges allow, 10 x 10 m, in the default case with the
+// check after finishes: its 4 million steps fail, and the enclosures prove it only for
+// small ranges (the whole search takes seconds), so the search stops at its bound.
+TEST(RequiredReinforcement, StopsAtItsBoundUndetermined) {
+    TUlaz U;
+    U.Presjek = false;
+    U.bw = U.h = 1000;
+    U.tp = 60;
+    const TRezultat R = CalculateOk(U);
+    const std::optional<TPrirast> prirast = CheckAfterFinishes(U, R);
+    const TRequiredReinforcement required = RequiredReinforcement(U, R, prirast);
+    EXPECT_TRUE(required.Stopped);
+    EXPECT_FALSE(required.As1.has_value());
+    // Not for want of a passing step near As1,min, which the search tries first.
+    TUlaz least = U;
+    least.As1 = ReinforcementStep(static_cast<long long>(std::ceil(100 * MinimumReinforcement(U, R))));
+    EXPECT_FALSE(CasePasses(least));
+
+    const TDodatno D = CalculateAdditional(U, R);
+    EXPECT_TRUE(D.As1potrNeodredena);
+    EXPECT_FALSE(D.As1potr.has_value());
+    EXPECT_FALSE(CalculateAdditional(TUlaz{}, CalculateOk(TUlaz{})).As1potrNeodredena);
 }
 
 }  // namespace

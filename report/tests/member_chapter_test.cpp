@@ -91,5 +91,22 @@ TEST(MemberChapter, ChartsHoldTheMomentAndTheDeflection) {
     EXPECT_NE(deflection.find("<c:ptCount val=\"" + std::to_string(P.Dijagram.size()) + "\"/>"), std::string::npos);
 }
 
+// A load of 1e-310 kN/m: moments below what a chart can hold are drawn as 0, and the
+// report says so after the chart.
+TEST(MemberChapter, SaysWhenTheChartDrawsTinyValuesAsZero) {
+    TUlaz U;
+    U.G = 1e-310;
+    U.Q = 0;
+    const TReadReport r = WriteAndRead(U, "member-tiny");
+    EXPECT_TRUE(r.BadParts.empty());
+    const std::vector<std::string> lines = BlockLines(ChapterBlocks(r, Member));
+    const std::string sentence =
+        "P: Vrijednosti manje od sup{10}{−300} po apsolutnoj vrijednosti nacrtane su na "
+        "dijagramu kao 0.";
+    // The moment chart only: the deflection is mostly from shrinkage.
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), sentence), 1) << ::testing::PrintToString(lines);
+    EXPECT_NE(r.Entries.at("word/charts/chart2.xml").find("Moment M(x)"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tesvan::test

@@ -12,8 +12,11 @@ const chromiumFlags = [
 
 const isLocal = (url) => url.startsWith("file:") || url.startsWith("data:");
 
-// Returns { context, outsideRequests, close }: outsideRequests holds the URL of every
-// refused request and WebSocket; close() ends the browser and removes its profile.
+// Returns { context, outsideRequests, problems, takeProblems, close }: outsideRequests holds
+// the URL of every refused request and WebSocket; problems every uncaught exception,
+// unhandled rejection and console error of any page of the context, as "kind: text", and
+// takeProblems(pattern) removes and returns those matching pattern (one a test provokes on
+// purpose); close() ends the browser and removes its profile.
 export async function launchBrowser({ width = 1280, height = 900, locale = "en-US" } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "tesvan-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
@@ -34,14 +37,28 @@ export async function launchBrowser({ width = 1280, height = 900, locale = "en-U
     return route.abort();
   });
   context.on("request", (request) => noteOutside(request.url()));
-  const watchSockets = (page) => page.on("websocket", (socket) => noteOutside(socket.url()));
-  context.pages().forEach(watchSockets);
-  context.on("page", watchSockets);
+  const problems = [];
+  // Chromium reports a rejection nobody handles as a page error too; the listener makes
+  // sure of it whatever the browser's version.
+  await context.addInitScript(() => window.addEventListener("unhandledrejection", (e) =>
+    console.error(`unhandledrejection: ${e.reason && e.reason.stack || e.reason}`)));
+  const watch = (page) => {
+    page.on("websocket", (socket) => noteOutside(socket.url()));
+    page.on("pageerror", (error) => problems.push(`pageerror: ${error.message}`));
+    page.on("console", (m) => { if (m.type() === "error") problems.push(`console.error: ${m.text()}`); });
+  };
+  context.pages().forEach(watch);
+  context.on("page", watch);
+  const takeProblems = (pattern) => {
+    const taken = problems.filter((p) => pattern.test(p));
+    problems.splice(0, problems.length, ...problems.filter((p) => !pattern.test(p)));
+    return taken;
+  };
   const close = async () => {
     await context.close();
     rmSync(profile, { recursive: true, force: true });
   };
-  return { context, outsideRequests, close };
+  return { context, outsideRequests, problems, takeProblems, close };
 }
 
 // Opens the page and waits until it says it is ready (body[data-ready]); returns the page

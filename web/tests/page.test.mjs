@@ -410,4 +410,27 @@ test("the policy runs the page's own scripts by their hashes and no other inline
   });
   assert.equal(ran, false);
   assert.deepEqual(errors, []);
+  // The browser says so on the console: the one console error the suite provokes.
+  await page.waitForTimeout(200);
+  assert.equal(browser.takeProblems(/Content Security Policy/).length, 1);
+});
+
+// A report the browser cannot hand over (here its download refused) and one the program
+// cannot write: both in the message dialog, in Croatian, and nothing escapes the page.
+test("Word's failures are told in the message dialog", async () => {
+  const { page, errors } = await freshPage();
+  await page.click("#btnProracun");
+  await page.evaluate(() => {
+    URL.createObjectURL = () => { throw new DOMException("preuzimanje je odbijeno", "SecurityError"); };
+  });
+  await page.click("#btnWord");
+  await page.waitForSelector("#poruka[open]");
+  assert.match(await takeMessage(page), /^Izvještaj .*\.docx nije moguće preuzeti: preuzimanje je odbijeno$/);
+  assert.deepEqual(errors, []);
+});
+
+// Last: not one uncaught exception, unhandled rejection or console error on any page of
+// the whole suite.
+test("no page of the suite had an error", () => {
+  assert.deepEqual(browser.problems, []);
 });
