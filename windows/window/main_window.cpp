@@ -21,8 +21,6 @@ namespace {
 
 constexpr wchar_t WindowClass[] = L"TesvanWindow";
 constexpr int FirstFieldId = 1000;
-// The client area at 96 dots per inch; scaled to the monitor's.
-constexpr int ClientWidth = 1250, ClientHeight = 900;
 
 const wchar_t* const InputFilter = L"Podaci za progib (*.tvn)|*.tvn|Sve datoteke (*.*)|*.*";
 
@@ -166,8 +164,10 @@ void TMainWindow::CreateControls() {
          {&rez1_, &rez2_, &prirast1_, &prirast2_, &as1Potr_, &poDuljini1_, &poDuljini2_, &pukotine1_, &pukotine2_})
         *label = Child(window_, L"STATIC", L"", SS_LEFT | SS_NOPREFIX);
     for (HWND* memo : {&results_, &additional_})
-        *memo = Child(window_, WC_EDITW, L"", ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | WS_VSCROLL | WS_TABSTOP, -1,
-                      WS_EX_CLIENTEDGE);
+        *memo =
+            Child(window_, WC_EDITW, L"",
+                  ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP,
+                  -1, WS_EX_CLIENTEDGE);
     NewCase();
 }
 

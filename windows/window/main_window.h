@@ -17,6 +17,9 @@
 
 namespace tesvan {
 
+// The client area at 96 dots per inch; scaled to the monitor's.
+inline constexpr int ClientWidth = 1300, ClientHeight = 900;
+
 class TMainWindow {
 public:
     // Creates the window, shown; `file` (UTF-8), when given, is opened as "Ucitaj ulaz..." opens it.

@@ -25,8 +25,7 @@ int TextWidth(HWND control, HFONT font) {
 
 HFONT Font(UINT dpi, int points, int weight, const wchar_t* face, DWORD pitch = DEFAULT_PITCH) {
     return CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH,
-                       face);
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, pitch, face);
 }
 
 void SetFontOf(HWND control, HFONT font) { SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
@@ -47,7 +46,7 @@ void TMainWindow::Layout() {
     SetFontOf(results_, fixedFont_);
     SetFontOf(additional_, fixedFont_);
 
-    RECT client{0, 0, px(1250), px(900)};
+    RECT client{0, 0, px(ClientWidth), px(ClientHeight)};
     AdjustWindowRectExForDpi(&client, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)), FALSE,
                              static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)), dpi_);
     SetWindowPos(window_, nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
@@ -101,14 +100,14 @@ void TMainWindow::Layout() {
         if (name) MoveWindow(groups_.at(name), left, top, width, y - top + px(6), TRUE);
         y += px(10);
     }
-    MoveWindow(info_, left, y, width, px(900) - y - px(8), TRUE);
+    MoveWindow(info_, left, y, width, px(ClientHeight) - y - px(8), TRUE);
     if (!fields_->Fields().empty()) SetFontOf(fields_->Fields().front().Control, boldFont_);
 
     // The commands, the drawings, the results and their verdict in the middle column.
-    const int middle = px(540), middleWidth = px(340);
+    const int middle = px(540), middleWidth = px(380);
     const int commands[] = {CommandCalculate, CommandWord, CommandSave, CommandOpen};
     for (int i = 0; i < 4; ++i)
-        MoveWindow(buttons_.at(commands[i]), middle + (i % 2) * px(172), px(8) + (i / 2) * px(32), px(168), px(28),
+        MoveWindow(buttons_.at(commands[i]), middle + (i % 2) * px(192), px(8) + (i / 2) * px(32), px(188), px(28),
                    TRUE);
     sectionArea_ = {middle, px(76), middle + middleWidth, px(246)};
     systemArea_ = {middle, px(252), middle + middleWidth, px(392)};
@@ -118,7 +117,7 @@ void TMainWindow::Layout() {
     MoveWindow(buttons_.at(CommandClose), middle + middleWidth - px(110), px(862), px(110), px(28), TRUE);
 
     // The additional results at the right: the charts with their verdicts.
-    const int right = px(890), rightWidth = px(352);
+    const int right = px(934), rightWidth = px(358);
     MoveWindow(groups_.at("Additional"), right - px(4), px(2), rightWidth + px(8), px(892), TRUE);
     developmentArea_ = {right + px(4), px(22), right + rightWidth - px(4), px(252)};
     MoveWindow(prirast1_, right + px(4), px(256), rightWidth - px(8), px(18), TRUE);
