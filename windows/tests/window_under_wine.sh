@@ -91,7 +91,16 @@ xdotool windowfocus --sync "$window"
 xdotool key F9
 sleep 2
 import -window root opened.png
+# A changed title: Ctrl+W asks first, and "Cancel" keeps the window.
 xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 200 16 click 1
+xdotool type --delay 20 " x"
 xdotool key ctrl+w
-wait_gone $program || fail "Ctrl+W did not close the window"
+prompt=$(wait_window Tesvan) || fail "Ctrl+W did not ask about the unsaved input"
+import -window root prompt.png
+xdotool windowfocus --sync "$prompt"
+xdotool key Escape
+sleep 1
+kill -0 $program 2>/dev/null || fail "Cancel closed the window"
+echo "unsaved input is asked about"
 echo "1 passed, 0 failed"
