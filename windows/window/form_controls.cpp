@@ -22,6 +22,8 @@ HWND Child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD sty
 }  // namespace
 
 TFormControls::TFormControls(HWND parent, int firstId) : firstId_(firstId), nextId_(firstId) {
+    tooltips_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                                CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     for (const TInputField* field : FormFields()) {
         TFieldControls controls;
         controls.Field = field;
@@ -99,6 +101,10 @@ void TFormControls::Apply(const TFormState& state) {
             ShowWindow(control, show);
             EnableWindow(control, enabled);
         }
+        const auto hint = state.Hints.find(key);
+        const std::string hintText = hint == state.Hints.end() ? "" : hint->second;
+        for (HWND control : controls.Radios) SetHint(control, hintText);
+        if (controls.Control) SetHint(controls.Control, hintText);
         if (controls.Control) {
             ShowWindow(controls.Control, show);
             EnableWindow(controls.Control, enabled);
@@ -106,6 +112,19 @@ void TFormControls::Apply(const TFormState& state) {
                 SendMessageW(controls.Control, EM_SETREADONLY, state.ReadOnly.contains(key), 0);
         }
     }
+}
+
+void TFormControls::SetHint(HWND control, const std::string& hint) {
+    std::wstring text = Wide(hint);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    SendMessageW(tooltips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (text.empty()) return;
+    tool.lpszText = text.data();
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 HWND TFormControls::FocusOf(const std::string& key) const {

@@ -29,7 +29,7 @@ public:
     TFormValues Values() const;
     // Shows `values` (a missing key empties its field).
     void Show(const TFormValues& values);
-    // Hides, disables and captions the fields as `state` says.
+    // Hides, disables, captions and hints the fields as `state` says.
     void Apply(const TFormState& state);
     // The control a warning about `key` puts the focus on.
     HWND FocusOf(const std::string& key) const;
@@ -40,8 +40,11 @@ public:
     const std::vector<TFieldControls>& Fields() const { return fields_; }
 
 private:
+    void SetHint(HWND control, const std::string& hint);
+
     std::vector<TFieldControls> fields_;
     std::map<std::string, std::size_t, std::less<>> byKey_;
+    HWND tooltips_ = nullptr;
     int firstId_, nextId_;
 };
 

@@ -54,7 +54,7 @@ void TMainWindow::Layout() {
 
     // The fields, group by group and line by line as the field table places them; fields
     // the form hides take no room.
-    const int lineHeight = px(26), left = px(8), width = px(520);
+    const int lineHeight = px(25), left = px(8), width = px(520);
     int y = px(8);
     const std::pair<TFormGroup, const char*> groups[] = {{TFormGroup::Title, nullptr},
                                                          {TFormGroup::Materials, "Materials"},
@@ -113,22 +113,22 @@ void TMainWindow::Layout() {
     systemArea_ = {middle, px(252), middle + middleWidth, px(392)};
     MoveWindow(rez1_, middle, px(400), middleWidth, px(18), TRUE);
     MoveWindow(rez2_, middle, px(420), middleWidth, px(18), TRUE);
-    MoveWindow(results_, middle, px(442), middleWidth, px(412), TRUE);
-    MoveWindow(buttons_.at(CommandClose), middle + middleWidth - px(110), px(862), px(110), px(28), TRUE);
+    MoveWindow(results_, middle, px(442), middleWidth, px(ClientHeight - 486), TRUE);
+    MoveWindow(buttons_.at(CommandClose), middle + middleWidth - px(110), px(ClientHeight - 36), px(110), px(28), TRUE);
 
     // The additional results at the right: the charts with their verdicts.
     const int right = px(934), rightWidth = px(358);
-    MoveWindow(groups_.at("Additional"), right - px(4), px(2), rightWidth + px(8), px(892), TRUE);
-    developmentArea_ = {right + px(4), px(22), right + rightWidth - px(4), px(252)};
-    MoveWindow(prirast1_, right + px(4), px(256), rightWidth - px(8), px(18), TRUE);
-    MoveWindow(prirast2_, right + px(4), px(274), rightWidth - px(8), px(18), TRUE);
-    MoveWindow(as1Potr_, right + px(4), px(294), rightWidth - px(8), px(36), TRUE);
-    memberArea_ = {right + px(4), px(332), right + rightWidth - px(4), px(562)};
-    MoveWindow(poDuljini1_, right + px(4), px(566), rightWidth - px(8), px(18), TRUE);
-    MoveWindow(poDuljini2_, right + px(4), px(584), rightWidth - px(8), px(18), TRUE);
-    MoveWindow(additional_, right + px(4), px(606), rightWidth - px(8), px(230), TRUE);
-    MoveWindow(pukotine1_, right + px(4), px(840), rightWidth - px(8), px(18), TRUE);
-    MoveWindow(pukotine2_, right + px(4), px(858), rightWidth - px(8), px(30), TRUE);
+    MoveWindow(groups_.at("Additional"), right - px(4), px(2), rightWidth + px(8), px(ClientHeight - 8), TRUE);
+    developmentArea_ = {right + px(4), px(22), right + rightWidth - px(4), px(222)};
+    MoveWindow(prirast1_, right + px(4), px(226), rightWidth - px(8), px(18), TRUE);
+    MoveWindow(prirast2_, right + px(4), px(244), rightWidth - px(8), px(18), TRUE);
+    MoveWindow(as1Potr_, right + px(4), px(264), rightWidth - px(8), px(36), TRUE);
+    memberArea_ = {right + px(4), px(302), right + rightWidth - px(4), px(502)};
+    MoveWindow(poDuljini1_, right + px(4), px(506), rightWidth - px(8), px(18), TRUE);
+    MoveWindow(poDuljini2_, right + px(4), px(524), rightWidth - px(8), px(18), TRUE);
+    MoveWindow(additional_, right + px(4), px(546), rightWidth - px(8), px(ClientHeight - 610), TRUE);
+    MoveWindow(pukotine1_, right + px(4), px(ClientHeight - 60), rightWidth - px(8), px(18), TRUE);
+    MoveWindow(pukotine2_, right + px(4), px(ClientHeight - 42), rightWidth - px(8), px(30), TRUE);
 }
 
 void TMainWindow::Paint() {
