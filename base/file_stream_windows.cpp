@@ -1,5 +1,6 @@
 // TFileStream on Windows: the same promise as on Linux with the means Windows has. The new
-// content goes to a temporary file beside the target, FlushFileBuffers puts it on the disk,
+// content goes to a temporary file beside the target, marked for deletion until Commit so
+// that nothing is left whatever ends the process; FlushFileBuffers puts it on the disk,
 // and ReplaceFileW (which keeps the target's attributes and security) or, for a new file,
 // MoveFileExW puts it in the target's place. Names are UTF-8, turned into UTF-16 for Windows.
 #include <fcntl.h>
@@ -52,6 +53,11 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
     return (Utf8Path(Folder(target)) / name).string();
 }
 
+bool MarkForDeletion(HANDLE file, bool deleted) {
+    FILE_DISPOSITION_INFO disposition{deleted};
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
 }  // namespace
 
 std::string NotRegularFileReason(unsigned mode) {
@@ -73,10 +79,12 @@ void TFileStream::CreateNamed() {
     DWORD error = ERROR_FILE_EXISTS;
     while (file == INVALID_HANDLE_VALUE && error == ERROR_FILE_EXISTS) {
         temporary_ = TemporaryName(target_, attempts++);
-        file = CreateFileW(Wide(temporary_).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                           nullptr);
+        file = CreateFileW(Wide(temporary_).c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
         error = GetLastError();
     }
+    // Marked for deletion until Commit: however the process ends, the system removes it.
+    if (file != INVALID_HANDLE_VALUE) MarkForDeletion(file, true);
     if (file == INVALID_HANDLE_VALUE) {
         temporary_.clear();
         const std::string reason = SystemReason(error);
@@ -115,8 +123,8 @@ void TFileStream::Deliver(std::string_view bytes) {
 
 void TFileStream::Commit() {
     Flush();
-    if (!FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(fd_))))
-        throw SaveError(name_, SystemReason(GetLastError()));
+    const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
+    if (!FlushFileBuffers(file) || !MarkForDeletion(file, false)) throw SaveError(name_, SystemReason(GetLastError()));
     if (_close(std::exchange(fd_, -1)) != 0) Fail(errno);
     const std::wstring target = Wide(target_);
     const std::wstring temporary = Wide(temporary_);
