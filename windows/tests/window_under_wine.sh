@@ -52,6 +52,13 @@ wine "$exe" > tesvan.log 2>&1 &
 program=$!
 window=$(wait_window "$caption") || fail "no window with the caption \"$caption\""
 echo "the window is there: $(xdotool getwindowname "$window")"
+# Its client area at 96 dpi (main_window.h), which the clicks below count on.
+for _ in $(seq 50); do
+  size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
+  [ "$size" = 1300x780 ] && break
+  sleep 0.1
+done
+[ "$size" = 1300x780 ] || fail "the window is $size, not 1300x780"
 # Saved before "Proracun", which writes the computed fi and eps into their fields.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
@@ -72,6 +79,16 @@ wait_file okno.docx || fail "Word wrote no okno.docx"
 "$linux_cli" --docx linux.docx --default > /dev/null
 cmp <(report_contents okno.docx) <(report_contents linux.docx) || fail "the window's report differs from tesvan-cli's"
 echo "the report is tesvan-cli's, entry by entry"
+# The rectangular section (its radio button at 96 dpi), shown and saved as the form says.
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 23 129 click 1
+sleep 1
+import -window root rectangular.png
+xdotool key ctrl+s
+save_as "Spremi ulazne podatke" "$work/pravokutni.tvn"
+wait_file pravokutni.tvn || fail "Ctrl+S wrote no pravokutni.tvn"
+grep -q '^Presjek=P' pravokutni.tvn || fail "the rectangular section was not taken"
+echo "the rectangular section is taken"
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+w
 wait_gone $program || fail "Ctrl+W did not close the window"
