@@ -3,14 +3,15 @@
 
 namespace tesvan {
 
+// Apart from IDOK and IDCANCEL (1 and 2), which the dialog keys Enter and Esc send.
 enum TCommandId : int {
-    CommandCalculate = 1,  // "Proracun", F9
-    CommandCreep,          // "Izracunaj fi i eps"
-    CommandWord,           // "Word"
-    CommandSave,           // "Spremi ulaz...", Ctrl+S
-    CommandOpen,           // "Ucitaj ulaz...", Ctrl+O
-    CommandNew,            // the default case, Ctrl+N
-    CommandClose,          // "Zatvori", Ctrl+W
+    CommandCalculate = 100,  // "Proracun", F9
+    CommandCreep,            // "Izracunaj fi i eps"
+    CommandWord,             // "Word"
+    CommandSave,             // "Spremi ulaz...", Ctrl+S
+    CommandOpen,             // "Ucitaj ulaz...", Ctrl+O
+    CommandNew,              // the default case, Ctrl+N
+    CommandClose,            // "Zatvori", Ctrl+W, Esc
 };
 
 }  // namespace tesvan

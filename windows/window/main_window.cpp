@@ -186,7 +186,8 @@ void TMainWindow::Command(int id, int notification) {
         case CommandNew:
             if (ConfirmDiscard()) NewCase();
             break;
-        case CommandClose: PostMessageW(window_, WM_CLOSE, 0, 0); break;
+        case CommandClose:
+        case IDCANCEL: PostMessageW(window_, WM_CLOSE, 0, 0); break;
         default: break;
     }
 }
