@@ -16,7 +16,8 @@ Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > xvfb.log 2>&1 &
 xvfb=$!
 trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -s xvfb-display ] && break; sleep 0.1; done
-export DISPLAY=":$(cat xvfb-display)"
+DISPLAY=":$(cat xvfb-display)"
+export DISPLAY
 
 fail() { echo "FAILED: $*"; exit 1; }
 # The X window whose name is exactly $1, waited for up to 60 s.
