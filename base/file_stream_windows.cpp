@@ -126,8 +126,9 @@ void TFileStream::Commit() {
     const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
     if (!FlushFileBuffers(file) || !MarkForDeletion(file, false)) throw SaveError(name_, SystemReason(GetLastError()));
     if (_close(std::exchange(fd_, -1)) != 0) Fail(errno);
-    const std::wstring target = Wide(target_);
-    const std::wstring temporary = Wide(temporary_);
+    // Whole paths: ReplaceFileW does not take every relative one (Wine: "Directory name invalid").
+    const std::wstring target = std::filesystem::absolute(Utf8Path(target_)).wstring();
+    const std::wstring temporary = std::filesystem::absolute(Utf8Path(temporary_)).wstring();
     const bool replaced =
         GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES
             ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,

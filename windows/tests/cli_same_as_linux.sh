@@ -25,6 +25,7 @@ prepare() {
   for folder in "$@"; do [ -d "$folder" ] && cp "$folder"/*.tvn "$work/$side/" 2>/dev/null; done
   cp "$work/$side/default.tvn" "$work/$side/greda čćžšđ ČĆŽŠĐ.tvn"
   sed 's/^Naslov=.*/Naslov=Stropna greda \x9a\x9e (kat 2)/' "$work/$side/default.tvn" > "$work/$side/naslov.tvn"
+  printf 'stari izvjestaj' > "$work/$side/stari.docx"
 }
 
 # Runs one call on both sides and compares all it gives.
@@ -66,6 +67,8 @@ compare nema.tvn
 compare mapa.tvn
 compare --write-default mapa.tvn
 compare --write-default nova.tvn
+compare --write-default naslov.tvn
+compare --docx stari.docx default.tvn
 compare --write-default default.tvn default.tvn
 compare --docx default.tvn default.tvn
 compare "greda čćžšđ ČĆŽŠĐ.tvn"
