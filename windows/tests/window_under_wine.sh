@@ -11,10 +11,14 @@ caption="Proracun progiba armiranobetonskih greda i ploca prema EN 1992-1-1"
 rm -rf "$work" && mkdir -p "$work"
 cd "$work"
 
+# A Wine server started without this display (by the command-line tests) would keep the
+# screen it knew then: a new one for this display.
+wineserver -k 2>/dev/null || true
+wineserver -w
 exec 3> >(cat > xvfb-display)
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp > xvfb.log 2>&1 &
 xvfb=$!
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
+trap 'wineserver -k 2>/dev/null || true; wineserver -w; kill $xvfb 2>/dev/null || true' EXIT
 for _ in $(seq 50); do [ -s xvfb-display ] && break; sleep 0.1; done
 DISPLAY=":$(cat xvfb-display)"
 export DISPLAY

@@ -74,11 +74,13 @@ TMainWindow* TMainWindow::Create(const std::optional<std::string>& file) {
     windowClass.lpszClassName = WindowClass;
     RegisterClassExW(&windowClass);
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    // Created at its size (for the main monitor; WM_DPICHANGED corrects it elsewhere):
+    // resizing a window that is being mapped is lost now and then under Wine.
+    const SIZE size = WindowSize(style, WS_EX_ACCEPTFILES, GetDpiForSystem());
     HWND window =
         CreateWindowExW(WS_EX_ACCEPTFILES, WindowClass, WideView(FormTitle).c_str(), style, CW_USEDEFAULT,
-                        CW_USEDEFAULT, ClientWidth, ClientHeight, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+                        CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     auto* main = reinterpret_cast<TMainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    main->Layout();  // the size, once CreateWindowExW no longer sets its own
     ShowWindow(window, SW_SHOWNORMAL);
     if (file) main->Open(*file);
     return main;

@@ -20,6 +20,8 @@ namespace tesvan {
 // The client area at 96 dots per inch, scaled to the monitor's: it fits a 1920 x 1080
 // screen at 125 % (1536 x 864 such pixels) beside the taskbar.
 inline constexpr int ClientWidth = 1300, ClientHeight = 780;
+// The size of a window of these styles whose client area that is, at `dpi`.
+SIZE WindowSize(DWORD style, DWORD exStyle, UINT dpi);
 
 class TMainWindow {
 public:

@@ -32,6 +32,12 @@ void SetFontOf(HWND control, HFONT font) { SendMessageW(control, WM_SETFONT, rei
 
 }  // namespace
 
+SIZE WindowSize(DWORD style, DWORD exStyle, UINT dpi) {
+    RECT client{0, 0, MulDiv(ClientWidth, static_cast<int>(dpi), 96), MulDiv(ClientHeight, static_cast<int>(dpi), 96)};
+    AdjustWindowRectExForDpi(&client, style, FALSE, exStyle, dpi);
+    return {client.right - client.left, client.bottom - client.top};
+}
+
 void TMainWindow::Layout() {
     if (!fields_) return;
     const auto px = [this](int x) { return MulDiv(x, static_cast<int>(dpi_), 96); };
@@ -46,11 +52,12 @@ void TMainWindow::Layout() {
     SetFontOf(results_, fixedFont_);
     SetFontOf(additional_, fixedFont_);
 
-    RECT client{0, 0, px(ClientWidth), px(ClientHeight)};
-    AdjustWindowRectExForDpi(&client, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)), dpi_);
-    SetWindowPos(window_, nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size = WindowSize(static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)),
+                                 static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)), dpi_);
+    RECT now{};
+    GetWindowRect(window_, &now);
+    if (now.right - now.left != size.cx || now.bottom - now.top != size.cy)
+        SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     // The fields, group by group and line by line as the field table places them; fields
     // the form hides take no room.
