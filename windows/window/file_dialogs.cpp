@@ -17,17 +17,17 @@ std::optional<std::string> Ask(HWND owner, const TFileDialog& dialog, bool save)
     std::replace(filter.begin(), filter.end(), L'|', L'\0');
     std::wstring name = Wide(dialog.Proposed);
     name.resize(NameBuffer, L'\0');
-    OPENFILENAMEW spec{};
-    spec.lStructSize = sizeof spec;
-    spec.hwndOwner = owner;
-    spec.lpstrFilter = filter.c_str();
-    spec.lpstrFile = name.data();
-    spec.nMaxFile = static_cast<DWORD>(name.size());
-    spec.lpstrTitle = dialog.Title.c_str();
-    spec.lpstrDefExt = dialog.Extension.c_str();
-    spec.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-                 (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
-    if (!(save ? GetSaveFileNameW(&spec) : GetOpenFileNameW(&spec))) return std::nullopt;
+    OPENFILENAMEW request{};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = owner;
+    request.lpstrFilter = filter.c_str();
+    request.lpstrFile = name.data();
+    request.nMaxFile = static_cast<DWORD>(name.size());
+    request.lpstrTitle = dialog.Title.c_str();
+    request.lpstrDefExt = dialog.Extension.c_str();
+    request.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
+                    (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+    if (!(save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request))) return std::nullopt;
     return Utf8(name.c_str());
 }
 
