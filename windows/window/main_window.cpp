@@ -11,7 +11,6 @@
 #include "pictures/pictures.h"
 #include "report/report.h"
 #include "base/utf8_path.h"
-#include "windows/window/chart_painter.h"
 #include "windows/window/command_ids.h"
 #include "windows/window/file_dialogs.h"
 #include "windows/window/wide_text.h"
@@ -24,7 +23,6 @@ constexpr int FirstFieldId = 1000;
 
 const wchar_t* const InputFilter = L"Podaci za progib (*.tvn)|*.tvn|Sve datoteke (*.*)|*.*";
 
-std::wstring WideView(std::string_view text) { return Wide(text); }
 
 HWND Child(HWND parent, const wchar_t* kind, const wchar_t* text, DWORD style, int id = -1, DWORD exStyle = 0) {
     return CreateWindowExW(exStyle, kind, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, parent,
@@ -78,8 +76,8 @@ TMainWindow* TMainWindow::Create(const std::optional<std::string>& file) {
     // resizing a window that is being mapped is lost now and then under Wine.
     const SIZE size = WindowSize(style, WS_EX_ACCEPTFILES, GetDpiForSystem());
     HWND window =
-        CreateWindowExW(WS_EX_ACCEPTFILES, WindowClass, WideView(FormTitle).c_str(), style, CW_USEDEFAULT,
-                        CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        CreateWindowExW(WS_EX_ACCEPTFILES, WindowClass, Wide(FormTitle).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+                        size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     auto* main = reinterpret_cast<TMainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     ShowWindow(window, SW_SHOWNORMAL);
     if (file) main->Open(*file);
@@ -161,7 +159,7 @@ void TMainWindow::CreateControls() {
     for (const auto& [id, caption] : buttons)
         buttons_[id] = Child(window_, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, id);
     h0_ = Child(window_, L"STATIC", L"h0 = ", SS_LEFT);
-    info_ = Child(window_, L"STATIC", WideView(FormInfoText).c_str(), SS_LEFT);
+    info_ = Child(window_, L"STATIC", Wide(FormInfoText).c_str(), SS_LEFT);
     for (HWND* label :
          {&rez1_, &rez2_, &prirast1_, &prirast2_, &as1Potr_, &poDuljini1_, &poDuljini2_, &pukotine1_, &pukotine2_})
         *label = Child(window_, L"STATIC", L"", SS_LEFT | SS_NOPREFIX);
@@ -228,7 +226,7 @@ void TMainWindow::ClearResult() {
     hasResult_ = false;
     EnableWindow(buttons_.at(CommandWord), FALSE);
     colours_.clear();
-    SetWindowTextW(rez1_, WideView(NoResultText).c_str());
+    SetWindowTextW(rez1_, Wide(NoResultText).c_str());
     for (HWND label : {rez2_, prirast1_, prirast2_, as1Potr_, poDuljini1_, poDuljini2_, pukotine1_, pukotine2_,
                        results_, additional_})
         SetWindowTextW(label, L"");
