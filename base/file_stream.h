@@ -18,6 +18,10 @@
 // ("u mapu M nije moguce pisati (Permission denied)"); <name> is the name as given, its
 // control bytes shown as \xNN. After a failure the old file is as it was and no temporary
 // file is left.
+//
+// On Windows (file_stream_windows.cpp) the temporary file always has a name, FlushFileBuffers
+// and ReplaceFileW or MoveFileExW take the place of fsync and rename, names are UTF-8, and
+// the refusals are those Windows has: a folder, a device, a read-only file.
 #pragma once
 
 #include <string>
@@ -54,8 +58,8 @@ private:
     std::string name_;       // as given, for messages
     std::string target_;     // the file the name leads to
     std::string temporary_;  // empty while the file has no name
-    int fd_ = -1;
-    int slot_ = -1;  // where the signal handlers find temporary_
+    int fd_ = -1;            // on Windows the C runtime's descriptor of the file's handle
+    int slot_ = -1;          // where the signal handlers find temporary_
     bool committed_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "core/stresses_cracks_lines.h"
 #include "base/cp1250.h"
 #include "base/shown_text.h"
+#include "base/utf8_path.h"
 #include "pictures/pictures.h"
 #include "cli/case_json.h"
 #include "report/report.h"
@@ -39,7 +40,7 @@ TExitStatus TCaseRunner::Run(const TInput& input) {
             case TInputKind::DefaultCase: return Calculate(std::nullopt, DefaultCase(), {});
             case TInputKind::WriteDefault:
                 CheckTarget(input.File);
-                WriteInputFile(input.File, DefaultCase());
+                WriteInputFile(Utf8Path(input.File), DefaultCase());
                 return TExitStatus::Satisfies;
         }
     } catch (const std::runtime_error& error) {
@@ -49,7 +50,7 @@ TExitStatus TCaseRunner::Run(const TInput& input) {
 }
 
 TExitStatus TCaseRunner::CalculateFile(const std::string& file) {
-    const TLoadedCase loaded = ReadInputFile(file);
+    const TLoadedCase loaded = ReadInputFile(Utf8Path(file));
     for (const TFallback& fallback : loaded.Fallbacks)
         err_ << Program << ShownText(file) << ": upozorenje: " << Cp1250ToUtf8(FallbackText(fallback)) << '\n';
     const TExitStatus status = Calculate(file, loaded.Case, loaded.Fallbacks);

@@ -1,15 +1,13 @@
-// The input-data files a run reads, known by device and inode, so that no file the run
+// The input-data files a run reads, known by their identity, so that no file the run
 // writes can be one of them under any name (another path, a link).
 #pragma once
 
-#include <sys/types.h>
-
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/file_identity.h"
 
 namespace tesvan {
 
@@ -22,7 +20,7 @@ public:
     bool Contains(const std::string& path) const;
 
 private:
-    std::set<std::pair<dev_t, ino_t>> files_;
+    std::set<TFileIdentity> files_;
 };
 
 }  // namespace tesvan

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/case_file.h"
+#include "base/utf8_path.h"
 
 namespace tesvan {
 
@@ -27,7 +28,7 @@ std::optional<std::string> TReportOutput::NextPath(const TUlaz& U) {
     for (int copy = 2; namesTaken_.contains(name); ++copy)
         name = FileNameFromTitle(U.Naslov, " (" + std::to_string(copy) + ").docx");
     namesTaken_.insert(name);
-    return (*folder_ / name).string();
+    return (*folder_ / Utf8Path(name)).string();
 }
 
 }  // namespace tesvan

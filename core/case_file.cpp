@@ -1,22 +1,16 @@
 #include "core/case_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <stdexcept>
-#include <system_error>
 
 #include "core/case_fields.h"
+#include "core/input_file_handle.h"
 #include "core/number_text.h"
 #include "core/safe_file.h"
 #include "core/trim.h"
 #include "base/cp1250.h"
-#include "base/file_stream.h"
 #include "base/shown_text.h"
 
 namespace tesvan {
@@ -51,14 +45,6 @@ TLoadedCase CaseFromIni(const TIniSectionReader& ini) {
     return loaded;
 }
 
-std::runtime_error ReadError(const std::filesystem::path& file, const std::string& reason) {
-    return std::runtime_error("Datoteku " + ShownText(file.string()) + " nije moguce procitati: " + reason);
-}
-
-std::runtime_error ReadError(const std::filesystem::path& file, int error) {
-    return ReadError(file, std::system_category().message(error));
-}
-
 std::runtime_error NoInputFile(const std::filesystem::path& file) {
     return std::runtime_error(NoInputFileMessage(file.string()));
 }
@@ -83,6 +69,10 @@ bool ReservedOnWindows(std::string_view name) {
 }
 
 }  // namespace
+
+std::runtime_error ReadError(const std::filesystem::path& file, const std::string& reason) {
+    return std::runtime_error("Datoteku " + ShownText(file.string()) + " nije moguce procitati: " + reason);
+}
 
 std::string FallbackText(const TFallback& fallback) {
     const std::string problem = fallback.Cut ? "vrijednost " + Quoted(fallback.Text, true) + " dulja je od " +
@@ -120,34 +110,16 @@ std::optional<TLoadedCase> CaseFromInputText(std::string_view bytes) {
 }
 
 TLoadedCase ReadInputFile(const std::filesystem::path& file) {
-    // Checked before opening, as opening a device may already do something; opened
-    // without blocking and checked again, so that a FIFO put in its place cannot hang us.
-    struct stat status {};
-    if (stat(file.c_str(), &status) != 0) throw ReadError(file, errno);
-    if (!S_ISREG(status.st_mode)) throw ReadError(file, NotRegularFileReason(status.st_mode));
-    const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) throw ReadError(file, errno);
+    TInputFileHandle handle(file);
     TIniSectionReader ini(InputSection, InputFileKeys());
-    try {
-        if (fstat(fd, &status) != 0) throw ReadError(file, errno);
-        if (!S_ISREG(status.st_mode)) throw ReadError(file, NotRegularFileReason(status.st_mode));
-        if (static_cast<std::uintmax_t>(status.st_size) > MaxInputFileBytes)
-            throw std::runtime_error(TooLargeMessage(ShownText(file.string())));
-        std::vector<char> buffer(1 << 16);
-        std::size_t total = 0;
-        while (!ini.Done() && total < MaxInputFileBytes) {
-            const ssize_t got = read(fd, buffer.data(), std::min(buffer.size(), MaxInputFileBytes - total));
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) throw ReadError(file, errno);
-            if (got == 0) break;
-            total += static_cast<std::size_t>(got);
-            ini.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
-        }
-    } catch (...) {
-        close(fd);
-        throw;
+    std::vector<char> buffer(1 << 16);
+    std::size_t total = 0;
+    while (!ini.Done() && total < MaxInputFileBytes) {
+        const std::size_t got = handle.Read(buffer.data(), std::min(buffer.size(), MaxInputFileBytes - total));
+        if (got == 0) break;
+        total += got;
+        ini.Feed(std::string_view(buffer.data(), got));
     }
-    close(fd);
     ini.Finish();
     if (!ini.FoundSection()) throw NoInputFile(file);
     return CaseFromIni(ini);

@@ -12,10 +12,20 @@ TESVAN_PACKAGES=(
   desktop-file-utils shared-mime-info appstream man-db groff-base dpkg-dev librsvg2-bin
 )
 
+# What the Windows programs need beyond that, installed only by "./test windows" and
+# "./run windows": the cross compiler, Wine to test them, NSIS for the installer, zip for the
+# portable archive, xdotool and ImageMagick to drive the window and take its picture.
+TESVAN_WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev binutils-mingw-w64-x86-64
+  wine wine64 nsis zip xdotool imagemagick
+)
+
+# install_missing_packages [PACKAGE...]: those named, else TESVAN_PACKAGES.
 install_missing_packages() {
   local missing=()
-  local pkg
-  for pkg in "${TESVAN_PACKAGES[@]}"; do
+  local pkg wanted=("$@")
+  [ $# -eq 0 ] && wanted=("${TESVAN_PACKAGES[@]}")
+  for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -40,6 +50,12 @@ build_release() {
 build_page() {
   cmake --preset web >/dev/null
   cmake --build --preset web
+}
+
+# build_windows: the Windows programs in build-windows/ (MinGW-w64).
+build_windows() {
+  cmake --preset windows >/dev/null
+  cmake --build --preset windows
 }
 
 # The browser test's packages, exactly as web/tests/package-lock.json pins them.

@@ -1,4 +1,5 @@
-// tesvan-cli: the calculation of input-data files from the command line.
+#include "cli/run_command_line.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -10,10 +11,12 @@
 #include "cli/read_files.h"
 #include "cli/report_output.h"
 #include "core/version.h"
+#include "base/utf8_path.h"
 
-int main(int argc, char** argv) {
-    using namespace tesvan;
-    const TArguments args = ParseArguments(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+namespace tesvan {
+
+int RunCommandLine(std::span<const char* const> arguments) {
+    const TArguments args = ParseArguments(arguments);
     if (args.Help) {
         std::cout << HelpText;
         return 0;
@@ -31,7 +34,7 @@ int main(int argc, char** argv) {
     // A command line that is not understood still shows its results but writes no reports.
     TReportOutput reports = !args.Errors.empty() ? TReportOutput::None()
                             : args.DocxFile      ? TReportOutput::File(*args.DocxFile)
-                            : args.DocxFolder    ? TReportOutput::Folder(*args.DocxFolder)
+                            : args.DocxFolder    ? TReportOutput::Folder(Utf8Path(*args.DocxFolder))
                                                  : TReportOutput::None();
     // Known before anything is written, so that no input is lost under another name.
     const TReadFiles readFiles(args.Inputs);
@@ -51,3 +54,5 @@ int main(int argc, char** argv) {
     }
     return static_cast<int>(worst);
 }
+
+}  // namespace tesvan

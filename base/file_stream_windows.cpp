@@ -1,0 +1,141 @@
+// TFileStream on Windows: the same promise as on Linux with the means Windows has. The new
+// content goes to a temporary file beside the target, marked for deletion until Commit so
+// that nothing is left whatever ends the process; FlushFileBuffers puts it on the disk,
+// and ReplaceFileW (which keeps the target's attributes and security) or, for a new file,
+// MoveFileExW puts it in the target's place. Names are UTF-8, turned into UTF-16 for Windows.
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "base/file_stream.h"
+#include "base/shown_text.h"
+#include "base/utf8_path.h"
+
+namespace tesvan {
+
+namespace {
+
+std::runtime_error SaveError(const std::string& name, const std::string& reason) {
+    return std::runtime_error("Datoteku " + ShownText(name) + " nije moguce spremiti: " + reason);
+}
+
+// The system's text of a Windows error, without the line break and point it ends with.
+std::string SystemReason(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring reason = length > 0 ? std::wstring(text, length) : L"pogreska " + std::to_wstring(error);
+    LocalFree(text);
+    while (!reason.empty() && (reason.back() == L'\r' || reason.back() == L'\n' || reason.back() == L'.'))
+        reason.pop_back();
+    return std::filesystem::path(reason).string();
+}
+
+std::wstring Wide(const std::string& utf8) { return Utf8Path(utf8).wstring(); }
+
+std::string Folder(const std::string& file) {
+    const std::string folder = Utf8Path(file).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+std::string TemporaryName(const std::string& target, unsigned attempt) {
+    const std::string name = ".tesvan-" + std::to_string(_getpid()) + "-" + std::to_string(attempt) + ".tmp";
+    return (Utf8Path(Folder(target)) / name).string();
+}
+
+bool MarkForDeletion(HANDLE file, bool deleted) {
+    FILE_DISPOSITION_INFO disposition{deleted};
+    return SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+}
+
+}  // namespace
+
+std::string NotRegularFileReason(unsigned mode) {
+    return std::string("to je ") + (S_ISDIR(mode) ? "mapa" : "posebna datoteka") + ", a ne obicna datoteka";
+}
+
+TFileStream::TFileStream(const std::string& fileName) : name_(fileName), target_(fileName) {
+    struct _stat64 old {};
+    const bool exists = _wstat64(Wide(target_).c_str(), &old) == 0;
+    if (!exists && errno != ENOENT) Fail(errno);
+    if (exists && !S_ISREG(old.st_mode)) throw SaveError(name_, NotRegularFileReason(old.st_mode));
+    if (exists && (GetFileAttributesW(Wide(target_).c_str()) & FILE_ATTRIBUTE_READONLY)) Fail(EACCES);
+    CreateNamed();
+}
+
+void TFileStream::CreateNamed() {
+    static std::atomic<unsigned> attempts = 0;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    DWORD error = ERROR_FILE_EXISTS;
+    while (file == INVALID_HANDLE_VALUE && error == ERROR_FILE_EXISTS) {
+        temporary_ = TemporaryName(target_, attempts++);
+        file = CreateFileW(Wide(temporary_).c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        error = GetLastError();
+    }
+    // Marked for deletion until Commit: however the process ends, the system removes it.
+    if (file != INVALID_HANDLE_VALUE) MarkForDeletion(file, true);
+    if (file == INVALID_HANDLE_VALUE) {
+        temporary_.clear();
+        const std::string reason = SystemReason(error);
+        if (error == ERROR_ACCESS_DENIED)
+            throw SaveError(name_, "u mapu " + ShownText(Folder(target_)) + " nije moguce pisati (" + reason + ")");
+        throw SaveError(name_, reason);
+    }
+    fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY | _O_WRONLY);
+    if (fd_ < 0) {
+        CloseHandle(file);
+        Release();
+        Fail(EMFILE);
+    }
+}
+
+void TFileStream::Release() {
+    if (fd_ >= 0) _close(std::exchange(fd_, -1));
+    if (!temporary_.empty()) DeleteFileW(Wide(temporary_).c_str());
+}
+
+TFileStream::~TFileStream() {
+    if (!committed_) Release();
+}
+
+void TFileStream::Fail(int error) const { throw SaveError(name_, std::strerror(error)); }
+
+void TFileStream::Deliver(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const unsigned piece = static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 20));
+        const int written = _write(fd_, bytes.data(), piece);
+        if (written < 0) Fail(errno);
+        if (written == 0) Fail(ENOSPC);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void TFileStream::Commit() {
+    Flush();
+    const HANDLE file = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
+    if (!FlushFileBuffers(file) || !MarkForDeletion(file, false)) throw SaveError(name_, SystemReason(GetLastError()));
+    if (_close(std::exchange(fd_, -1)) != 0) Fail(errno);
+    // Whole paths: ReplaceFileW does not take every relative one (Wine: "Directory name invalid").
+    const std::wstring target = std::filesystem::absolute(Utf8Path(target_)).wstring();
+    const std::wstring temporary = std::filesystem::absolute(Utf8Path(temporary_)).wstring();
+    const bool replaced =
+        GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES
+            ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                           nullptr)
+            : MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (!replaced) throw SaveError(name_, SystemReason(GetLastError()));
+    committed_ = true;
+}
+
+}  // namespace tesvan

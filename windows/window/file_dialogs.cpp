@@ -1,0 +1,40 @@
+#include "windows/window/file_dialogs.h"
+
+#include <commdlg.h>
+
+#include <algorithm>
+
+#include "windows/window/wide_text.h"
+
+namespace tesvan {
+namespace {
+
+// Long enough for any path Windows takes with the long-path prefix.
+constexpr std::size_t NameBuffer = 32768;
+
+std::optional<std::string> Ask(HWND owner, const TFileDialog& dialog, bool save) {
+    std::wstring filter = dialog.Filter + L"||";
+    std::replace(filter.begin(), filter.end(), L'|', L'\0');
+    std::wstring name = Wide(dialog.Proposed);
+    name.resize(NameBuffer, L'\0');
+    OPENFILENAMEW request{};
+    request.lStructSize = sizeof request;
+    request.hwndOwner = owner;
+    request.lpstrFilter = filter.c_str();
+    request.lpstrFile = name.data();
+    request.nMaxFile = static_cast<DWORD>(name.size());
+    request.lpstrTitle = dialog.Title.c_str();
+    request.lpstrDefExt = dialog.Extension.c_str();
+    request.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
+                    (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST | OFN_HIDEREADONLY);
+    if (!(save ? GetSaveFileNameW(&request) : GetOpenFileNameW(&request))) return std::nullopt;
+    return Utf8(name.c_str());
+}
+
+}  // namespace
+
+std::optional<std::string> OpenFileName(HWND owner, const TFileDialog& dialog) { return Ask(owner, dialog, false); }
+
+std::optional<std::string> SaveFileName(HWND owner, const TFileDialog& dialog) { return Ask(owner, dialog, true); }
+
+}  // namespace tesvan

@@ -1,0 +1,51 @@
+// The form's fields as Win32 controls, made from the field table (form/form_fields.h): a
+// label and an edit, list or radio buttons per field, their texts in and out as the form's
+// values, and the dependent state of form/form_state.h put on them.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "form/form_state.h"
+
+namespace tesvan {
+
+struct TFieldControls {
+    const TInputField* Field = nullptr;
+    HWND Label = nullptr;
+    HWND Control = nullptr;    // edit or list; nothing for a radio group
+    std::vector<HWND> Radios;  // in FieldChoices order
+};
+
+class TFormControls {
+public:
+    // The controls of every field, children of `parent`, with command ids from firstId on.
+    TFormControls(HWND parent, int firstId);
+
+    // The form's texts, as form/ reads them.
+    TFormValues Values() const;
+    // Shows `values` (a missing key empties its field).
+    void Show(const TFormValues& values);
+    // Hides, disables, captions and hints the fields as `state` says.
+    void Apply(const TFormState& state);
+    // The control a warning about `key` puts the focus on.
+    HWND FocusOf(const std::string& key) const;
+    // True when the command id belongs to a field.
+    bool Owns(int id) const { return id >= firstId_ && id < nextId_; }
+
+    // Every field in the form's order, for the layout.
+    const std::vector<TFieldControls>& Fields() const { return fields_; }
+
+private:
+    void SetHint(HWND control, const std::string& hint);
+
+    std::vector<TFieldControls> fields_;
+    std::map<std::string, std::size_t, std::less<>> byKey_;
+    HWND tooltips_ = nullptr;
+    int firstId_, nextId_;
+};
+
+}  // namespace tesvan

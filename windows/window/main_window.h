@@ -1,0 +1,82 @@
+// Tesvan's window on Windows: the fields of the field table, the commands of form/ and
+// their results, drawn with Win32 and GDI. Every rule (what a field holds, what a command
+// shows, what a file or report contains) is form/'s; this only moves texts in and out.
+#pragma once
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "chart/chart.h"
+#include "form/form_commands.h"
+#include "windows/window/form_controls.h"
+#include "windows/window/png_picture.h"
+
+namespace tesvan {
+
+// The client area at 96 dots per inch, scaled to the monitor's: it fits a 1920 x 1080
+// screen at 125 % (1536 x 864 such pixels) beside the taskbar.
+inline constexpr int ClientWidth = 1300, ClientHeight = 780;
+// The size of a window of these styles whose client area that is, at `dpi`.
+SIZE WindowSize(DWORD style, DWORD exStyle, UINT dpi);
+
+class TMainWindow {
+public:
+    // Creates the window, shown; `file` (UTF-8), when given, is opened as "Ucitaj ulaz..." opens it.
+    static TMainWindow* Create(const std::optional<std::string>& file);
+    HWND Handle() const { return window_; }
+
+private:
+    explicit TMainWindow(HWND window);
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM w, LPARAM l);
+    LRESULT Handle(UINT message, WPARAM w, LPARAM l);
+
+    void CreateControls();
+    void Layout();
+    void Paint();
+    void Command(int id, int notification);
+    void InputChanged(bool modeMayChange);
+    void ApplyState();
+
+    void Calculate();
+    void PreviewCreep();
+    void WriteWordReport();
+    bool SaveInput();
+    void OpenInput();
+    void Open(const std::string& file);
+    void NewCase();
+    bool ConfirmDiscard();
+
+    void ClearResult();
+    void ShowResult(const TFormResult& shown);
+    void ShowVerdict(HWND line1, HWND line2, const TShownVerdict& verdict);
+    void ShowProblem(const TInputProblem& problem);
+    void Message(const std::string& text, UINT icon);
+
+    HWND window_;
+    UINT dpi_ = 96;
+    HFONT font_ = nullptr, boldFont_ = nullptr, fixedFont_ = nullptr;
+    std::unique_ptr<TFormControls> fields_;
+    std::map<int, HWND> buttons_;
+    std::map<std::string, HWND, std::less<>> groups_;
+    HWND h0_ = nullptr, info_ = nullptr, results_ = nullptr, additional_ = nullptr;
+    HWND rez1_ = nullptr, rez2_ = nullptr, prirast1_ = nullptr, prirast2_ = nullptr, as1Potr_ = nullptr;
+    HWND poDuljini1_ = nullptr, poDuljini2_ = nullptr, pukotine1_ = nullptr, pukotine2_ = nullptr;
+    std::map<HWND, COLORREF> colours_;  // verdict lines in their colour
+    RECT sectionArea_{}, systemArea_{}, developmentArea_{}, memberArea_{};
+    std::string sectionPicture_, systemPicture_;  // resource names of the PNGs shown
+    std::map<std::string, TPngPicture, std::less<>> pictures_;
+    std::optional<TLineChart> developmentChart_, memberChart_;
+
+    bool updating_ = false;  // the program, not the user, is changing the fields
+    bool dirty_ = false;     // the fields differ from what was last opened or saved
+    bool hasResult_ = false;
+    TUlaz case_;
+    TRezultat result_;
+    TDodatno dodatno_;
+};
+
+}  // namespace tesvan

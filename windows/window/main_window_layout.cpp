@@ -1,0 +1,162 @@
+// Where the window's controls stand and what it paints itself: the drawings and the charts.
+// Positions are pixels at 96 dots per inch, scaled to the monitor's.
+#include <algorithm>
+
+#include "windows/window/chart_painter.h"
+#include "windows/window/command_ids.h"
+#include "windows/window/main_window.h"
+#include "windows/window/wide_text.h"
+#include "pictures/pictures.h"
+
+namespace tesvan {
+namespace {
+
+int TextWidth(HWND control, HFONT font) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
+HFONT Font(UINT dpi, int points, int weight, const wchar_t* face, DWORD pitch = DEFAULT_PITCH) {
+    return CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, weight, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, pitch, face);
+}
+
+void SetFontOf(HWND control, HFONT font) { SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
+
+}  // namespace
+
+SIZE WindowSize(DWORD style, DWORD exStyle, UINT dpi) {
+    RECT client{0, 0, MulDiv(ClientWidth, static_cast<int>(dpi), 96), MulDiv(ClientHeight, static_cast<int>(dpi), 96)};
+    AdjustWindowRectExForDpi(&client, style, FALSE, exStyle, dpi);
+    return {client.right - client.left, client.bottom - client.top};
+}
+
+void TMainWindow::Layout() {
+    if (!fields_) return;
+    const auto px = [this](int x) { return MulDiv(x, static_cast<int>(dpi_), 96); };
+    for (HFONT font : {font_, boldFont_, fixedFont_})
+        if (font) DeleteObject(font);
+    font_ = Font(dpi_, 9, FW_NORMAL, L"Segoe UI");
+    boldFont_ = Font(dpi_, 9, FW_BOLD, L"Segoe UI");
+    fixedFont_ = Font(dpi_, 8, FW_NORMAL, L"Consolas", FIXED_PITCH | FF_MODERN);
+    EnumChildWindows(
+        window_, [](HWND child, LPARAM font) { return SetFontOf(child, reinterpret_cast<HFONT>(font)), TRUE; },
+        reinterpret_cast<LPARAM>(font_));
+    SetFontOf(results_, fixedFont_);
+    SetFontOf(additional_, fixedFont_);
+
+    const SIZE size = WindowSize(static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)),
+                                 static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)), dpi_);
+    RECT now{};
+    GetWindowRect(window_, &now);
+    if (now.right - now.left != size.cx || now.bottom - now.top != size.cy)
+        SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    // The fields, group by group and line by line as the field table places them; fields
+    // the form hides take no room.
+    const int lineHeight = px(25), left = px(8), width = px(520);
+    int y = px(8);
+    const std::pair<TFormGroup, const char*> groups[] = {{TFormGroup::Title, nullptr},
+                                                         {TFormGroup::Materials, "Materials"},
+                                                         {TFormGroup::Section, "Section"},
+                                                         {TFormGroup::Creep, "Creep"},
+                                                         {TFormGroup::System, "System"}};
+    for (const auto& [group, name] : groups) {
+        const int top = y;
+        if (name) y += px(20);
+        int maxLine = -1;
+        for (const TFieldControls& c : fields_->Fields())
+            if (c.Field->Place.Group == group) maxLine = std::max(maxLine, c.Field->Place.Line);
+        for (int line = 0; line <= maxLine; ++line) {
+            int x = left + px(10);
+            bool any = false;
+            for (const TFieldControls& c : fields_->Fields()) {
+                if (c.Field->Place.Group != group || c.Field->Place.Line != line ||
+                    !(GetWindowLongW(c.Label, GWL_STYLE) & WS_VISIBLE))
+                    continue;
+                any = true;
+                const int labelWidth = GetWindowTextLengthW(c.Label) ? TextWidth(c.Label, font_) + px(6) : 0;
+                MoveWindow(c.Label, x, y + px(4), labelWidth, px(18), TRUE);
+                x += labelWidth;
+                for (HWND radio : c.Radios) {
+                    const int w = TextWidth(radio, font_) + px(26);
+                    MoveWindow(radio, x, y + px(2), w, px(20), TRUE);
+                    x += w;
+                }
+                if (!c.Control) continue;
+                int w = left + width - px(10) - x;
+                if (c.Field->Kind == TFieldKind::Number) w = px(c.Field->Place.Chars * 6 + 12);
+                if (c.Field->Kind == TFieldKind::Choice) w = std::min(w, px(c.Field->Key == "Sustav" ? 300 : 110));
+                MoveWindow(c.Control, x, y, w, c.Field->Kind == TFieldKind::Choice ? px(300) : px(22), TRUE);
+                x += w + px(12);
+            }
+            if (any) y += lineHeight;
+        }
+        if (group == TFormGroup::Creep) {
+            MoveWindow(buttons_.at(CommandCreep), left + px(10), y, px(130), px(25), TRUE);
+            MoveWindow(h0_, left + px(150), y + px(4), px(200), px(18), TRUE);
+            y += lineHeight + px(4);
+        }
+        if (name) MoveWindow(groups_.at(name), left, top, width, y - top + px(6), TRUE);
+        y += px(10);
+    }
+    MoveWindow(info_, left, y, width, px(ClientHeight) - y - px(8), TRUE);
+    if (!fields_->Fields().empty()) SetFontOf(fields_->Fields().front().Control, boldFont_);
+
+    // The commands, the drawings, the results and their verdict in the middle column.
+    const int middle = px(540), middleWidth = px(380);
+    const int commands[] = {CommandCalculate, CommandWord, CommandSave, CommandOpen};
+    for (int i = 0; i < 4; ++i)
+        MoveWindow(buttons_.at(commands[i]), middle + (i % 2) * px(192), px(8) + (i / 2) * px(32), px(188), px(28),
+                   TRUE);
+    sectionArea_ = {middle, px(76), middle + middleWidth, px(246)};
+    systemArea_ = {middle, px(252), middle + middleWidth, px(392)};
+    MoveWindow(rez1_, middle, px(400), middleWidth, px(18), TRUE);
+    MoveWindow(rez2_, middle, px(420), middleWidth, px(18), TRUE);
+    MoveWindow(results_, middle, px(442), middleWidth, px(ClientHeight - 486), TRUE);
+    MoveWindow(buttons_.at(CommandClose), middle + middleWidth - px(110), px(ClientHeight - 36), px(110), px(28), TRUE);
+
+    // The additional results at the right: the charts with their verdicts.
+    const int right = px(934), rightWidth = px(358);
+    MoveWindow(groups_.at("Additional"), right - px(4), px(2), rightWidth + px(8), px(ClientHeight - 8), TRUE);
+    developmentArea_ = {right + px(4), px(22), right + rightWidth - px(4), px(222)};
+    MoveWindow(prirast1_, right + px(4), px(226), rightWidth - px(8), px(18), TRUE);
+    MoveWindow(prirast2_, right + px(4), px(244), rightWidth - px(8), px(18), TRUE);
+    MoveWindow(as1Potr_, right + px(4), px(264), rightWidth - px(8), px(36), TRUE);
+    memberArea_ = {right + px(4), px(302), right + rightWidth - px(4), px(502)};
+    MoveWindow(poDuljini1_, right + px(4), px(506), rightWidth - px(8), px(18), TRUE);
+    MoveWindow(poDuljini2_, right + px(4), px(524), rightWidth - px(8), px(18), TRUE);
+    MoveWindow(additional_, right + px(4), px(546), rightWidth - px(8), px(ClientHeight - 610), TRUE);
+    MoveWindow(pukotine1_, right + px(4), px(ClientHeight - 60), rightWidth - px(8), px(18), TRUE);
+    MoveWindow(pukotine2_, right + px(4), px(ClientHeight - 42), rightWidth - px(8), px(30), TRUE);
+}
+
+void TMainWindow::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    for (const auto& [area, name] : {std::pair{sectionArea_, sectionPicture_}, {systemArea_, systemPicture_}}) {
+        if (name.empty()) {
+            FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            continue;
+        }
+        auto picture = pictures_.find(name);
+        if (picture == pictures_.end()) picture = pictures_.emplace(name, TPngPicture(LoadResourceBytes(name))).first;
+        picture->second.Paint(dc, area);
+    }
+    for (const auto& [area, chart] : {std::pair{developmentArea_, &developmentChart_}, {memberArea_, &memberChart_}}) {
+        if (*chart)
+            PaintLineChart(dc, area, **chart, font_);
+        else
+            FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    EndPaint(window_, &paint);
+}
+
+}  // namespace tesvan
