@@ -18,7 +18,7 @@ namespace tesvan {
 namespace {
 
 constexpr const char* Program = "tesvan-cli: ";
-constexpr const char* DefaultCaseName = "zadani slucaj";
+constexpr const char* DefaultCaseName = "zadani slučaj";
 
 TUlaz DefaultCase() {
     TUlaz U;
@@ -51,7 +51,7 @@ TExitStatus TCaseRunner::Run(const TInput& input) {
 TExitStatus TCaseRunner::CalculateFile(const std::string& file) {
     const TLoadedCase loaded = ReadInputFile(file);
     for (const TFallback& fallback : loaded.Fallbacks)
-        err_ << Program << ShownText(file) << ": upozorenje: " << Cp1250ToUtf8(FallbackText(fallback)) << '\n';
+        err_ << Program << ShownText(file) << ": upozorenje: " << FallbackText(fallback) << '\n';
     const TExitStatus status = Calculate(file, loaded.Case, loaded.Fallbacks);
     return loaded.Fallbacks.empty() ? status : std::max(status, TExitStatus::Error);
 }
@@ -59,7 +59,7 @@ TExitStatus TCaseRunner::CalculateFile(const std::string& file) {
 void TCaseRunner::CheckTarget(const std::string& path) const {
     if (readFiles_.Contains(path))
         throw std::runtime_error("Datoteku " + ShownText(path) +
-                                 " nije moguce spremiti: to je jedna od ulaznih datoteka ovog poziva");
+                                 " nije moguće spremiti: to je jedna od ulaznih datoteka ovog poziva");
 }
 
 TExitStatus TCaseRunner::Calculate(const std::optional<std::string>& file, const TUlaz& U,

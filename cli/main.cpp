@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         if (!std::cout.flush() && outputError < 0) outputError = errno;
     }
     if (outputError >= 0) {
-        std::cerr << "tesvan-cli: standardni izlaz se ne moze pisati"
+        std::cerr << "tesvan-cli: standardni izlaz se ne može pisati"
                   << (outputError != 0 ? std::string(": ") + std::strerror(outputError) : std::string()) << '\n';
         worst = TExitStatus::Error;
     }

@@ -19,11 +19,11 @@ enum class TNoteCode : int {
 
 struct TNote {
     TNoteCode Code;
-    std::string Text;  // Windows-1250, report markup allowed
+    std::string Text;  // UTF-8
 };
 using TNotes = std::vector<TNote>;
 
-// The text of a note (ASCII).
+// The text of a note (UTF-8).
 std::string_view NoteText(TNoteCode code);
 
 // Appends the note of `code`.

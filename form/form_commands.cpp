@@ -22,19 +22,10 @@ double RoundTo(double x, int decimals) {
     return std::nearbyint(x * scale) / scale;
 }
 
-std::string H0Text(double h0, std::string_view separator) {
-    return "h0 = " + Cp1250ToUtf8(FormatDecimals(h0, 1, separator)) + " mm";
-}
-
-std::vector<std::string> Utf8Lines(const std::vector<std::string>& cp1250) {
-    std::vector<std::string> lines;
-    lines.reserve(cp1250.size());
-    for (const std::string& line : cp1250) lines.push_back(Cp1250ToUtf8(line));
-    return lines;
-}
+std::string H0Text(double h0, std::string_view separator) { return "h0 = " + FormatDecimals(h0, 1, separator) + " mm"; }
 
 TShownVerdict Shown(const TVerdict& verdict) {
-    return {Cp1250ToUtf8(verdict.Line1), Cp1250ToUtf8(verdict.Line2), ScreenVerdictColour(verdict.Satisfies)};
+    return {verdict.Line1, verdict.Line2, ScreenVerdictColour(verdict.Satisfies)};
 }
 
 // Empty for values no chart can show; the list still gives them.
@@ -55,12 +46,11 @@ void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidt
         r.Finishes.Line1 = chart ? "Prirast nakon ugradnje pregrada ne provjerava se (tp = 0)."
                                  : "Razvoj progiba samo uz puzanje prema Dodatku B.";
     // A requirement of the limits, shown beside the provided As1, which may meet it or not.
-    const std::string provided = Cp1250ToUtf8(FormatDecimals(r.Case.As1, 2, separator)) + " cm2";
-    r.As1Potr =
-        r.Additional.As1potr
-            ? "Za progib potrebna As1,potr = " + Cp1250ToUtf8(FormatDecimals(*r.Additional.As1potr, 2, separator)) +
-                  " cm2 (usvojeno As1 = " + provided + ")"
-            : "Za progib As1,potr nedostizna do As1,max (usvojeno " + provided + ")";
+    const std::string provided = FormatDecimals(r.Case.As1, 2, separator) + " cm2";
+    r.As1Potr = r.Additional.As1potr
+                    ? "Za progib potrebna As1,potr = " + FormatDecimals(*r.Additional.As1potr, 2, separator) +
+                          " cm2 (usvojeno As1 = " + provided + ")"
+                    : "Za progib As1,potr nedostižna do As1,max (usvojeno " + provided + ")";
     r.Member = Shown(MemberVerdictLines(r.Result, r.Additional, separator));
     if (r.Additional.PoDuljini.Ok)
         r.MemberChartSvg =
@@ -71,7 +61,7 @@ void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidt
         lines.emplace_back();
         lines.insert(lines.end(), stresses.begin(), stresses.end());
     }
-    r.AdditionalLines = Utf8Lines(lines);
+    r.AdditionalLines = std::move(lines);
     r.StressesCracks = Shown(StressesCracksVerdict(r.Additional, separator));
 }
 
@@ -79,7 +69,7 @@ void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidt
 
 std::string ResultSeparator(std::string_view localeSeparator) {
     const std::string separator = Utf8ToCp1250(localeSeparator);
-    return separator.size() == 1 && separator != "?" ? separator : std::string(".");
+    return separator.size() == 1 && separator != "?" ? std::string(localeSeparator) : std::string(".");
 }
 
 TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator) {
@@ -93,7 +83,7 @@ TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator
     TCheck failed = CheckConcreteAndSection(U);
     if (!failed) failed = CheckCreepAges(U);
     if (failed) {
-        p.Problem = TInputProblem{Cp1250ToUtf8(ErrorMessage(failed->Code)), std::string(failed->Field)};
+        p.Problem = TInputProblem{std::string(ErrorMessage(failed->Code)), std::string(failed->Field)};
         return p;
     }
     TRezultat R;
@@ -116,7 +106,7 @@ TFormResult CalculateForm(const TFormValues& values, std::string_view separator,
     }
     Calculate(r.Case, r.Result);
     if (!r.Result.Ok) {
-        r.Problem = TInputProblem{Cp1250ToUtf8(r.Result.Greska), r.Result.GreskaPolje};
+        r.Problem = TInputProblem{r.Result.Greska, r.Result.GreskaPolje};
         return r;
     }
     if (r.Case.PuzanjeEN) {
@@ -125,7 +115,7 @@ TFormResult CalculateForm(const TFormValues& values, std::string_view separator,
     }
     r.h0 = H0Text(r.Result.h0, separator);
     r.Additional = CalculateAdditional(r.Case, r.Result);
-    r.Lines = Utf8Lines(ResultLines(r.Case, r.Result, separator));
+    r.Lines = ResultLines(r.Case, r.Result, separator);
     r.Verdict = Shown(VerdictLines(r.Result, separator));
     ShowAdditional(r, separator, chartWidth, chartHeight);
     return r;
@@ -149,8 +139,8 @@ TFormSave InputFileBytes(const TFormValues& values) {
 
 std::string FallbackWarning(std::string_view fileName, const std::vector<TFallback>& fallbacks) {
     std::string text = "Datoteka " + std::string(fileName) +
-                       " je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete zadane:";
-    for (const TFallback& fallback : fallbacks) text += "\n" + Cp1250ToUtf8(FallbackText(fallback));
+                       " je učitana, ali ove vrijednosti u njoj nisu valjane pa su uzete zadane:";
+    for (const TFallback& fallback : fallbacks) text += "\n" + FallbackText(fallback);
     return text;
 }
 

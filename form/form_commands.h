@@ -1,5 +1,5 @@
-// What the commands of the form do, toolkit-free: "Izracunaj fi i eps", "Proracun" with
-// every result shown, "Spremi ulaz...", "Ucitaj ulaz..." and the report's name and bytes.
+// What the commands of the form do, toolkit-free: "Izračunaj φ i ε", "Proračun" with
+// every result shown, "Spremi ulaz...", "Učitaj ulaz..." and the report's name and bytes.
 // The window and the page only move these texts into their controls. Texts are UTF-8.
 #pragma once
 
@@ -19,7 +19,7 @@ namespace tesvan {
 // holds it in one byte, else a point.
 std::string ResultSeparator(std::string_view localeSeparator);
 
-// "Izracunaj fi i eps": the creep coefficient and shrinkage of the form's case.
+// "Izračunaj φ i ε": the creep coefficient and shrinkage of the form's case.
 struct TCreepPreview {
     std::optional<TInputProblem> Problem;  // shown as a warning; Field empty: no field at fault
     std::string fi;                        // the new text of field fi, 3 decimals
@@ -36,7 +36,7 @@ struct TShownVerdict {
     std::optional<TColour> Colour;
 };
 
-// "Proracun": everything the form shows after it.
+// "Proračun": everything the form shows after it.
 struct TFormResult {
     std::optional<TInputProblem> Problem;  // nothing calculated; shown as a warning
     TUlaz Case;                            // as read, also when the calculation failed
@@ -67,7 +67,7 @@ struct TFormSave {
 };
 TFormSave InputFileBytes(const TFormValues& values);
 
-// "Ucitaj ulaz...": the file's bytes, named fileName (UTF-8) in the messages; more than
+// "Učitaj ulaz...": the file's bytes, named fileName (UTF-8) in the messages; more than
 // MaxInputFileBytes of them are refused as too large (give at least one byte more to tell).
 struct TFormLoad {
     std::optional<std::string> Error;    // nothing loaded; shown as an error

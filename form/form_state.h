@@ -10,7 +10,7 @@
 
 namespace tesvan {
 
-// The key of the button "Izracunaj fi i eps", which follows the creep mode like its fields.
+// The key of the button "Izračunaj φ i ε", which follows the creep mode like its fields.
 inline constexpr std::string_view CreepButtonKey = "btnFiEps";
 
 struct TFormState {

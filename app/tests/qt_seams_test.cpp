@@ -106,7 +106,7 @@ private slots:
     void TheOpenDialogTakesOnlyAnExistingFile() {
         QTemporaryDir dir;
         auto seams = MakeQtSeams();
-        const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"),
+        const TFileDialogSpec spec{QStringLiteral("Učitaj ulazne podatke"),
                                    QStringLiteral("Podaci za progib (*.tvn);;Sve datoteke (*.*)"),
                                    QStringLiteral("tvn"), dir.path(), QString()};
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {

@@ -138,7 +138,7 @@ private slots:
         TWindow w;
         w.Child<QLineEdit>("edH")->setText(QStringLiteral("x"));
         w.Form.btnWordClick();
-        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: h (cm):")});
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju h (cm).")});
         QVERIFY(w.Log.SaveDialogs.isEmpty());
         w.Child<QLineEdit>("edH")->setText(QStringLiteral("0"));
         w.Form.btnWordClick();
@@ -164,10 +164,10 @@ private slots:
         w.Form.btnWordClick();
         QCOMPARE(w.Log.Errors.size(), 1);
         const QString text = w.Log.Errors.first();
-        const QString head = QStringLiteral("Izvjestaj nije moguce spremiti:\n") + file +
+        const QString head = QStringLiteral("Izvjestaj nije moguće spremiti:\n") + file +
                              QStringLiteral(
                                  "\n\nAko je dokument otvoren u Wordu, zatvorite ga i "
-                                 "pokusajte ponovno.\n(");
+                                 "pokušajte ponovno.\n(");
         QVERIFY2(text.startsWith(head), qPrintable(text));
         QVERIFY(text.endsWith(QLatin1Char(')')));
         QVERIFY(text.size() > head.size() + 1);
@@ -198,7 +198,7 @@ private slots:
         w.Form.btnWordClick();
         QCOMPARE(w.Log.Errors.size(), 1);
         QVERIFY2(w.Log.Errors.first().endsWith(QStringLiteral("\n(Datoteku ") + fifo +
-                                               QStringLiteral(" nije moguce spremiti: to je cijev (FIFO), a ne "
+                                               QStringLiteral(" nije moguće spremiti: to je cijev (FIFO), a ne "
                                                               "obicna datoteka)")),
                  qPrintable(w.Log.Errors.first()));
         QVERIFY(w.Log.Opened.isEmpty());

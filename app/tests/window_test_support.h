@@ -73,10 +73,10 @@ struct TWindow {
 
 inline QString Text(TWindow& w, const char* edit) { return w.Child<QLineEdit>(edit)->text(); }
 
-// Lines of a results list (ASCII) as the window shows them.
+// Lines of a results list (UTF-8) as the window shows them.
 inline QStringList ListLines(const std::vector<std::string>& lines) {
     QStringList list;
-    for (const std::string& line : lines) list << QString::fromLatin1(line);
+    for (const std::string& line : lines) list << QString::fromUtf8(line);
     return list;
 }
 

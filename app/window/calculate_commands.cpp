@@ -1,4 +1,4 @@
-// "Izracunaj fi i eps", "Proracun" and the results they show, as the shared rules
+// "Izračunaj φ i ε", "Proračun" and the results they show, as the shared rules
 // (form/form_commands.h) give them.
 #include <QGroupBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-// "Spremi ulaz..." and "Ucitaj ulaz...": the input-data file.
+// "Spremi ulaz..." and "Učitaj ulaz...": the input-data file.
 #include <filesystem>
 
 #include <QFile>
@@ -58,7 +58,7 @@ void TFormGlavna::btnSpremiClick() {
 }
 
 void TFormGlavna::btnUcitajClick() {
-    const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"), InputFilter, QStringLiteral("tvn"),
+    const TFileDialogSpec spec{QStringLiteral("Učitaj ulazne podatke"), InputFilter, QStringLiteral("tvn"),
                                DialogStartFolder(), QString()};
     const std::optional<QString> fileName = seams_->OpenFileName(this, spec);
     if (fileName) LoadInputFile(*fileName);

@@ -42,7 +42,7 @@ TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures, 
       seams_(seams ? std::move(seams) : MakeQtSeams()),
       pictures_(pictures ? pictures : &LoadResourceBytes) {
     setObjectName(QStringLiteral("FormGlavna"));
-    setWindowTitle(QString::fromLatin1(FormTitle.data(), qsizetype(FormTitle.size())));
+    setWindowTitle(QString::fromUtf8(FormTitle.data(), qsizetype(FormTitle.size())));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setSizeGripEnabled(false);
@@ -69,7 +69,7 @@ void TFormGlavna::Guarded(F&& command) {
     } catch (const std::exception& e) {
         seams_->Error(this, QString::fromUtf8(e.what()));
     } catch (...) {
-        seams_->Error(this, QStringLiteral("Neocekivana greska."));
+        seams_->Error(this, QStringLiteral("Neočekivana greška."));
     }
 }
 
@@ -123,7 +123,7 @@ void TFormGlavna::InputChanged() {
 void TFormGlavna::ClearResult() {
     hasResult_ = false;
     btnWord->setEnabled(false);
-    lblRez1->setText(QString::fromLatin1(NoResultText.data(), qsizetype(NoResultText.size())));
+    lblRez1->setText(QString::fromUtf8(NoResultText.data(), qsizetype(NoResultText.size())));
     QPalette palette = lblRez1->palette();
     palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
     lblRez1->setPalette(palette);

@@ -53,11 +53,11 @@ int EditWidth(const QWidget& edit, const TInputField& field) {
 }
 
 QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
-    return Place(new QPushButton(QString::fromLatin1(caption), parent), name, x, y, w, h);
+    return Place(new QPushButton(QString::fromUtf8(caption), parent), name, x, y, w, h);
 }
 
 QGroupBox* Group(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
-    return Place(new QGroupBox(QString::fromLatin1(caption), parent), name, x, y, w, h);
+    return Place(new QGroupBox(QString::fromUtf8(caption), parent), name, x, y, w, h);
 }
 
 // The groups' layouts sit tight inside their frames, as the classic fixed layout did.
@@ -152,12 +152,12 @@ void TFormGlavna::CreateFields() {
         fields_[key] = control;
         if (!field->Caption.empty()) {
             auto* label =
-                new QLabel(QString::fromLatin1(field->Caption.data(), qsizetype(field->Caption.size())), pnlGlavna);
+                new QLabel(QString::fromUtf8(field->Caption.data(), qsizetype(field->Caption.size())), pnlGlavna);
             label->setObjectName(QStringLiteral("lbl") + name);
             label->setBuddy(control);
             labels_[key] = label;
         } else {
-            control->setAccessibleName(QString::fromLatin1(field->Name.data(), qsizetype(field->Name.size())));
+            control->setAccessibleName(QString::fromUtf8(field->Name.data(), qsizetype(field->Name.size())));
         }
     }
 }
@@ -203,7 +203,7 @@ void TFormGlavna::CreateGradiva() {
 }
 
 void TFormGlavna::CreatePresjek() {
-    gbPresjek = Group(pnlGlavna, "gbPresjek", " Poprecni presjek ", 8, 96, 470, 264);
+    gbPresjek = Group(pnlGlavna, "gbPresjek", " Poprečni presjek ", 8, 96, 470, 264);
     auto* layout = Compact(new QGridLayout(gbPresjek));
     auto* radios = new QVBoxLayout;
     AddLine(radios, TFormGroup::Section, 0);
@@ -228,7 +228,7 @@ void TFormGlavna::CreatePuzanje() {
     for (int line = 0; line <= 6; ++line) {
         auto* row = new QHBoxLayout;
         if (line == 6) {
-            btnPuz = Button(gbPuzanje, "btnPuz", "Izracunaj fi i eps", 0, 0, 120, 25);
+            btnPuz = Button(gbPuzanje, "btnPuz", "Izračunaj φ i ε", 0, 0, 120, 25);
             row->addWidget(btnPuz);
         }
         AddLine(row, TFormGroup::Creep, line);
@@ -242,7 +242,7 @@ void TFormGlavna::CreatePuzanje() {
 }
 
 void TFormGlavna::CreateSustav() {
-    gbSustav = Group(pnlGlavna, "gbSustav", " Staticki sustav i opterecenja ", 488, 38, 464, 330);
+    gbSustav = Group(pnlGlavna, "gbSustav", " Statički sustav i opterećenja ", 488, 38, 464, 330);
     auto* layout = Compact(new QVBoxLayout(gbSustav));
     auto* system = new QHBoxLayout;
     AddLine(system, TFormGroup::System, 0);
@@ -277,12 +277,12 @@ void TFormGlavna::CreateSustav() {
 }
 
 void TFormGlavna::CreateCommands() {
-    btnProracun = Button(pnlGlavna, "btnProracun", "Proracun", 488, 378, 110, 30);
+    btnProracun = Button(pnlGlavna, "btnProracun", "Proračun", 488, 378, 110, 30);
     MakeBold(btnProracun);
     btnProracun->setDefault(true);
     btnWord = Button(pnlGlavna, "btnWord", "Word", 606, 378, 110, 30);
     btnSpremi = Button(pnlGlavna, "btnSpremi", "Spremi ulaz...", 724, 378, 110, 30);
-    btnUcitaj = Button(pnlGlavna, "btnUcitaj", "Ucitaj ulaz...", 842, 378, 110, 30);
+    btnUcitaj = Button(pnlGlavna, "btnUcitaj", "Učitaj ulaz...", 842, 378, 110, 30);
 
     lblRez1 = Place(new QLabel(pnlGlavna), "lblRez1", 488, 418, 464, 16);
     MakeBold(lblRez1, 13);
@@ -294,7 +294,7 @@ void TFormGlavna::CreateCommands() {
     lblInfo = Place(new QLabel(pnlGlavna), "lblInfo", 8, 602, 470, 60);
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblInfo->setText(QString::fromLatin1(FormInfoText.data(), qsizetype(FormInfoText.size())));
+    lblInfo->setText(QString::fromUtf8(FormInfoText.data(), qsizetype(FormInfoText.size())));
     QPalette info = lblInfo->palette();
     info.setColor(QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));  // grey, yet easy to read
     lblInfo->setPalette(info);

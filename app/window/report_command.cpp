@@ -42,7 +42,7 @@ void TFormGlavna::btnWordClick() {
         btnProracunClick();
         if (!hasResult_) return;
     }
-    const TFileDialogSpec spec{QStringLiteral("Spremi izvjestaj"), QStringLiteral("Word dokument (*.docx)"),
+    const TFileDialogSpec spec{QStringLiteral("Spremi izvještaj"), QStringLiteral("Word dokument (*.docx)"),
                                QStringLiteral("docx"), DialogStartFolder(),
                                QString::fromStdString(ReportFileName(case_))};
     const std::optional<QString> chosen = seams_->SaveFileName(this, spec);
@@ -55,9 +55,9 @@ void TFormGlavna::btnWordClick() {
             WriteReport(case_, result_, dodatno_, QFile::encodeName(fileName).toStdString(), pictures_);
         } catch (const std::exception& error) {
             busy.Restore();
-            seams_->Error(this, QStringLiteral("Izvjestaj nije moguce spremiti:\n") + fileName +
+            seams_->Error(this, QStringLiteral("Izvještaj nije moguće spremiti:\n") + fileName +
                                     QStringLiteral("\n\nAko je dokument otvoren u Wordu, "
-                                                   "zatvorite ga i pokusajte ponovno.\n(") +
+                                                   "zatvorite ga i pokušajte ponovno.\n(") +
                                     QString::fromUtf8(error.what()) + QStringLiteral(")"));
             return;
         }

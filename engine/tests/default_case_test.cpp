@@ -135,7 +135,7 @@ TEST(Variants, RectangularSection) {
     EXPECT_TRUE(RoundsTo(R.vtot, "4.3019"));
     EXPECT_FALSE(R.Zadovoljava);
     EXPECT_TRUE(RoundsTo(10 * R.sigmac, "12.05"));
-    EXPECT_EQ(NotesText(R.Napomene), "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.");
+    EXPECT_EQ(NotesText(R.Napomene), "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaćeno.");
 }
 
 TEST(Variants, CompressionZoneInsideTheFlange) {
@@ -157,7 +157,7 @@ TEST(Variants, NeutralAxisAboveCompressionSteel) {
     EXPECT_TRUE(RoundsTo(R.y2g, "12.685"));
     EXPECT_NEAR(FirstMomentImbalance(U, R), 0, 1e-9);
     EXPECT_DOUBLE_EQ(R.SII, 15.71 * (55 - R.y2g) - 5 * (R.y2g - 14));
-    EXPECT_EQ(NotesText(R.Napomene), "Neutralna os u stanju II je iznad tlacne armature (x < d2).");
+    EXPECT_EQ(NotesText(R.Napomene), "Neutralna os u stanju II je iznad tlačne armature (x < d2).");
     EXPECT_TRUE(R.Ok);
 }
 
@@ -288,9 +288,9 @@ TEST(Notes, AllThreeInOrderJoinedByCrLf) {
     ASSERT_LT(R.y2g, 30);
     EXPECT_EQ(NotesText(R.Napomene),
               "Dodatak B vrijedi za RH 40-100 %.\r\n"
-              "Neutralna os u stanju II je iznad tlacne armature (x < d2).\r\n"
-              "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.\r\n"
-              "Udaljenost d1 ili d2 veca je od h/4: provjerite polozaj armature.");
+              "Neutralna os u stanju II je iznad tlačne armature (x < d2).\r\n"
+              "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaćeno.\r\n"
+              "Udaljenost d1 ili d2 veća je od h/4: provjerite položaj armature.");
 }
 
 TEST(Notes, NoCompressionSteelNoteWithoutCompressionSteel) {

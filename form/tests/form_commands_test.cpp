@@ -52,7 +52,7 @@ TEST(FormCommands, CalculateShowsTheStressesAndCracks) {
     expected.insert(expected.end(), cracks.begin(), cracks.end());
     EXPECT_EQ(r.AdditionalLines, expected);
     EXPECT_EQ(r.AdditionalLines.back(), "Min. armatura za pukotine As,min           1,92 cm2    <=  15,71 (As1)");
-    EXPECT_EQ(r.StressesCracks.Line1, "Sirina pukotina w_k: 0,224 mm  <=  0,40 mm");
+    EXPECT_EQ(r.StressesCracks.Line1, "Širina pukotina w_k: 0,224 mm  <=  0,40 mm");
     EXPECT_EQ(r.StressesCracks.Line2, "Naprezanja i pukotine zadovoljavaju.");
     ASSERT_TRUE(r.StressesCracks.Colour);
     EXPECT_EQ(r.StressesCracks.Colour->Green, 128);
@@ -72,8 +72,8 @@ TEST(FormCommands, ARefusedCrackInputWithholdsOnlyTheStressesAndCracks) {
               lines.end());
     EXPECT_EQ(lines.back(), "Omjer v_max / v_tot                       0.980 ");  // the member's; no stresses
     EXPECT_EQ(std::find(lines.begin(), lines.end(), ""), lines.end());
-    EXPECT_EQ(r.StressesCracks.Line1, "Razmak sipki s mora biti veci od nule.");
-    EXPECT_EQ(r.StressesCracks.Line2, "Naprezanja i pukotine nije moguce provjeriti!");
+    EXPECT_EQ(r.StressesCracks.Line1, "Razmak šipki s mora biti veći od nule.");
+    EXPECT_EQ(r.StressesCracks.Line2, "Naprezanja i pukotine nije moguće provjeriti!");
     ASSERT_TRUE(r.StressesCracks.Colour);
     EXPECT_EQ(r.StressesCracks.Colour->Red, 255);
 }
@@ -91,7 +91,7 @@ TEST(FormCommands, GivenCreepHasNoDevelopmentAndAFailedCalculationIsAWarningOnIt
     r = CalculateForm(v, ".", 470, 212);
     ASSERT_TRUE(r.Problem);
     EXPECT_EQ(r.Problem->Field, "h");
-    EXPECT_EQ(r.Problem->Message, "Dimenzije presjeka moraju biti vece od nule.");
+    EXPECT_EQ(r.Problem->Message, "Dimenzije presjeka moraju biti veće od nule.");
 }
 
 TEST(FormCommands, CreepPreviewAndItsWarnings) {
@@ -143,8 +143,8 @@ TEST(FormCommands, LoadingRefusesWhatIsNoInputFileAndWarnsOfFallbacks) {
     EXPECT_EQ(load.Values.at("L"), "8");
     EXPECT_EQ(load.Values.at("Sustav"), "2");
     EXPECT_EQ(*load.Warning,
-              "Datoteka p.tvn je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete "
-              "zadane:\nkljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8");
+              "Datoteka p.tvn je učitana, ali ove vrijednosti u njoj nisu valjane pa su uzete "
+              "zadane:\nključ L: \"12 m\" nije valjana vrijednost, uzeto je 8");
 }
 
 TEST(FormCommands, TheReportIsNamedAfterTheTitle) {
@@ -152,7 +152,7 @@ TEST(FormCommands, TheReportIsNamedAfterTheTitle) {
     EXPECT_EQ(ReportFileName(U), "Greda POZ 101.docx");
     U.Naslov = "";
     EXPECT_EQ(ReportFileName(U), "Tesvan.docx");
-    EXPECT_EQ(ResultSeparator("\u00B7"), "\xB7");
+    EXPECT_EQ(ResultSeparator("\u00B7"), "\u00B7");
     EXPECT_EQ(ResultSeparator("\u066B"), ".");
 }
 

@@ -63,7 +63,7 @@ async function download(page, button) {
   return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
 }
 
-// What the page shows after "Proracun", in the order tesvan-cli prints it: the list of the
+// What the page shows after "Proračun", in the order tesvan-cli prints it: the list of the
 // additional results holds the stresses and cracks after an empty line, which tesvan-cli
 // prints after the verdict of the check after finishes.
 async function shownText(page) {
@@ -100,7 +100,7 @@ test("every case: results, verdict, additional results, .docx and .tvn as the na
     await page.press("#Naslov", "Enter");
     const printed = runCli(name === "default" ? ["--default"] : [fixture]);
     assert.equal(await shownText(page), printed.stdout, name);
-    const satisfies = printed.stdout.includes("Proracun progiba zadovoljava.");
+    const satisfies = printed.stdout.includes("Proračun progiba zadovoljava.");
     assert.equal(await colour(page, "ocjena1"), satisfies ? "rgb(0, 128, 0)" : "rgb(255, 0, 0)", name);
     assert.equal(await colour(page, "ocjena2"), await colour(page, "ocjena1"));
     if (await page.textContent("#prirast2")) {
@@ -180,12 +180,12 @@ test("a refused calculation puts the focus in the field tesvan-cli names", async
 
 test("dependent state per system, section and creep mode", async () => {
   const { page } = await freshPage();
-  const line = "Kont. opter. g,q (kN/m):", force = "Sila F (kN):", moment = "Moment M (kNm):";
-  const position = "Polozaj sile a (m):";
+  const line = "Kont. opterećenje g, q (kN/m):", force = "Sila F (kN):", moment = "Moment M (kNm):";
+  const position = "Položaj sile a (m):";
   // load caption, a caption (null: no a), moment rows
   const systems = [[moment, null, false], [force, position, false], [moment, null, false],
     [force, position, false], [line, null, false], [line, null, false], [line, null, true],
-    [force, position, false], [line, "Duljina opter. a (m):", false], [force, null, true],
+    [force, position, false], [line, "Duljina opterećenja a (m):", false], [force, null, true],
     [line, "Duljina a (m):", false]];
   const creepKeys = ["RH", "Cement", "t0", "ts", "t", "tp", "granica2", "Gp", "btnFiEps"];
   for (let n = 1; n <= 11; n++) {
@@ -219,7 +219,7 @@ test("dependent state per system, section and creep mode", async () => {
           bw: section === "T" ? "bw (cm):" : "b (cm):",
           disabled: creep === "1" ? [] : creepKeys, readOnly: creep === "1" ? ["fi", "epscs"] : [],
           system: `WSTAT${n}`, section: `WPRES${section === "T" ? 2 : 1}${cantilever ? "K" : ""}`,
-          drawings: 2, hint: cantilever ? "Vlacna armatura, gore" : "Vlacna armatura, dolje",
+          drawings: 2, hint: cantilever ? "Vlačna armatura, gore" : "Vlačna armatura, dolje",
         }, where);
       }
     }
@@ -270,11 +270,11 @@ test("the first field that is no number: its warning, and the focus goes there",
   await page.fill("#L", "12 m");
   await page.fill("#h", "6o");
   await page.press("#Naslov", "Enter");
-  assert.equal(await takeMessage(page), "Neispravan broj u polju: h (cm):");
+  assert.equal(await takeMessage(page), "Neispravan broj u polju h (cm).");
   assert.equal(await page.evaluate(() => document.activeElement.id), "h");
   await page.fill("#h", "60");
   await page.click("#btnSpremi");
-  assert.equal(await takeMessage(page), "Neispravan broj u polju: raspon L");
+  assert.equal(await takeMessage(page), "Neispravan broj u polju raspon L.");
   assert.equal(await page.evaluate(() => document.activeElement.id), "L");
   assert.equal(await page.locator("#rezultati > *").count(), 0);
   assert.deepEqual(errors, []);
@@ -314,7 +314,7 @@ test("loading: every fallback warns as the window does, a file that is no input 
   const cliLines = printed.stderr.split("\n").filter((l) => l.includes(": upozorenje: "))
     .map((l) => l.slice(l.indexOf(": upozorenje: ") + 14));
   assert.equal(cliLines.length, fallbacks.length);
-  assert.equal(warning, ["Datoteka fallbacks.tvn je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete zadane:",
+  assert.equal(warning, ["Datoteka fallbacks.tvn je učitana, ali ove vrijednosti u njoj nisu valjane pa su uzete zadane:",
     ...cliLines].join("\n"));
   await page.click("#btnProracun");
   const expected = printed.stdout;
@@ -341,7 +341,7 @@ test("loading: every fallback warns as the window does, a file that is no input 
   assert.equal(await shownText(page), expected, "a refused file changes nothing");
 });
 
-test("a .tvn dropped on the page loads as Ucitaj ulaz does", async () => {
+test("a .tvn dropped on the page loads as Učitaj ulaz does", async () => {
   const { page } = await freshPage();
   const bytes = [...readFileSync(join(fixtures, "cantilever_line_a.tvn"))];
   await page.evaluate((bytes) => {
