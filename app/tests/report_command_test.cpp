@@ -55,7 +55,7 @@ private slots:
         QVERIFY(w.Form.HasResult());
         QCOMPARE(w.Log.SaveDialogs.size(), 1);
         const TFileDialogSpec& spec = w.Log.SaveDialogs.first();
-        QCOMPARE(spec.Title, QStringLiteral("Spremi izvjestaj"));
+        QCOMPARE(spec.Title, QStringLiteral("Spremi izvještaj"));
         QCOMPARE(spec.Filter, QStringLiteral("Word dokument (*.docx)"));
         QCOMPARE(spec.DefaultSuffix, QStringLiteral("docx"));
         QCOMPARE(spec.FileName, QStringLiteral("Greda POZ 101.docx"));
@@ -164,7 +164,7 @@ private slots:
         w.Form.btnWordClick();
         QCOMPARE(w.Log.Errors.size(), 1);
         const QString text = w.Log.Errors.first();
-        const QString head = QStringLiteral("Izvjestaj nije moguće spremiti:\n") + file +
+        const QString head = QStringLiteral("Izvještaj nije moguće spremiti:\n") + file +
                              QStringLiteral(
                                  "\n\nAko je dokument otvoren u Wordu, zatvorite ga i "
                                  "pokušajte ponovno.\n(");

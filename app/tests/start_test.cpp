@@ -123,12 +123,12 @@ private slots:
                                                                  {"gbPuzanje", " Puzanje i skupljanje betona "},
                                                                  {"gbSustav", " Statički sustav i opterećenja "}};
         for (const auto& [name, caption] : captions)
-            QCOMPARE(w.Child<QGroupBox>(name)->title(), QString::fromLatin1(caption));
+            QCOMPARE(w.Child<QGroupBox>(name)->title(), QString::fromUtf8(caption));
         const QList<QPair<const char*, const char*>> buttons = {
             {"btnProracun", "Proračun"},     {"btnWord", "Word"},       {"btnSpremi", "Spremi ulaz..."},
             {"btnUcitaj", "Učitaj ulaz..."}, {"btnZatvori", "Zatvori"}, {"btnPuz", "Izračunaj φ i ε"}};
         for (const auto& [name, caption] : buttons)
-            QCOMPARE(w.Child<QPushButton>(name)->text(), QString::fromLatin1(caption));
+            QCOMPARE(w.Child<QPushButton>(name)->text(), QString::fromUtf8(caption));
         QCOMPARE(w.Child<QRadioButton>("rbPuzanjeEN1")->text(),
                  QStringLiteral("Proračun prema EN 1992-1-1 (3.1.4 i Dodatak B)"));
         QVERIFY(w.Child<QLabel>("lblInfo")->text().startsWith(
