@@ -12,6 +12,12 @@ std::string_view NoteText(TNoteCode code) {
             return "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaćeno.";
         case TNoteCode::SteelAboveMaximum: return "Armatura As1 + As2 veća je od 0,04 Ac (9.2.1.1(3)).";
         case TNoteCode::DeepBars: return "Udaljenost d1 ili d2 veća je od h/4: provjerite položaj armature.";
+        case TNoteCode::GivenShrinkageLarge:
+            return "Zadano skupljanje veće je od 0,002 (2 ‰), a ukupno skupljanje prema 3.1.4(6) ne prelazi "
+                   "oko 0,001: skupljanje se upisuje kao omjer, npr. 0,0005 za 0,5 ‰.";
+        case TNoteCode::GivenCreepLarge:
+            return "Zadani koeficijent puzanja veći je od 6, a slika 3.1 (3.1.4(2)) daje toliko samo za vrlo "
+                   "rano opterećenje: provjerite ulaz.";
     }
     return {};
 }

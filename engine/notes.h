@@ -15,6 +15,8 @@ enum class TNoteCode : int {
     NonlinearCreep = 4,             // concrete stress above 0.45 fck (3.1.4(4))
     SteelAboveMaximum = 5,          // As1 + As2 > 0.04 Ac (9.2.1.1(3))
     DeepBars = 6,                   // d1 or d2 deeper than h/4
+    GivenShrinkageLarge = 7,        // given |epscs| above 0.002: likely typed in per mille
+    GivenCreepLarge = 8,            // given fi above 6
 };
 
 struct TNote {

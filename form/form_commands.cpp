@@ -89,8 +89,8 @@ TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator
     TRezultat R;
     const TDryingSection drying = DryingSection(U);
     CreepShrinkage(U.Cement, R.Puz, ConcreteClasses[std::size_t(U.Beton)].fck, drying.h0, U.RH, U.t0, U.ts, U.t);
-    p.fi = NumberToText(RoundTo(R.Puz.fi, 3));
-    p.epscs = NumberToText(RoundTo(R.Puz.epsCs, 7));
+    p.fi = FormNumberText(RoundTo(R.Puz.fi, 3), separator);
+    p.epscs = FormNumberText(RoundTo(R.Puz.epsCs, 7), separator);
     p.h0 = H0Text(R.Puz.h0, separator);
     return p;
 }
@@ -110,8 +110,8 @@ TFormResult CalculateForm(const TFormValues& values, std::string_view separator,
         return r;
     }
     if (r.Case.PuzanjeEN) {
-        r.fi = NumberToText(RoundTo(r.Result.fi, 3));
-        r.epscs = NumberToText(RoundTo(r.Result.epscs, 7));
+        r.fi = FormNumberText(RoundTo(r.Result.fi, 3), separator);
+        r.epscs = FormNumberText(RoundTo(r.Result.epscs, 7), separator);
     }
     r.h0 = H0Text(r.Result.h0, separator);
     r.Additional = CalculateAdditional(r.Case, r.Result);
@@ -156,6 +156,7 @@ TFormLoad LoadInputBytes(std::string_view bytes, std::string_view fileName) {
         return load;
     }
     load.Values = FormValuesOf(loaded->Case);
+    for (const TFallback& fallback : loaded->Fallbacks) load.FallbackKeys.push_back(fallback.Key);
     if (!loaded->Fallbacks.empty()) load.Warning = FallbackWarning(fileName, loaded->Fallbacks);
     return load;
 }

@@ -22,8 +22,8 @@ std::string ResultSeparator(std::string_view localeSeparator);
 // "Izračunaj φ i ε": the creep coefficient and shrinkage of the form's case.
 struct TCreepPreview {
     std::optional<TInputProblem> Problem;  // shown as a warning; Field empty: no field at fault
-    std::string fi;                        // the new text of field fi, 3 decimals
-    std::string epscs;                     // the new text of field epscs, 7 decimals
+    std::string fi;                        // the new text of field fi, 3 decimals, separator as given
+    std::string epscs;                     // the new text of field epscs, 7 decimals, separator as given
     std::string h0;                        // "h0 = 300.0 mm", separator as given
 };
 TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator);
@@ -42,7 +42,7 @@ struct TFormResult {
     TUlaz Case;                            // as read, also when the calculation failed
     TRezultat Result;
     TDodatno Additional;
-    std::optional<std::string> fi, epscs;  // new texts of fi and epscs (computed creep)
+    std::optional<std::string> fi, epscs;  // new texts of fi and epscs (computed creep), separator as given
     std::string h0;                        // "h0 = 300.0 mm"
     std::vector<std::string> Lines;        // the results list
     TShownVerdict Verdict;
@@ -70,9 +70,10 @@ TFormSave InputFileBytes(const TFormValues& values);
 // "Učitaj ulaz...": the file's bytes, named fileName (UTF-8) in the messages; more than
 // MaxInputFileBytes of them are refused as too large (give at least one byte more to tell).
 struct TFormLoad {
-    std::optional<std::string> Error;    // nothing loaded; shown as an error
-    TFormValues Values;                  // the loaded case's texts
-    std::optional<std::string> Warning;  // the keys that fell back, shown after loading
+    std::optional<std::string> Error;       // nothing loaded; shown as an error
+    TFormValues Values;                     // the loaded case's texts
+    std::optional<std::string> Warning;     // the keys that fell back, shown after loading
+    std::vector<std::string> FallbackKeys;  // those keys, so that their fields can be marked until edited
 };
 TFormLoad LoadInputBytes(std::string_view bytes, std::string_view fileName);
 // The warning listing the fallbacks of a loaded file.

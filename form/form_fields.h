@@ -33,8 +33,12 @@ std::vector<TChoice> FieldChoices(std::string_view key);
 // A missing key reads as an empty text.
 using TFormValues = std::map<std::string, std::string, std::less<>>;
 
-// The texts the form shows for a case: numbers as NumberToText writes them.
-TFormValues FormValuesOf(const TUlaz& U);
+// A number as the form shows it: as NumberToText writes it, with `separator` (UTF-8) for
+// the point. The form reads both the point and the comma.
+std::string FormNumberText(double value, std::string_view separator = ".");
+
+// The texts the form shows for a case, numbers as FormNumberText writes them.
+TFormValues FormValuesOf(const TUlaz& U, std::string_view separator = ".");
 
 // The index of a list's value in FieldChoices, -1 when it holds none of them.
 int ChoiceIndex(std::string_view key, std::string_view value);

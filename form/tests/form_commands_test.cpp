@@ -32,7 +32,7 @@ TEST(FormCommands, CalculateShowsTheListVerdictAndAdditionalResultsOfTheCase) {
     EXPECT_EQ(r.Verdict.Line1, VerdictLines(R, ",").Line1);
     ASSERT_TRUE(r.Verdict.Colour);
     EXPECT_EQ(r.Verdict.Colour->Green, R.Zadovoljava ? 128 : 0);
-    EXPECT_EQ(r.fi, NumberToText(std::nearbyint(R.fi * 1000) / 1000));
+    EXPECT_EQ(r.fi, FormNumberText(std::nearbyint(R.fi * 1000) / 1000, ","));
     EXPECT_TRUE(r.h0.starts_with("h0 = ") && r.h0.ends_with(" mm") && r.h0.find(',') != std::string::npos);
     EXPECT_NE(r.ChartSvg.find("<svg"), std::string::npos);
     EXPECT_TRUE(r.Finishes.Line2.starts_with("Prirast progiba nakon ugradnje pregrada"));
@@ -145,6 +145,29 @@ TEST(FormCommands, LoadingRefusesWhatIsNoInputFileAndWarnsOfFallbacks) {
     EXPECT_EQ(*load.Warning,
               "Datoteka p.tvn je učitana, ali ove vrijednosti u njoj nisu valjane pa su uzete "
               "zadane:\nključ L: \"12 m\" nije valjana vrijednost, uzeto je 8");
+}
+
+// Every number the form fills takes the separator the results take; both read back.
+TEST(FormCommands, TheFilledNumbersTakeTheSeparator) {
+    const TFormValues comma = FormValuesOf(DefaultCase(), ",");
+    EXPECT_EQ(comma.at("psi2"), "0,8");
+    EXPECT_EQ(comma.at("L"), "8");
+    EXPECT_EQ(comma.at("Beton"), FormValuesOf(DefaultCase()).at("Beton"));
+    EXPECT_EQ(FormValuesOf(DefaultCase()).at("psi2"), "0.8");
+    const TCreepPreview p = CreepPreview(comma, ",");
+    ASSERT_FALSE(p.Problem);
+    EXPECT_NE(p.fi.find(','), std::string::npos);
+    EXPECT_EQ(p.epscs.find('.'), std::string::npos);
+    const TFormRead read = ReadForm(comma);
+    ASSERT_FALSE(read.Problem);
+    EXPECT_EQ(read.Case.psi2, 0.8);
+    EXPECT_EQ(FormNumberText(-0.0005, "\u00B7"), "-0\u00B70005");
+}
+
+// The keys that fell back when bytes were loaded, for their fields to be marked.
+TEST(FormCommands, LoadingNamesTheKeysThatFellBack) {
+    const TFormLoad load = LoadInputBytes("[Ulaz]\r\nL=12 m\r\nh=50\r\nbeta=x\r\n", "p.tvn");
+    EXPECT_EQ(load.FallbackKeys, (std::vector<std::string>{"L", "beta"}));
 }
 
 TEST(FormCommands, TheReportIsNamedAfterTheTitle) {
