@@ -9,6 +9,20 @@ void TFormDocument::Saved(TFormValues values, std::string fileName) {
     fileName_ = std::move(fileName);
 }
 
+namespace {
+
+TFormValues Typed(TFormValues values) {
+    if (const auto mode = values.find("PuzanjeEN"); mode == values.end() || mode->second != "0") {
+        values.erase("fi");
+        values.erase("epscs");
+    }
+    return values;
+}
+
+}  // namespace
+
+bool TFormDocument::Unsaved(const TFormValues& now) const { return Typed(now) != Typed(saved_); }
+
 std::string WindowTitle(std::string_view fileName, bool unsaved) {
     return (fileName.empty() ? std::string("Novi ulaz") : std::string(fileName)) + (unsaved ? " *" : "") + " - Tesvan";
 }

@@ -20,8 +20,9 @@ public:
     // The values were saved to, or loaded from, `fileName` (no folder; empty: none).
     void Saved(TFormValues values, std::string fileName);
     // Unsaved changes: the form holds other values than those saved. Numbers are compared
-    // as typed, so "8" and "8.0" differ, as they would in the file.
-    bool Unsaved(const TFormValues& now) const { return now != saved_; }
+    // as typed, so "8" and "8.0" differ, as they would in the file; fi and epscs only where
+    // they are given, since "Proračun" writes them where they are computed.
+    bool Unsaved(const TFormValues& now) const;
     const std::string& FileName() const { return fileName_; }
 
 private:

@@ -23,6 +23,18 @@ TEST(FormDocument, UnsavedUntilTheValuesAreSavedAgain) {
     EXPECT_EQ(document.FileName(), "greda.tvn");
 }
 
+// Computed creep: "Proračun" writes fi and epscs, which is no change of the user's.
+TEST(FormDocument, ComputedCreepValuesAreNoChange) {
+    const TFormValues computed{{"PuzanjeEN", "1"}, {"fi", "2.5"}, {"epscs", "0.0003"}};
+    const TFormDocument document(computed);
+    TFormValues now = computed;
+    now["fi"] = "2.457";
+    now["epscs"] = "0.0004";
+    EXPECT_FALSE(document.Unsaved(now));
+    now["PuzanjeEN"] = "0";
+    EXPECT_TRUE(document.Unsaved(now));
+}
+
 TEST(WindowTitle, NamesTheFileAndMarksUnsavedChanges) {
     EXPECT_EQ(WindowTitle("", false), "Novi ulaz - Tesvan");
     EXPECT_EQ(WindowTitle("", true), "Novi ulaz * - Tesvan");
