@@ -40,6 +40,11 @@ std::string ChartSvg(const TLineChart& chart, double width, double height) {
 void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidth, double chartHeight) {
     const std::optional<TLineChart> chart = DevelopmentChart(r.Case, r.Result, r.Additional);
     if (chart) r.ChartSvg = ChartSvg(*chart, chartWidth, chartHeight);
+    if (!chart)
+        r.ChartPlaceholder = r.Case.PuzanjeEN
+                                 ? "Razvoj progiba nije prikazan: progib u nekoj starosti nije konačan broj."
+                                 : "Razvoj progiba u vremenu prikazuje se uz puzanje prema Dodatku B, "
+                                   "ne uz zadane vrijednosti.";
     if (const std::optional<TVerdict> finishes = FinishesVerdictLines(r.Additional, separator))
         r.Finishes = Shown(*finishes);
     else

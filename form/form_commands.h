@@ -47,6 +47,7 @@ struct TFormResult {
     std::vector<std::string> Lines;        // the results list
     TShownVerdict Verdict;
     std::string ChartSvg;                      // the development chart, empty when there is none
+    std::string ChartPlaceholder;              // what its place says when there is none
     TShownVerdict Finishes;                    // the check after finishes, or why there is none
     std::string As1Potr;                       // "Za progib potrebna As1,potr = 15.71 cm2 ..."
     TShownVerdict Member;                      // v_max along the member, or why there is none

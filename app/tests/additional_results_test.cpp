@@ -97,6 +97,8 @@ private slots:
         QCOMPARE(Colour(w, "lblPrirast1"), w.Form.palette().color(QPalette::WindowText));
         QVERIFY(w.Child<QLabel>("lblPrirast2")->text().isEmpty());
         QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty(), given);
+        // Given creep: the chart's place says why it is empty.
+        QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->Placeholder().isEmpty(), !given);
         // The requirement, then the provided steel beside it.
         QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")
                     ->toPlainText()

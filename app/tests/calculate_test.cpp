@@ -267,8 +267,11 @@ private slots:
         QVERIFY(!w.Form.HasResult());
         QVERIFY(!w.Child<QPushButton>("btnWord")->isEnabled());
         QVERIFY(w.Child<QPlainTextEdit>("mmRez")->toPlainText().isEmpty());
-        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proračun\"."));
+        // The status says why, in red, until the next change.
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), message);
         QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QString());
+        SetText(w, "edNaslov", QStringLiteral("x"));
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proračun\"."));
     }
 
     void NoConcreteClassFailsInTheEngine() {
@@ -279,7 +282,7 @@ private slots:
         QVERIFY(!w.Form.HasResult());
     }
 
-    void ACommaLocaleShowsCommasOutsideTheEdits() {
+    void ACommaLocaleShowsCommasEverywhere() {
         QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
         TWindow w;
         w.Child<QPushButton>("btnProracun")->click();
@@ -289,9 +292,10 @@ private slots:
         QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QString::fromUtf8(VerdictLines(w.Form.Result(), ",").Line1));
         QVERIFY(w.Child<QLabel>("lblRez1")->text().contains(QLatin1Char(',')));
         QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = 147,7 mm"));
-        QVERIFY(Text(w, "edFi").contains(QLatin1Char('.')));
-        QVERIFY(Text(w, "edEpscs").contains(QLatin1Char('.')));
-        QVERIFY(!Text(w, "edFi").contains(QLatin1Char(',')));
+        // The computed creep and shrinkage too, as every number the window fills.
+        QVERIFY(Text(w, "edFi").contains(QLatin1Char(',')));
+        QVERIFY(Text(w, "edEpscs").contains(QLatin1Char(',')));
+        QVERIFY(!Text(w, "edFi").contains(QLatin1Char('.')));
     }
 
     void TheCaseIsTheOneCalculated() {

@@ -65,6 +65,26 @@ private slots:
         QCOMPARE(buttons, 1);
     }
 
+    // "Spremiti promjene?" with its three answers in Croatian; Esc cancels.
+    void TheSaveChangesQuestion() {
+        auto seams = MakeQtSeams();
+        QStringList buttons;
+        QString text;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            for (QAbstractButton* button : box->buttons()) buttons << button->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("Ne spremaj")) button->click();
+        });
+        QCOMPARE(seams->AskSaveChanges(nullptr), TSaveAnswer::Discard);
+        QCOMPARE(text, QStringLiteral("Spremiti promjene?"));
+        buttons.sort();
+        QCOMPARE(buttons,
+                 (QStringList{QStringLiteral("Ne spremaj"), QStringLiteral("Odustani"), QStringLiteral("Spremi")}));
+        WhenModal<QMessageBox>([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(seams->AskSaveChanges(nullptr), TSaveAnswer::Cancel);
+    }
+
     // A file name or a value from a file that looks like HTML shows as it is.
     void TheErrorBox() {
         auto seams = MakeQtSeams();

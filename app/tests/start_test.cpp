@@ -23,10 +23,10 @@ private slots:
     void WindowProperties() {
         TWindow w;
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Tesvan"));
-        QCOMPARE(w.Form.windowTitle(),
-                 QStringLiteral("Proračun progiba armiranobetonskih greda i ploča prema EN 1992-1-1"));
-        QCOMPARE(w.Form.size(), QSize(960, 1010));
-        QCOMPARE(w.Form.minimumSize(), w.Form.maximumSize());
+        QCOMPARE(w.Form.windowTitle(), QStringLiteral("Novi ulaz - Tesvan"));
+        // Laid out, so that it can grow: maximized, the results and the charts take the room.
+        QVERIFY(w.Form.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(w.Form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         QCOMPARE(w.Form.font().family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(w.Form.font().pointSize(), 8);
     }
@@ -124,9 +124,13 @@ private slots:
                                                                  {"gbSustav", " Statički sustav i opterećenja "}};
         for (const auto& [name, caption] : captions)
             QCOMPARE(w.Child<QGroupBox>(name)->title(), QString::fromUtf8(caption));
-        const QList<QPair<const char*, const char*>> buttons = {
-            {"btnProracun", "Proračun"},     {"btnWord", "Word"},       {"btnSpremi", "Spremi ulaz..."},
-            {"btnUcitaj", "Učitaj ulaz..."}, {"btnZatvori", "Zatvori"}, {"btnPuz", "Izračunaj φ i ε"}};
+        const QList<QPair<const char*, const char*>> buttons = {{"btnProracun", "&Proračun"},
+                                                                {"btnWord", "&Word"},
+                                                                {"btnSpremi", "&Spremi ulaz..."},
+                                                                {"btnUcitaj", "&Učitaj ulaz..."},
+                                                                {"btnZatvori", "&Zatvori"},
+                                                                {"btnPuz", "&Izračunaj φ i ε"},
+                                                                {"btnNovi", "&Novi"}};
         for (const auto& [name, caption] : buttons)
             QCOMPARE(w.Child<QPushButton>(name)->text(), QString::fromUtf8(caption));
         QCOMPARE(w.Child<QRadioButton>("rbPuzanjeEN1")->text(),
@@ -179,7 +183,7 @@ private slots:
             "btnPuz",    "edFi",      "edEpscs",      "cbSustav",     "edL",          "edG",        "edQ",
             "edMAg",     "edMAq",     "edMBg",        "edMBq",        "edA",          "edAs3",      "edPsi2",
             "edBeta",    "edGranica", "btnProracun",  "btnWord",      "btnSpremi",    "btnUcitaj",  "mmRez",
-            "tbGrafovi", "mmDodatno", "btnZatvori"};
+            "tbGrafovi", "mmDodatno", "btnNovi",      "btnNedavne",   "btnZatvori"};
         QStringList chain;
         QWidget* widget = w.Child<QWidget>("edNaslov");
         do {

@@ -31,6 +31,8 @@ struct TSeamLog {
     QStringList SaveAnswers;  // the chosen files in turn; empty or none left: cancelled
     QStringList OpenAnswers;
     QList<QUrl> Opened;
+    int SaveQuestions = 0;           // how often "Spremiti promjene?" was asked
+    QList<TSaveAnswer> SaveChanges;  // its answers in turn; none left: "Ne spremaj"
     bool CursorBusyDuringDialog = false;
 };
 
@@ -46,6 +48,10 @@ public:
     std::optional<QString> OpenFileName(QWidget*, const TFileDialogSpec& spec) override {
         log_.OpenDialogs << spec;
         return Next(log_.OpenAnswers);
+    }
+    TSaveAnswer AskSaveChanges(QWidget*) override {
+        ++log_.SaveQuestions;
+        return log_.SaveChanges.isEmpty() ? TSaveAnswer::Discard : log_.SaveChanges.takeFirst();
     }
     void OpenFile(const QUrl& url) override { log_.Opened << url; }
 

@@ -84,6 +84,9 @@ TEST(FormCommands, GivenCreepHasNoDevelopmentAndAFailedCalculationIsAWarningOnIt
     TFormResult r = CalculateForm(v, ".", 470, 212);
     ASSERT_FALSE(r.Problem);
     EXPECT_EQ(r.ChartSvg, "");
+    EXPECT_EQ(r.ChartPlaceholder,
+              "Razvoj progiba u vremenu prikazuje se uz puzanje prema Dodatku B, ne uz zadane vrijednosti.");
+    EXPECT_EQ(CalculateForm(FormValuesOf(DefaultCase()), ".", 470, 212).ChartPlaceholder, "");
     EXPECT_FALSE(r.fi);
     EXPECT_EQ(r.Finishes.Line1, "Razvoj progiba samo uz puzanje prema Dodatku B.");
     EXPECT_FALSE(r.Finishes.Colour);
