@@ -29,9 +29,9 @@ TShownVerdict Shown(const TVerdict& verdict) {
 }
 
 // Empty for values no chart can show; the list still gives them.
-std::string ChartSvg(const TLineChart& chart, double width, double height) {
+std::string ChartSvg(const TLineChart& chart, double width, double height, std::string_view separator) {
     try {
-        return LineChartSvg(chart, width, height);
+        return LineChartSvg(chart, width, height, separator);
     } catch (const std::invalid_argument&) {
         return {};
     }
@@ -39,7 +39,7 @@ std::string ChartSvg(const TLineChart& chart, double width, double height) {
 
 void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidth, double chartHeight) {
     const std::optional<TLineChart> chart = DevelopmentChart(r.Case, r.Result, r.Additional);
-    if (chart) r.ChartSvg = ChartSvg(*chart, chartWidth, chartHeight);
+    if (chart) r.ChartSvg = ChartSvg(*chart, chartWidth, chartHeight, separator);
     if (!chart)
         r.ChartPlaceholder = r.Case.PuzanjeEN
                                  ? "Razvoj progiba nije prikazan: progib u nekoj starosti nije konačan broj."
@@ -58,8 +58,8 @@ void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidt
                     : "Za progib As1,potr nedostižna do As1,max (usvojeno " + provided + ")";
     r.Member = Shown(MemberVerdictLines(r.Result, r.Additional, separator));
     if (r.Additional.PoDuljini.Ok)
-        r.MemberChartSvg =
-            ChartSvg(MemberDeflectionChart(r.Case, r.Result, r.Additional.PoDuljini), chartWidth, chartHeight);
+        r.MemberChartSvg = ChartSvg(MemberDeflectionChart(r.Case, r.Result, r.Additional.PoDuljini), chartWidth,
+                                    chartHeight, separator);
     std::vector<std::string> lines = AdditionalResultLines(r.Case, r.Additional, separator);
     const std::vector<std::string> stresses = StressesCracksLines(r.Case, r.Additional, separator);
     if (!stresses.empty()) {
