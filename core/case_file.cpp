@@ -85,10 +85,6 @@ bool ReservedOnWindows(std::string_view name) {
 
 }  // namespace
 
-void WriteIniNumber(std::vector<TIniEntry>& entries, std::string_view key, double value) {
-    entries.push_back({std::string(key), NumberToText(value)});
-}
-
 std::string FallbackText(const TFallback& fallback) {
     const std::string problem = fallback.Cut ? "vrijednost " + Quoted(fallback.Text, true) + " dulja je od " +
                                                    std::to_string(MaxIniValue) + " bajtova"

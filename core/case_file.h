@@ -88,7 +88,4 @@ inline constexpr std::size_t MaxFileNameBytes = 255;
 // SafeFileName in UTF-8, with "_" put first where it would start with "." (a hidden file),
 // shortened on a character boundary so that the whole name takes at most MaxFileNameBytes.
 std::string FileNameFromTitle(std::string_view title, std::string_view tail);
-
-// One number key: appended as NumberToText.
-void WriteIniNumber(std::vector<TIniEntry>& entries, std::string_view key, double value);
 }  // namespace tesvan

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -253,6 +254,13 @@ void CheckSize(int widthPx, int heightPx) {
             throw std::invalid_argument("Chart size out of range 200 to 10000");
 }
 
+double HighestY(const TLineChart& chart) {
+    double highest = -std::numeric_limits<double>::infinity();
+    for (const TChartSeries& series : chart.Series)
+        for (double y : series.Y) highest = std::max(highest, y);
+    return highest;
+}
+
 }  // namespace
 
 std::string LineChartSvg(const TLineChart& chart, int widthPx, int heightPx, std::string_view decimalSeparator) {
@@ -260,11 +268,17 @@ std::string LineChartSvg(const TLineChart& chart, int widthPx, int heightPx, std
     CheckSize(widthPx, heightPx);
     const double width = widthPx;
     const double height = heightPx;
-    const double fontSize = std::clamp(std::min(width, height * 16 / 9) / 53, 8.0, 40.0);
+    // At least 11 px, so that the labels read also on a phone.
+    const double fontSize = std::clamp(std::min(width, height * 16 / 9) / 53, 11.0, 40.0);
 
     TMapping m;
     m.x = ChartXRange(chart);
     m.y = ChartYRange(chart);
+    // Headroom: a line at the very top would run along the plot's border.
+    if (HighestY(chart) > m.y.Max - (m.y.Max - m.y.Min) / 50) {
+        m.y.Max += m.y.Step;
+        m.y.Ticks.push_back(m.y.Max);
+    }
     m.logX = chart.LogX;
     m.separator = decimalSeparator;
     const double yLabelWidth = LabelWidth(m.y, fontSize);

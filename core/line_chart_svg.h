@@ -16,7 +16,7 @@ namespace tesvan {
 // that would overlap shown at every second, third, ... tick only), the series in their
 // colours (dashed, with circle markers where asked), axis titles and the legend centred
 // below the plot. Text is DejaVu Sans, min(widthPx, heightPx * 16 / 9) / 53 units high
-// (8 to 40). Uses only plain presentation attributes, as SVG Tiny 1.2 and Qt's renderer
+// (11 to 40). A line that would reach the top of the plot gets one more y tick above it. Uses only plain presentation attributes, as SVG Tiny 1.2 and Qt's renderer
 // know them: no stylesheets, filters, <marker> or text offsets. The plot area is the
 // <rect id="plot">; series i (from 1) is the <polyline id="series<i>">, its points to
 // 0.01 unit. Throws std::invalid_argument as CheckChart does, for a size out of range,

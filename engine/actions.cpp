@@ -21,4 +21,25 @@ void QuasiPermanentActions(const TUlaz& U, TRezultat& R) {
     StaticalSystems[static_cast<std::size_t>(U.Sustav - 1)].SpanActions(span, R);
 }
 
+TUlaz StageActions(const TUlaz& U, int stage) {
+    // With G = 0 there is no Gp either, and the permanent support moments stay in stage 1.
+    const double later = U.G != 0 ? U.Gp / U.G : 0;
+    const double share = stage == 1 ? 1 - later : later;
+    TUlaz S = U;
+    S.G = stage == 1 ? U.G - U.Gp : U.Gp;
+    S.MAg = U.MAg * share;
+    S.MBg = U.MBg * share;
+    if (stage == 1) S.Q = S.MAq = S.MBq = 0;
+    return S;
+}
+
+bool StageOneEmpty(const TUlaz& U) {
+    const TUlaz S = StageActions(U, 1);
+    return S.G == 0 && S.MAg == 0 && S.MBg == 0;
+}
+
+bool StagesSplitSupportMoments(const TUlaz& U) {
+    return StaticalSystems[static_cast<std::size_t>(U.Sustav - 1)].UsesSupportMoments && (U.MAg != 0 || U.MBg != 0);
+}
+
 }  // namespace tesvan

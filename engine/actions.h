@@ -9,4 +9,17 @@ namespace tesvan {
 // Checks nothing: U must have passed the input checks (a within 0 < a <= L where used).
 void QuasiPermanentActions(const TUlaz& U, TRezultat& R);
 
+// The case with the actions of stage 1 or 2 only of the check after finishes (7.4.1(5)):
+// stage 1, G - Gp, from t0; stage 2, Gp + psi2*Q, from tp. Systems 7 and 10 split their
+// support moments alike: the share Gp/G of the permanent ones and all variable ones go to stage 2.
+TUlaz StageActions(const TUlaz& U, int stage);
+
+// Stage 1 carries nothing (Gp = G without support moments of its own): before tp the
+// member deflects from shrinkage alone.
+bool StageOneEmpty(const TUlaz& U);
+
+// The system takes support moments and some of them are permanent, so that the stages
+// split them (StageActions).
+bool StagesSplitSupportMoments(const TUlaz& U);
+
 }  // namespace tesvan

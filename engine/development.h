@@ -46,8 +46,8 @@ TRazvojRed DeflectionAtAge(const TUlaz& U, const TRezultat& R, double tau);
 std::vector<TRazvojRed> DevelopmentTable(const TUlaz& U, const TRezultat& R);
 
 // The loads in stages of the check after finishes (7.4.1(5)): stage 1, G - Gp, from t0;
-// stage 2, Gp + psi2*Q, from tp. Systems 7 and 10 split the support moments alike: the
-// share Gp/G of MAg and MBg and psi2 of MAq and MBq go to stage 2.
+// stage 2, Gp + psi2*Q, from tp; the support moments of systems 7 and 10 split alike
+// (StageActions).
 struct TFaze {
     double G1 = 0;  // unit of G, quasi-permanent load of stage 1, G - Gp
     double G2 = 0;  // unit of G, quasi-permanent load of stage 2, Gp + psi2*Q
@@ -55,13 +55,6 @@ struct TFaze {
     double M2 = 0;  // kNcm, span moment MEd of stage 2; M1 + M2 is R.MEd
 };
 TFaze LoadStages(const TUlaz& U);
-
-// The case with the actions of stage 1 or 2 only (G, Q and the support moments).
-TUlaz StageActions(const TUlaz& U, int stage);
-
-// Stage 1 carries nothing (Gp = G without support moments of its own): before tp the
-// member deflects from shrinkage alone.
-bool StageOneEmpty(const TUlaz& U);
 
 // phi_ef = (M1*phi(tau,t0) + M2*phi(tau,tp))/(M1 + M2): one creep coefficient for both
 // stages together, exact for the linear parts of the curvature.

@@ -33,7 +33,6 @@ struct TStaticalSystem {
     const char* ACaption;     // the form's caption of a; nullptr where a is not used
     // Sets MEd (kNcm), k, kcs, and alfa and betaM where the system has them; may mirror R.a.
     void (*SpanActions)(const TSpan& span, TRezultat& R);
-    double AStart = 0;  // where a starts when the system is chosen, as a part of L; 0: a not used
 };
 
 // Indexed by TUlaz::Sustav - 1.

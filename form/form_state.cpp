@@ -1,6 +1,5 @@
 #include "form/form_state.h"
 
-#include "core/number_text.h"
 #include "engine/statical_systems.h"
 #include "pictures/pictures.h"
 
@@ -41,16 +40,6 @@ TUlaz ModeOf(const TFormValues& values) {
 }
 
 }  // namespace
-
-std::optional<std::string> StartingAText(const TFormValues& values, std::string_view separator) {
-    const TStaticalSystem* system = StaticalSystem(ModeOf(values).Sustav);
-    const std::optional<double> a = TextToNumber(Value(values, "a"));
-    const std::optional<double> L = TextToNumber(Value(values, "L"));
-    if (!system || !system->UsesA || !a || !L || !(*L > 0)) return std::nullopt;
-    const double highest = system->AUpToHalfSpan ? *L / 2 : *L;
-    if (*a > 0 && *a <= highest) return std::nullopt;
-    return FormNumberText(*L * system->AStart, separator);
-}
 
 TFormState DependentState(const TFormValues& values) {
     TFormState s;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -27,10 +26,5 @@ struct TFormState {
 // The state of a form with these values (only Presjek, PuzanjeEN and Sustav matter).
 TFormState DependentState(const TFormValues& values);
 
-// The text field "a" takes once the statical system of `values` is chosen: a sound start
-// (cantilevers L, system 2 L/2, systems 4 and 11 L/4, from the system's row) where the system
-// uses a and a is 0 or beyond its range (0 < a <= L, or L/2). Nothing where a stays as typed:
-// a system without a, a within its range, a or L that is no number, L not above 0.
-std::optional<std::string> StartingAText(const TFormValues& values, std::string_view separator = ".");
 
 }  // namespace tesvan

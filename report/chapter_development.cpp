@@ -6,6 +6,7 @@
 #include "core/additional_lines.h"
 #include "core/development_chart.h"
 #include "docx/docx.h"
+#include "engine/actions.h"
 #include "core/verdict_colours.h"
 #include "report/chapters.h"
 #include "report/report_format.h"
@@ -58,10 +59,10 @@ void AddStages(TReportContext& c, const TPrirast& p) {
     c.Doc.AddBody(EquationLine({Sym("G", "2"), Sum({Sym("G", "p"), Product({Sym("\\psi", "2"), Var("Q")})}),
                                 Sum({MathValue(c.U.Gp, 2), Product({MathValue(c.U.psi2, 2), MathValue(c.U.Q, 2)})}),
                                 MathQuantity(p.Faze.G2, 2, unit)}));
-    if (c.U.MAg != 0 || c.U.MBg != 0)
-        c.Doc.AddBody(
-            Sentence("Stalni momenti nad ležajima dijele se na faze u omjeru stalnog opterećenja, "
-                     "a korisni, pomnoženi s ψ2, pripadaju fazi 2."));
+    if (StagesSplitSupportMoments(c.U))
+        c.Doc.AddBody(SentenceOf({TextRun("Stalni momenti nad ležajima dijele se na faze u omjeru stalnog opterećenja, "
+                                          "a korisni, pomnoženi s "),
+                                  InlineMath(Sym("\\psi", "2")), TextRun(", pripadaju fazi 2.")}));
     c.Doc.AddBody(SentenceOf({TextRun("Momenti u polju pojedinih faza: "),
                               InlineMath(MathEquality({M1, MathQuantity(p.Faze.M1 / 100, 2, "kNm")})), TextRun(", "),
                               InlineMath(MathEquality({M2, MathQuantity(p.Faze.M2 / 100, 2, "kNm")})), TextRun(".")}));

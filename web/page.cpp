@@ -10,6 +10,7 @@
 
 #include "form/form_commands.h"
 #include "form/form_state.h"
+#include "form/starting_a.h"
 #include "report/report.h"
 #include "pictures/pictures.h"
 
@@ -111,10 +112,11 @@ val FieldsOfForm() {
     return fields;
 }
 
-// { title, info, noResult, maxInputBytes, maxValueBytes }: the fixed texts of the form, the
-// largest input-data file and the longest value the file keeps.
+// { title, info, noResult, version, maxInputBytes, maxValueBytes }: the fixed texts of the
+// form, the program's version, the largest input-data file and the longest value the file keeps.
 val FormTexts() {
     val texts = val::object();
+    texts.set("version", std::string(TESVAN_PROJECT_VERSION));
     texts.set("maxInputBytes", static_cast<double>(MaxInputFileBytes));
     texts.set("maxValueBytes", static_cast<double>(MaxIniValue));
     texts.set("title", std::string(FormTitle));
@@ -205,7 +207,14 @@ val Load(const val& bytes, const std::string& fileName) {
     object.set("error", load.Error ? val(*load.Error) : val::null());
     object.set("values", load.Error ? val::null() : StringMap(load.Values));
     object.set("warning", load.Warning ? val(*load.Warning) : val::null());
+    object.set("fallbacks", Strings(load.FallbackKeys));
     return object;
+}
+
+// The text a starts at for the form's system, or null to keep what a holds.
+val StartingAOf(const val& values) {
+    const std::optional<std::string> a = StartingA(Values(values));
+    return a ? val(*a) : val::null();
 }
 
 }  // namespace
@@ -221,4 +230,5 @@ EMSCRIPTEN_BINDINGS(tesvan) {
     emscripten::function("report", &tesvan::Report);
     emscripten::function("saveInput", &tesvan::Save);
     emscripten::function("loadInput", &tesvan::Load);
+    emscripten::function("startingA", &tesvan::StartingAOf);
 }

@@ -182,10 +182,10 @@ private slots:
         QCOMPARE(w.Log.Warnings, QStringList{message});
         QCOMPARE(w.Form.focusWidget(), w.Child<QWidget>("edBeta"));
         QCOMPARE(w.Form.Outline("beta"), TOutline::Error);
-        QVERIFY(w.Child<QLineEdit>("edBeta")->styleSheet().contains(QStringLiteral("#C00000")));
+        QVERIFY(w.Child<QLineEdit>("edBeta")->styleSheet().contains(QStringLiteral("solid #D00000")));
         auto* status = w.Child<QLabel>("lblRez1");
         QCOMPARE(status->text(), message);
-        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0xC0, 0x00, 0x00));
+        QCOMPARE(status->palette().color(QPalette::WindowText), QColor(0xD0, 0x00, 0x00));
         QTest::keyClick(w.Child<QLineEdit>("edL"), Qt::Key_5);
         QCOMPARE(w.Form.Outline("beta"), TOutline::None);
         QVERIFY(w.Child<QLineEdit>("edBeta")->styleSheet().isEmpty());

@@ -11,9 +11,10 @@ namespace {
 
 QString Style(const QWidget& control, TOutline outline) {
     if (outline == TOutline::None) return QString();
-    return QStringLiteral("%1 { border: 2px solid %2; }")
+    // The page's colours: a solid red for the refused field, a dashed orange for a fallback.
+    return QStringLiteral("%1 { border: 2px %2; }")
         .arg(QString::fromLatin1(control.metaObject()->className()),
-             outline == TOutline::Error ? QStringLiteral("#C00000") : QStringLiteral("#E26B0A"));
+             outline == TOutline::Error ? QStringLiteral("solid #D00000") : QStringLiteral("dashed #D07000"));
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void TFormGlavna::ShowProblem(const TInputProblem& problem) {
     // The status under the commands says it in red until the next change.
     lblRez1->setText(QString::fromStdString(problem.Message));
     QPalette palette = lblRez1->palette();
-    palette.setColor(QPalette::WindowText, QColor(0xC0, 0x00, 0x00));
+    palette.setColor(QPalette::WindowText, QColor(0xD0, 0x00, 0x00));
     lblRez1->setPalette(palette);
     lblRez2->clear();
     ShowWarning(QString::fromStdString(problem.Message));

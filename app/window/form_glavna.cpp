@@ -20,7 +20,8 @@
 #include "app/window/open_from_outside.h"
 #include "app/window/window_fit.h"
 #include "core/version.h"
-#include "form/form_state.h"
+#include "core/number_text.h"
+#include "form/starting_a.h"
 #include "pictures/pictures.h"
 
 namespace tesvan {
@@ -94,8 +95,8 @@ void TFormGlavna::ConnectEvents() {
     onClick(btnNovi, &TFormGlavna::btnNoviClick);
     // A system that uses a, picked by the user, starts a at a sound value where it has none.
     connect(static_cast<QComboBox*>(fields_.at("Sustav")), &QComboBox::activated, this, [this] {
-        if (const std::optional<std::string> a = StartingAText(Values(), DecimalSeparator()))
-            Edit("a")->setText(QString::fromStdString(*a));
+        if (const std::optional<std::string> a = StartingA(Values()))
+            Edit("a")->setText(QString::fromStdString(FormNumberText(*TextToNumber(*a), DecimalSeparator())));
     });
     for (const auto& [key, control] : fields_) {
         const std::string field = key;

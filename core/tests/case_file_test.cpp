@@ -366,14 +366,6 @@ TEST(FileNameFromTitle, FitsTheFileSystemAndHidesNothing) {
     EXPECT_EQ(FileNameFromTitle(std::string(300, 'z'), " (12).docx"), std::string(245, 'z') + " (12).docx");
 }
 
-TEST(WriteIniNumber, WritesNumberToText) {
-    std::vector<TIniEntry> entries;
-    WriteIniNumber(entries, "epscs", 0.000494);
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].Key, "epscs");
-    EXPECT_EQ(entries[0].Value, NumberToText(0.000494));
-}
-
 }  // namespace
 }  // namespace tesvan
 

@@ -104,7 +104,7 @@ TEST(LineChartSvg, LabelsTakeTheDecimalSeparator) {
 // The axes worked out by hand: x 10 to 1e5 days (log) or 0 to 20000 (linear), y 0 to 2.5 cm.
 TEST(LineChartSvg, PointsMapBackToTheData) {
     for (bool logX : {true, false}) {
-        for (const auto& [w, h] : {std::pair{640, 360}, std::pair{1000, 1000}, std::pair{300, 200}}) {
+        for (const auto& [w, h] : {std::pair{640, 360}, std::pair{1000, 1000}, std::pair{340, 200}}) {
             const TLineChart chart = DeflectionChart(logX);
             const pugi::xml_document doc = Parsed(LineChartSvg(chart, w, h));
             const pugi::xml_node plot = doc.select_node("//rect[@id='plot']").node();
@@ -135,6 +135,21 @@ TEST(LineChartSvg, PointsMapBackToTheData) {
             EXPECT_EQ(doc.select_nodes("//circle").size(), chart.Series[0].X.size() + 1);
         }
     }
+}
+
+// A line reaching the top tick (2.5) gets one more above it (3.0); a line below it does not.
+TEST(LineChartSvg, HeadroomAboveALineAtTheTop) {
+    TLineChart atTop = DeflectionChart(false);
+    atTop.Series[2].Y[1] = 2.5;
+    const std::set<std::string> raised = Texts(Parsed(LineChartSvg(atTop, 640, 360)));
+    EXPECT_TRUE(raised.count("3,0"));
+    const pugi::xml_document doc = Parsed(LineChartSvg(atTop, 640, 360));
+    const double top = doc.select_node("//rect[@id='plot']").node().attribute("y").as_double();
+    const double height = doc.select_node("//rect[@id='plot']").node().attribute("height").as_double();
+    const std::string points = doc.select_node("//polyline[@id='series3']").node().attribute("points").value();
+    const double highest = std::stod(points.substr(points.rfind(',') + 1));
+    EXPECT_NEAR(highest, top + height / 6, 0.01);  // 2.5 of 3.0
+    EXPECT_FALSE(Texts(Parsed(LineChartSvg(DeflectionChart(false), 640, 360))).count("3,0"));
 }
 
 TEST(LineChartSvg, SameChartSameText) {

@@ -145,6 +145,7 @@ TEST(FormCommands, LoadingRefusesWhatIsNoInputFileAndWarnsOfFallbacks) {
     ASSERT_FALSE(load.Error);
     EXPECT_EQ(load.Values.at("L"), "8");
     EXPECT_EQ(load.Values.at("Sustav"), "2");
+    EXPECT_EQ(load.FallbackKeys, std::vector<std::string>{"L"});
     EXPECT_EQ(*load.Warning,
               "Datoteka p.tvn je učitana, ali ove vrijednosti u njoj nisu valjane pa su uzete "
               "zadane:\nključ L: \"12 m\" nije valjana vrijednost, uzeto je 8");

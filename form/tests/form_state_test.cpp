@@ -61,30 +61,5 @@ TEST(FormState, WithoutASystemThereIsNoSystemPictureAndEveryRowShows) {
     EXPECT_TRUE(s.Hidden.empty());
 }
 
-// A system that uses a starts it at a sound value where a is 0 or beyond its range.
-TEST(StartingA, SoundValueWhereAIsZeroOrBeyondItsRange) {
-    struct Case {
-        int system;
-        const char* L;
-        const char* a;
-        std::optional<std::string> start;
-    };
-    const Case cases[] = {
-        {8, "4", "0", "4"},           {9, "4", "0", "4"},
-        {2, "8", "0", "4"},           {4, "8", "0", "2"},
-        {11, "8", "0", "2"},          {2, "8", "9", "4"},             // beyond L
-        {4, "8", "5", "2"},                                           // beyond L/2
-        {11, "6,5", "-1", "1.625"},   {8, "4", "2.5", std::nullopt},  // within: kept
-        {4, "8", "4", std::nullopt},  {5, "8", "0", std::nullopt},    // no a in system 5
-        {2, "8", "x", std::nullopt},  {2, "", "0", std::nullopt},
-        {2, "-3", "0", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        const TFormValues values{{"Sustav", std::to_string(c.system)}, {"L", c.L}, {"a", c.a}};
-        EXPECT_EQ(StartingAText(values), c.start) << c.system << " L=" << c.L << " a=" << c.a;
-    }
-    EXPECT_EQ(StartingAText({{"Sustav", "4"}, {"L", "5"}, {"a", "0"}}, ","), "1,25");
-}
-
 }  // namespace
 }  // namespace tesvan

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,20 @@ TEST(DevelopmentChapter, TableChartAndTheCheckAfterFinishes) {
         "P: Prirast progiba nakon ugradnje pregrada ne zadovoljava!",
     };
     EXPECT_EQ(Chapter(WithFinishes(60), "development", Development), expected);
+}
+
+// Support moments left in the fields of a system that does not take them split nothing.
+TEST(DevelopmentChapter, SaysHowSupportMomentsSplitOnlyWhereTheSystemTakesThem) {
+    const std::string sentence =
+        "P: Stalni momenti nad ležajima dijele se na faze u omjeru stalnog opterećenja, a korisni, pomnoženi s ψ_{2}, "
+        "pripadaju fazi 2.";
+    for (const auto& [system, shown] : {std::pair{7, true}, std::pair{3, false}}) {
+        TUlaz U = WithFinishes(60);
+        U.Sustav = system;
+        U.MAg = -40;
+        const std::vector<std::string> lines = Chapter(U, "development-support-" + std::to_string(system), Development);
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), sentence), shown ? 1 : 0) << system;
+    }
 }
 
 TEST(DevelopmentChapter, FailingIncrementAndNoFinishes) {

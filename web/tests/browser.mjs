@@ -14,7 +14,7 @@ const isLocal = (url) => url.startsWith("file:") || url.startsWith("data:");
 
 // Returns { context, outsideRequests, close }: outsideRequests holds the URL of every
 // refused request and WebSocket; close() ends the browser and removes its profile.
-export async function launchBrowser({ width = 1280, height = 900 } = {}) {
+export async function launchBrowser({ width = 1280, height = 900, locale = "en-US" } = {}) {
   const profile = mkdtempSync(join(tmpdir(), "tesvan-chromium-"));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: "/usr/bin/chromium",
@@ -22,7 +22,7 @@ export async function launchBrowser({ width = 1280, height = 900 } = {}) {
     args: chromiumFlags,
     viewport: { width, height },
     // The results' decimal separator follows the locale; tesvan-cli writes a point.
-    locale: "en-US",
+    locale,
     acceptDownloads: true,
   });
   const outsideRequests = new Set();

@@ -25,6 +25,8 @@ before(async () => {
     `no page at ${pageFile}: build it with cmake --preset web && cmake --build --preset web`);
   assert.ok(cli && existsSync(cli), `no tesvan-cli at ${cli}`);
   browser = await launchBrowser();
+  // Every page starts from the default case, as on a first visit (the page keeps its inputs).
+  await browser.context.addInitScript(() => localStorage.clear());
   scratch = mkdtempSync(join(tmpdir(), "tesvan-page-"));
 });
 after(async () => {
@@ -232,7 +234,7 @@ test("the tab order follows the window", async () => {
   const order = ["Naslov", "Beton", "Armatura", "Presjek_T", "bw", "h", "beff", "hf", "As1", "d1", "As2", "d2",
     "fis", "c", "s", "Izlozenost", "PuzanjeEN_1", "RH", "Cement", "t0", "ts", "t", "u", "tp", "granica2", "Gp",
     "btnFiEps", "fi", "epscs", "Sustav",
-    "L", "G", "Q", "psi2", "beta", "granica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "rezultati",
+    "L", "G", "Q", "psi2", "beta", "granica", "btnProracun", "btnWord", "btnSpremi", "btnUcitaj", "btnNovi", "rezultati",
     "dodatniRezultati"];
   await page.click("#btnProracun");
   await page.focus("#Naslov");

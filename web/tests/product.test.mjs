@@ -1,0 +1,329 @@
+// The page as an engineer uses it, in headless Chromium against tesvan-cli: the last inputs
+// kept in the browser and "Novi", the question before unsaved changes are replaced, the
+// shortcuts, where a starts, the outlines of a refused field and of fallbacks, the decimal
+// separator of the browser's language, the print layout on one A4 page, and what is in view
+// on a laptop and a phone (with screenshots in TESVAN_SCREENSHOTS when it is set).
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { launchBrowser, openPage } from "./browser.mjs";
+
+const pageFile = process.env.TESVAN_PAGE;
+const cli = process.env.TESVAN_CLI;
+const fixtures = join(dirname(fileURLToPath(import.meta.url)), "fixtures");
+const pageUrl = () => pathToFileURL(pageFile).href;
+
+let scratch;
+const browsers = [];
+before(() => {
+  assert.ok(pageFile && existsSync(pageFile), `no page at ${pageFile}`);
+  assert.ok(cli && existsSync(cli), `no tesvan-cli at ${cli}`);
+  scratch = mkdtempSync(join(tmpdir(), "tesvan-product-"));
+});
+after(async () => {
+  for (const browser of browsers) await browser.close();
+  if (scratch) rmSync(scratch, { recursive: true, force: true });
+});
+
+// A page in a browser of its own (a fresh profile, so an empty storage).
+async function newPage(options) {
+  const browser = await launchBrowser(options);
+  browsers.push(browser);
+  const { page } = await openPage(browser.context, pageUrl());
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("dialog", (dialog) => { errors.push(`native dialog: ${dialog.message()}`); dialog.dismiss(); });
+  return { page, errors };
+}
+
+async function reload(page) {
+  await page.reload({ waitUntil: "commit" });
+  await page.waitForSelector("body[data-ready]");
+}
+
+const isOpen = (page, id) => page.evaluate((id) => document.getElementById(id).open, id);
+
+async function closeMessage(page) {
+  assert.ok(await isOpen(page, "poruka"), "a message is shown");
+  const text = await page.textContent("#porukaTekst");
+  const closed = Number((await page.getAttribute("body", "data-messages")) ?? 0) + 1;
+  await page.click("#porukaU_redu");
+  await page.waitForSelector(`body[data-messages="${closed}"]`);
+  return text;
+}
+
+// Chooses a file as "Učitaj ulaz..." does and answers the question about unsaved changes
+// (null: no question expected); resolves when the load is done or given up.
+async function chooseFile(page, file, answer = null) {
+  const loads = Number((await page.getAttribute("body", "data-loads")) ?? 0);
+  await page.setInputFiles("#ulazDatoteka", file);
+  if (answer) {
+    await page.waitForSelector("#pitanje[open]");
+    assert.equal(await page.textContent("#pitanjeTekst"), "Spremiti promjene?");
+    await page.click(answer);
+  }
+  await page.waitForSelector(`body[data-loads="${loads + 1}"]`);
+  assert.equal(await isOpen(page, "pitanje"), false);
+}
+
+const defaults = (page) => page.evaluate(() => Module.defaultValues());
+const formValues = (page) => page.evaluate(() => Object.fromEntries(Module.formFields().map((f) => [f.key,
+  f.kind === "radio" ? document.querySelector(`input[name="${f.key}"]:checked`)?.value ?? ""
+                     : document.getElementById(f.key).value])));
+const isDirty = async (page) => (await page.getAttribute("body", "data-dirty")) === "true";
+const stored = (page) => page.evaluate(() => localStorage.getItem("tesvan.ulaz"));
+
+async function choose(page, id, value) {
+  await page.selectOption(`#${id}`, value);
+}
+
+test("the last inputs come back on the next visit; Novi asks, resets to the default case and forgets them", async () => {
+  const { page, errors } = await newPage();
+  assert.equal(await isDirty(page), false);
+  assert.equal(await stored(page), null);
+  await page.fill("#L", "6,5");
+  await page.fill("#Naslov", "Greda POZ 7");
+  await choose(page, "Beton", "C30/37");
+  assert.equal(await isDirty(page), true);
+  assert.match(await page.title(), /^\* /);
+  const typed = await formValues(page);
+
+  await reload(page);
+  assert.deepEqual(await formValues(page), typed, "restored as typed");
+  assert.equal(await isDirty(page), true, "still unsaved after the visit");
+  assert.equal(await page.locator("#rezultati > *").count(), 0);
+
+  await page.click("#btnNovi");
+  await page.waitForSelector("#pitanje[open]");
+  await page.click("#pitanjeOdustani");
+  assert.deepEqual(await formValues(page), typed, "Odustani keeps the inputs");
+  await page.click("#btnNovi");
+  await page.click("#pitanjeNe");
+  await page.waitForFunction(() => !document.body.dataset.dirty);
+  assert.deepEqual(await formValues(page), await defaults(page));
+  assert.equal(await stored(page), null, "Novi forgets the kept inputs");
+  await page.click("#btnNovi");
+  assert.equal(await isOpen(page, "pitanje"), false, "nothing to lose, nothing asked");
+
+  await reload(page);
+  assert.deepEqual(await formValues(page), await defaults(page));
+  assert.deepEqual(errors, []);
+});
+
+test("loading over unsaved changes asks: Odustani keeps them, Ne spremaj loads, Spremi saves first", async () => {
+  const { page, errors } = await newPage();
+  const file = join(fixtures, "cantilever_line_a.tvn");
+  await chooseFile(page, file);
+  assert.equal(await isDirty(page), false, "a loaded file is saved work");
+  assert.match(await page.title(), /^cantilever_line_a\.tvn – Tesvan$/);
+  await page.click("#btnProracun");
+  assert.equal(await isDirty(page), false, "computed φ and ε are no change");
+
+  await page.fill("#h", "61");
+  await chooseFile(page, file, "#pitanjeOdustani");
+  assert.equal(await page.inputValue("#h"), "61");
+  await chooseFile(page, file, "#pitanjeNe");
+  assert.notEqual(await page.inputValue("#h"), "61");
+
+  await page.fill("#h", "62");
+  const [saved] = await Promise.all([page.waitForEvent("download"), chooseFile(page, file, "#pitanjeSpremi")]);
+  assert.match(readFileSync(await saved.path(), "latin1"), /^h=62\r$/m);
+  assert.notEqual(await page.inputValue("#h"), "62");
+  assert.deepEqual(errors, []);
+});
+
+test("shortcuts: F9 calculates, Ctrl+S saves, Ctrl+O loads, every button has its own Alt mnemonic", async () => {
+  const { page, errors } = await newPage();
+  await page.press("#bw", "F9");
+  assert.equal(await page.locator("#rezultati > *").count() > 0, true);
+  const [saved] = await Promise.all([page.waitForEvent("download"), page.press("#h", "Control+s")]);
+  assert.equal(saved.suggestedFilename(), "Greda POZ 101.tvn");
+  assert.equal(await isDirty(page), false);
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.press("#h", "Control+o")]);
+  await chooser.setFiles(join(fixtures, "cantilever_line_a.tvn"));
+  await page.waitForSelector('body[data-loads="1"]');
+  assert.equal(await page.inputValue("#Sustav"), "9");
+  const keys = await page.evaluate(() => [...document.querySelectorAll("#naredbe button")].map((b) => b.accessKey));
+  assert.equal(keys.length, 5);
+  assert.ok(keys.every((k) => k.length === 1));
+  assert.equal(new Set(keys).size, keys.length);
+  assert.deepEqual(errors, []);
+});
+
+test("a system that uses a starts it at L, L/2 or L/4 when a is 0 or out of range", async () => {
+  const { page, errors } = await newPage();
+  await page.fill("#L", "6");
+  // system, a before, a after: by hand from L = 6 m
+  const table = [["8", "0", "6"], ["2", "0", "3"], ["4", "5", "1.5"], ["11", "-1", "1.5"], ["9", "", "6"],
+    ["2", "2.5", "2.5"], ["4", "3", "3"], ["5", "0", "0"]];
+  for (const [system, before, expected] of table) {
+    await choose(page, "Sustav", "1");
+    await page.$eval("#a", (a, before) => { a.value = before; }, before);
+    await choose(page, "Sustav", system);
+    assert.equal(await page.inputValue("#a"), expected, `system ${system}, a = ${before}`);
+  }
+  // A cantilever's first Proračun is not refused.
+  await choose(page, "Sustav", "1");
+  await page.$eval("#a", (a) => { a.value = "0"; });
+  await choose(page, "Sustav", "8");
+  await page.click("#btnProracun");
+  assert.equal(await isOpen(page, "poruka"), false);
+  assert.ok(await page.locator("#rezultati > *").count() > 0);
+  assert.deepEqual(errors, []);
+});
+
+// The outline the page draws (red for a fault, orange for a fallback), null for none of them.
+const outline = (page, selector) => page.$eval(selector, (e) => {
+  const s = getComputedStyle(e);
+  return ["solid", "dashed"].includes(s.outlineStyle) ? `${s.outlineStyle} ${s.outlineColor}` : null;
+});
+
+test("after a refused calculation the field at fault has the focus, a red outline and its message in red until the next change", async () => {
+  const { page, errors } = await newPage();
+  await page.fill("#bw", "0");
+  await page.click("#btnProracun");
+  const text = await closeMessage(page);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "bw");
+  await page.evaluate(() => document.activeElement.blur());
+  assert.equal(await outline(page, "#bw"), "solid rgb(208, 0, 0)");
+  assert.equal(await page.textContent("#stanje"), text);
+  assert.equal(await page.$eval("#stanje", (e) => getComputedStyle(e).color), "rgb(208, 0, 0)");
+  assert.equal(await outline(page, "#h"), null);
+  await page.fill("#bw", "30");
+  assert.equal(await outline(page, "#bw"), null);
+  assert.equal(await page.textContent("#stanje"), "");
+  assert.deepEqual(errors, []);
+});
+
+test("fields that fell back to their default on loading stay outlined until edited", async () => {
+  const { page, errors } = await newPage();
+  const text = readFileSync(join(fixtures, "support_moments.tvn"), "latin1")
+    .replace(/^L=.*$/m, "L=12 m\r").replace(/^Presjek=.*$/m, "Presjek=X\r");
+  const file = join(scratch, "fallbacks.tvn");
+  writeFileSync(file, Buffer.from(text, "latin1"));
+  await chooseFile(page, file);
+  await closeMessage(page);
+  const marked = () => page.evaluate(() => [...document.querySelectorAll(".zadano")].map((e) => e.id || e.textContent));
+  assert.equal((await marked()).length, 3, "L and the two section labels");
+  assert.equal(await outline(page, "#L"), "dashed rgb(208, 112, 0)");
+  await page.fill("#L", "7");
+  assert.equal(await outline(page, "#L"), null);
+  assert.equal((await marked()).length, 2);
+  await page.click("#Presjek_P");
+  assert.deepEqual(await marked(), []);
+  assert.deepEqual(errors, []);
+});
+
+// Every number text in the charts' labels.
+const chartNumbers = (page) => page.evaluate(() => [...document.querySelectorAll("#slikaRazvoj text, #slikaPoDuljini text")]
+  .map((t) => t.textContent).filter((t) => /^[\d\s\u00a0\u2009\u202f,.\u2212-]+$/.test(t) && /\d/.test(t)));
+
+test("the browser's language decides the decimal separator of every number the page shows", async () => {
+  const expected = runCliDefault();
+  for (const [locale, sep] of [["hr-HR", ","], ["en-US", "."]]) {
+    const { page, errors } = await newPage({ locale });
+    const other = sep === "," ? "." : ",";
+    assert.equal(await page.inputValue("#beta"), `0${sep}5`, locale);
+    await page.click("#btnProracun");
+    const lines = await page.locator("#rezultati > *, #dodatniRezultati > *").allTextContents();
+    const wanted = expected.slice(0, lines.length).map((line) => line.replace(/(\d)\.(\d)/g, `$1${sep}$2`));
+    assert.deepEqual(lines.slice(0, 17), wanted.slice(0, 17), locale);
+    assert.equal(await page.inputValue("#fi"), `2${sep}764`, locale);
+    assert.match(await page.textContent("#h0"), new RegExp(`^h0 = \\d+\\${sep}\\d mm$`));
+    const numbers = await chartNumbers(page);
+    assert.ok(numbers.some((n) => n.includes(sep)), `${locale}: ${numbers}`);
+    assert.ok(numbers.every((n) => !n.includes(other)), `${locale}: ${numbers}`);
+    // Both separators are read, and the file keeps points.
+    await page.fill("#L", `8${other}0`);
+    const [saved] = await Promise.all([page.waitForEvent("download"), page.click("#btnSpremi")]);
+    assert.match(readFileSync(await saved.path(), "latin1"), /^L=8\r$/m);
+    assert.deepEqual(errors, []);
+  }
+});
+
+function runCliDefault() {
+  return execFileSync(cli, ["--default"], { encoding: "latin1" }).split("\n").filter((l) => l !== "");
+}
+
+test("Ctrl+P: the inputs, the verdict and the results on one A4 page", async () => {
+  const { page, errors } = await newPage();
+  await page.click("#btnProracun");
+  const pdf = join(scratch, "print.pdf");
+  await page.pdf({ path: pdf, format: "A4", printBackground: false });
+  const info = spawnSync("pdfinfo", [pdf], { encoding: "utf8" });
+  assert.equal(info.status, 0, info.stderr);
+  assert.match(info.stdout, /^Pages:\s+1$/m);
+  assert.match(info.stdout, /^Page size:\s+59\d\.\d+ x 84\d\.\d+ pts \(A4\)/m);
+  const text = spawnSync("pdftotext", ["-layout", pdf, "-"], { encoding: "utf8" }).stdout;
+  const verdict = await page.textContent("#ocjena2");
+  const vtot = (await page.locator("#rezultati > *").allTextContents()).find((l) => l.includes("v_tot"));
+  const cracks = await page.textContent("#pukotine2");
+  for (const shown of [verdict, vtot, cracks, "Greda POZ 101"])
+    assert.ok(text.replace(/\s+/g, " ").includes(shown.replace(/\s+/g, " ")), `printed: ${shown}`);
+  // The inputs print with their values; the buttons and the drawings do not.
+  assert.match(text, /L \(m\):\s+8\b/);
+  assert.doesNotMatch(text, /Učitaj ulaz/);
+  assert.deepEqual(errors, []);
+});
+
+test("in view on a laptop and a phone: the verdict and v_tot after Proračun, lines that wrap, labels of 11 px", async (t) => {
+  const folder = process.env.TESVAN_SCREENSHOTS || scratch;
+  for (const [width, height] of [[1280, 900], [390, 844]]) {
+    const { page, errors } = await newPage({ width, height });
+    await page.click("#btnProracun");
+    const where = `${width}x${height}`;
+    const inView = (selector) => page.$eval(selector, (e) => {
+      const r = e.getBoundingClientRect();
+      return r.top >= 0 && r.bottom <= window.innerHeight && r.left >= 0 && r.right <= window.innerWidth;
+    });
+    assert.ok(await inView("#ocjena1"), `${where}: verdict`);
+    assert.ok(await inView("#ocjena2"), `${where}: verdict`);
+    const vtot = page.locator("#rezultati > *", { hasText: "v_tot" }).first();
+    assert.ok(await vtot.evaluate((e) => {
+      const r = e.getBoundingClientRect(), box = e.parentElement.getBoundingClientRect();
+      return r.top >= Math.max(0, box.top) && r.bottom <= Math.min(window.innerHeight, box.bottom);
+    }), `${where}: v_tot`);
+    // No result line runs out of its list: each wraps within it.
+    const cut = await page.evaluate(() => [...document.querySelectorAll(".popis")].filter((box) =>
+      box.scrollWidth > box.clientWidth).map((box) => box.id));
+    if (width < 800) assert.deepEqual(cut, [], `${where}: lines cut`);
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), where);
+    // Chart labels at least 11 px as shown.
+    const sizes = await page.evaluate(() => [...document.querySelectorAll("#slikaRazvoj svg, #slikaPoDuljini svg")]
+      .flatMap((svg) => {
+        const scale = svg.getBoundingClientRect().width / svg.viewBox.baseVal.width;
+        return [...svg.querySelectorAll("g[font-size]")].map((g) => Number(g.getAttribute("font-size")) * scale);
+      }));
+    assert.equal(sizes.length, 4, where);
+    assert.ok(sizes.every((s) => s >= 11), `${where}: ${sizes}`);
+    const file = join(folder, `tesvan-page-${where}.png`);
+    await page.screenshot({ path: file });
+    t.diagnostic(`screenshot ${file}`);
+    // Turned (or resized), the charts are drawn again for their new width.
+    const drawn = Number(await page.getAttribute("body", "data-result"));
+    await page.setViewportSize({ width: height, height: width });
+    await page.waitForFunction((drawn) => Number(document.body.dataset.result) > drawn, drawn);
+    assert.equal(await page.$eval("#slikaRazvoj svg", (svg) => svg.viewBox.baseVal.width),
+      await page.$eval("#slikaRazvoj", (box) => Math.round(Math.min(900, Math.max(300, box.clientWidth - 10)))));
+    await page.setViewportSize({ width, height });
+
+    // Given creep: the development chart's place says why it is empty.
+    await page.click("#PuzanjeEN_0");
+    await page.click("#btnProracun");
+    assert.equal(await page.locator("#slikaRazvoj svg").count(), 0);
+    assert.ok((await page.textContent("#slikaRazvoj")).length > 10, `${where}: placeholder`);
+    assert.deepEqual(errors, []);
+  }
+});
+
+test("the page names itself, its version and has a short footer", async () => {
+  const { page } = await newPage();
+  const version = execFileSync(cli, ["--version"], { encoding: "utf8" }).trim().replace("tesvan-cli ", "");
+  assert.equal(await page.textContent("#ime"), `Tesvan ${version}`);
+  assert.ok((await page.textContent("#podnozje")).startsWith(`Tesvan ${version}`));
+  assert.ok(await page.isVisible("#podnozje"));
+});
