@@ -34,7 +34,7 @@ after(async () => {
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
-const runCli = (args) => spawnSync(cli, args, { encoding: "latin1" });
+const runCli = (args) => spawnSync(cli, args, { encoding: "utf8" });  // tesvan-cli writes UTF-8
 
 async function freshPage() {
   const { page } = await openPage(browser.context, pageUrl());
@@ -365,7 +365,7 @@ test("a hostile title and file name stay text: no element is made, no script run
   const file = join(scratch, '<img src=y onerror="window.pwned=3">.tvn');
   writeFileSync(file, Buffer.from(text, "latin1"));
   await loadFile(page, file);
-  assert.match(await takeMessage(page), /^Datoteka <img src=y onerror="window.pwned=3">\.tvn je ucitana/);
+  assert.match(await takeMessage(page), /^Datoteka <img src=y onerror="window.pwned=3">\.tvn je učitana/);
   assert.equal(await page.inputValue("#Naslov"), hostile);
   await page.click("#btnProracun");
   const report = await download(page, "#btnWord");
