@@ -25,7 +25,7 @@ namespace {
 constexpr int MaxLinks = 40;
 
 std::runtime_error SaveError(const std::string& name, const std::string& reason) {
-    return std::runtime_error("Datoteku " + ShownText(name) + " nije moguce spremiti: " + reason);
+    return std::runtime_error("Datoteku " + ShownText(name) + " nije moguće spremiti: " + reason);
 }
 
 std::string Folder(const std::string& file) {
@@ -154,7 +154,7 @@ void IgnoreFileSizeSignal() {
 // Where the process has no right to create in the folder: say that it is the folder.
 std::string CreateReason(const std::string& folder, int error) {
     if (error == EACCES || error == EPERM || error == EROFS)
-        return "u mapu " + ShownText(folder) + " nije moguce pisati (" + std::strerror(error) + ")";
+        return "u mapu " + ShownText(folder) + " nije moguće pisati (" + std::strerror(error) + ")";
     return std::strerror(error);
 }
 

@@ -1,4 +1,4 @@
-// The window: created and shown, one "Proracun" click, resident memory of the running
+// The window: created and shown, one "Proračun" click, resident memory of the running
 // window. Runs without a display on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 

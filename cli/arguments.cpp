@@ -12,24 +12,24 @@ const char* const HelpText =
     "Uporaba: tesvan-cli [--json] [--docx IZV.docx | --docx-dir MAPA] [--default]\n"
     "                    [--write-default DAT.tvn] [DAT.tvn ...]\n"
     "Dugotrajni progib armiranobetonske grede prema EN 1992-1-1, 7.4.3, te naprezanja (7.2) i\n"
-    "sirina pukotina (7.3), za svaki ulaz redom.\n"
-    "  DAT.tvn                  ucitaj ulaznu datoteku kao prozor, izracunaj, ispisi rezultate\n"
-    "  --default                izracunaj zadani slucaj\n"
-    "  --write-default DAT.tvn  spremi zadani slucaj kao ulaznu datoteku\n"
-    "  --json                   po slucaju jedan JSON objekt u retku: datoteka, ulaz, rezultat,\n"
+    "širina pukotina (7.3), za svaki ulaz redom.\n"
+    "  DAT.tvn                  učitaj ulaznu datoteku kao prozor, izračunaj, ispiši rezultate\n"
+    "  --default                izračunaj zadani slučaj\n"
+    "  --write-default DAT.tvn  spremi zadani slučaj kao ulaznu datoteku\n"
+    "  --json                   po slučaju jedan JSON objekt u retku: datoteka, ulaz, rezultat,\n"
     "                           dodatno, naprezanja_pukotine, upozorenja\n"
-    "  --docx IZV.docx          nakon uspjesnog proracuna jedinog slucaja napisi izvjestaj\n"
-    "  --docx-dir MAPA          za svaki uspjesan proracun izvjestaj NASLOV.docx u mapi\n"
-    "  --help                   ova pomoc\n"
+    "  --docx IZV.docx          nakon uspješnog proračuna jedinog slučaja napiši izvještaj\n"
+    "  --docx-dir MAPA          za svaki uspješan proračun izvještaj NASLOV.docx u mapi\n"
+    "  --help                   ova pomoć\n"
     "  --version                verzija programa\n"
-    "Citaju se samo obicne datoteke s odjeljkom [Ulaz]. Vrijednost koja se ne moze procitati\n"
-    "zamjenjuje se zadanom, uz upozorenje na stderr. Ne pise se preko ulazne datoteke ovog\n"
-    "poziva ni preko onoga sto nije obicna datoteka.\n"
-    "Izlazni status (vrijedi najveci): 0 svi progibi, naprezanja i pukotine zadovoljavaju,\n"
+    "Čitaju se samo obične datoteke s odjeljkom [Ulaz]. Vrijednost koja se ne može pročitati\n"
+    "zamjenjuje se zadanom, uz upozorenje na stderr. Ne piše se preko ulazne datoteke ovog\n"
+    "poziva ni preko onoga što nije obična datoteka.\n"
+    "Izlazni status (vrijedi najveći): 0 svi progibi, naprezanja i pukotine zadovoljavaju,\n"
     "1 neki progib, prirast progiba nakon ugradnje pregrada ili provjera naprezanja i pukotina\n"
-    "ne zadovoljava ili je nije moguce provesti,\n"
-    "2 proracun je odbio neki slucaj (poruka na stderr), 3 pogresna uporaba, datoteka koja\n"
-    "se ne moze citati ili pisati, datoteka koja nije ulazna ili upozorenje o zamijenjenoj\n"
+    "ne zadovoljava ili je nije moguće provesti,\n"
+    "2 proračun je odbio neki slučaj (poruka na stderr), 3 pogrešna uporaba, datoteka koja\n"
+    "se ne može čitati ili pisati, datoteka koja nije ulazna ili upozorenje o zamijenjenoj\n"
     "vrijednosti (poruka na stderr; ostali ulazi se ipak obrade).\n";
 
 namespace {
@@ -78,10 +78,10 @@ TArguments ParseArguments(std::span<const char* const> args) {
             } else if (arg == "--write-default") {
                 parsed.Inputs.push_back({TInputKind::WriteDefault, args[i]});
             } else if (arg == "--docx" && !HasDocxExtension(args[i])) {
-                parsed.Errors.push_back("--docx: ime izvjestaja mora zavrsavati na .docx: " + ShownText(args[i]));
+                parsed.Errors.push_back("--docx: ime izvještaja mora završavati na .docx: " + ShownText(args[i]));
             } else if (std::optional<std::string>& target = arg == "--docx" ? parsed.DocxFile : parsed.DocxFolder) {
                 // Which one was meant is not ours to guess.
-                parsed.Errors.push_back(std::string(arg) + " je zadan vise puta: " + ShownText(*target) + " i " +
+                parsed.Errors.push_back(std::string(arg) + " je zadan više puta: " + ShownText(*target) + " i " +
                                         ShownText(args[i]));
             } else {
                 target = args[i];
@@ -92,9 +92,9 @@ TArguments ParseArguments(std::span<const char* const> args) {
     }
     if (parsed.Inputs.empty() && parsed.Errors.empty() && !parsed.Help && !parsed.Version)
         parsed.Errors.push_back("nema ulaza (vidi --help)");
-    if (parsed.DocxFile && parsed.DocxFolder) parsed.Errors.push_back("--docx i --docx-dir se iskljucuju");
+    if (parsed.DocxFile && parsed.DocxFolder) parsed.Errors.push_back("--docx i --docx-dir se isključuju");
     if (parsed.DocxFile && CalculatedCases(parsed) > 1)
-        parsed.Errors.push_back("--docx pise jedan izvjestaj; za vise slucajeva --docx-dir MAPA");
+        parsed.Errors.push_back("--docx piše jedan izvještaj; za više slučajeva --docx-dir MAPA");
     return parsed;
 }
 

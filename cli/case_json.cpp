@@ -58,10 +58,10 @@ nlohmann::ordered_json PuzJson(const TPuzanjeSkupljanje& P) {
 nlohmann::ordered_json RezultatJson(const TRezultat& R) {
     nlohmann::ordered_json j;
     j["Ok"] = R.Ok;
-    j["Greska"] = Cp1250ToUtf8(R.Greska);
+    j["Greska"] = R.Greska;
     j["greska_kod"] = static_cast<int>(R.GreskaKod);
     j["greska_polje"] = R.GreskaPolje.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(R.GreskaPolje);
-    j["Napomene"] = Cp1250ToUtf8(NotesText(R.Napomene));
+    j["Napomene"] = NotesText(R.Napomene);
     j["fck"] = R.fck;
     j["fcm"] = R.fcm;
     j["fctm"] = R.fctm;
@@ -139,7 +139,7 @@ nlohmann::ordered_json PoDuljiniJson(const TPoDuljini& P) {
     for (const TZona& z : P.Zone) zone.push_back({z.Od, z.Do, z.Lezaj ? "lezaj" : "polje"});
     j["zone"] = std::move(zone);
     nlohmann::ordered_json napomene = nlohmann::ordered_json::array();
-    for (const std::string& note : P.Napomene) napomene.push_back(Cp1250ToUtf8(note));
+    for (const std::string& note : P.Napomene) napomene.push_back(note);
     j["napomene"] = std::move(napomene);
     const nlohmann::ordered_json empty = nlohmann::ordered_json::array();
     nlohmann::ordered_json x = empty, M = empty, zeta = empty, kappaM = empty, kappaCs = empty, v = empty;
@@ -233,7 +233,7 @@ nlohmann::ordered_json WithheldJson(const TCheck& withheld) {
     nlohmann::ordered_json j;
     j["kod"] = static_cast<int>(withheld->Code);
     j["polje"] = withheld->Field.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(withheld->Field);
-    j["poruka"] = Cp1250ToUtf8(ErrorMessage(withheld->Code));
+    j["poruka"] = std::string(ErrorMessage(withheld->Code));
     return j;
 }
 
@@ -245,7 +245,7 @@ nlohmann::ordered_json FallbacksJson(const std::vector<TFallback>& fallbacks) {
         j["tekst"] = Cp1250ToUtf8(f.Text);
         j["predugo"] = f.Cut;
         j["uzeto"] = Cp1250ToUtf8(f.Used);
-        j["poruka"] = Cp1250ToUtf8(FallbackText(f));
+        j["poruka"] = FallbackText(f);
         list.push_back(j);
     }
     return list;

@@ -28,8 +28,8 @@ namespace tesvan {
 // are withheld; "naprezanja_pukotine_greska" then says why as {"kod", "polje", "poruka"}, else
 // null.
 // "upozorenja" holds each fallback as {"kljuc", "tekst", "predugo" (the text went on beyond
-// what is read), "uzeto" (the value used), "poruka" (FallbackText)}, [] when none. Texts
-// are converted from Windows-1250 to UTF-8; numbers are doubles (dump prints them so that
+// what is read), "uzeto" (the value used), "poruka" (FallbackText)}, [] when none. The title
+// is converted from Windows-1250 to UTF-8; numbers are doubles (dump prints them so that
 // they read back exactly), non-finite ones become null.
 nlohmann::ordered_json CaseJson(const std::optional<std::string>& file, const TUlaz& U, const TRezultat& R,
                                 const std::optional<TDodatno>& D, const std::vector<TFallback>& fallbacks);

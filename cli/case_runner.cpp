@@ -19,7 +19,7 @@ namespace tesvan {
 namespace {
 
 constexpr const char* Program = "tesvan-cli: ";
-constexpr const char* DefaultCaseName = "zadani slucaj";
+constexpr const char* DefaultCaseName = "zadani slučaj";
 
 TUlaz DefaultCase() {
     TUlaz U;
@@ -52,7 +52,7 @@ TExitStatus TCaseRunner::Run(const TInput& input) {
 TExitStatus TCaseRunner::CalculateFile(const std::string& file) {
     const TLoadedCase loaded = ReadInputFile(Utf8Path(file));
     for (const TFallback& fallback : loaded.Fallbacks)
-        err_ << Program << ShownText(file) << ": upozorenje: " << Cp1250ToUtf8(FallbackText(fallback)) << '\n';
+        err_ << Program << ShownText(file) << ": upozorenje: " << FallbackText(fallback) << '\n';
     const TExitStatus status = Calculate(file, loaded.Case, loaded.Fallbacks);
     return loaded.Fallbacks.empty() ? status : std::max(status, TExitStatus::Error);
 }
@@ -60,7 +60,7 @@ TExitStatus TCaseRunner::CalculateFile(const std::string& file) {
 void TCaseRunner::CheckTarget(const std::string& path) const {
     if (readFiles_.Contains(path))
         throw std::runtime_error("Datoteku " + ShownText(path) +
-                                 " nije moguce spremiti: to je jedna od ulaznih datoteka ovog poziva");
+                                 " nije moguće spremiti: to je jedna od ulaznih datoteka ovog poziva");
 }
 
 TExitStatus TCaseRunner::Calculate(const std::optional<std::string>& file, const TUlaz& U,
@@ -100,7 +100,7 @@ void TCaseRunner::PrintList(const std::string& name, const TUlaz& U, const TRezu
     for (const std::string& line : ResultLines(U, R, ".")) out_ << line << '\n';
     const TVerdict verdict = VerdictLines(R, ".");
     out_ << verdict.Line1 << '\n' << verdict.Line2 << "\n\n";
-    for (const std::string& line : AdditionalResultLines(U, D, ".")) out_ << Cp1250ToUtf8(line) << '\n';
+    for (const std::string& line : AdditionalResultLines(U, D, ".")) out_ << line << '\n';
     if (const std::optional<TVerdict> finishes = FinishesVerdictLines(D, "."))
         out_ << finishes->Line1 << '\n' << finishes->Line2 << '\n';
     const TVerdict member = MemberVerdictLines(R, D, ".");

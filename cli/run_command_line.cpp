@@ -48,7 +48,7 @@ int RunCommandLine(std::span<const char* const> arguments) {
         if (!std::cout.flush() && outputError < 0) outputError = errno;
     }
     if (outputError >= 0) {
-        std::cerr << "tesvan-cli: standardni izlaz se ne moze pisati"
+        std::cerr << "tesvan-cli: standardni izlaz se ne može pisati"
                   << (outputError != 0 ? std::string(": ") + std::strerror(outputError) : std::string()) << '\n';
         worst = TExitStatus::Error;
     }

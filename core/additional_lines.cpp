@@ -40,30 +40,30 @@ std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D
         add("Progib nakon pregrada v(tp+)", p.vtp, "cm");
         add("Progib u fazama v(t)", p.vt, "cm");
         add("Prirast progiba nakon tp dv", p.dv, "cm");
-        add("Granicni prirast L/" + LimitDivisorText(U.granica2, separator), p.dvlim, "cm");
+        add("Granični prirast L/" + LimitDivisorText(U.granica2, separator), p.dvlim, "cm");
     }
     add("Minimalna armatura As1,min", D.As1min, "cm2");
-    add("Najveca armatura As1,max", D.As1max, "cm2");
+    add("Najveća armatura As1,max", D.As1max, "cm2");
     if (D.As1potr)
         add("Potrebna As1,potr (samo progib)", *D.As1potr, "cm2");
     else if (D.As1potrNeodredena)
-        AddResultTextLine(lines, "Potrebna As1,potr (samo progib)", Utf8ToCp1250("nije određena"), "");
+        AddResultTextLine(lines, "Potrebna As1,potr (samo progib)", "nije određena", "");
     else
-        AddResultTextLine(lines, "Potrebna As1,potr (samo progib)", "nedostizna", "");
-    if (D.As1potrNeodredena) lines.push_back(Utf8ToCp1250(As1potrStoppedText(separator)));
+        AddResultTextLine(lines, "Potrebna As1,potr (samo progib)", "nedostižna", "");
+    if (D.As1potrNeodredena) lines.push_back(As1potrStoppedText(separator));
     add("Usvojena armatura As1", U.As1, "cm2");
 
     const TPoDuljini& P = D.PoDuljini;
     if (!P.Ok) {
-        lines.push_back("Progib po duljini nije odreden: " + P.Greska);
+        lines.push_back("Progib po duljini nije određen: " + P.Greska);
         return lines;
     }
-    add("Po duljini: tocka x", P.xTocka / 100, "m");
+    add("Po duljini: točka x", P.xTocka / 100, "m");
     add("Po duljini: progib v_m", P.vm, "cm");
     add("Po duljini: progib v_cs", P.vcs, "cm");
     add("Po duljini: progib v_tot", P.vtot, "cm");
-    add("Po duljini: najveci progib v_max", P.vmax, "cm");
-    add("Po duljini: polozaj x_max", P.xmax / 100, "m");
+    add("Po duljini: najveći progib v_max", P.vmax, "cm");
+    add("Po duljini: položaj x_max", P.xmax / 100, "m");
     if (std::isfinite(P.odnos)) AddResultLine(lines, "Omjer v_max / v_tot", 3, P.odnos, "", separator);
     lines.insert(lines.end(), P.Napomene.begin(), P.Napomene.end());
     return lines;
@@ -71,7 +71,7 @@ std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D
 
 std::optional<TVerdict> FinishesVerdictLines(const TDodatno& D, std::string_view separator) {
     if (!D.PrirastUskracen.empty())
-        return TVerdict{D.PrirastUskracen, "Prirast progiba nakon ugradnje pregrada nije moguce provjeriti!", false};
+        return TVerdict{D.PrirastUskracen, "Prirast progiba nakon ugradnje pregrada nije moguće provjeriti!", false};
     if (!D.Prirast) return std::nullopt;
     const TPrirast& p = *D.Prirast;
     return TVerdict{"Prirast progiba nakon tp: " + FormatDecimals(p.dv, 2, separator) +
@@ -84,9 +84,9 @@ std::optional<TVerdict> FinishesVerdictLines(const TDodatno& D, std::string_view
 TVerdict MemberVerdictLines(const TRezultat& R, const TDodatno& D, std::string_view separator) {
     const TPoDuljini& P = D.PoDuljini;
     if (!P.Ok)
-        return TVerdict{"Progib po duljini nije odreden: " + P.Greska, "Progib po duljini nije moguce provjeriti!",
+        return TVerdict{"Progib po duljini nije određen: " + P.Greska, "Progib po duljini nije moguće provjeriti!",
                         false};
-    return TVerdict{"Najveci progib po duljini: " + DeflectionComparison(P.vmax, R.vlim, P.Zadovoljava, separator),
+    return TVerdict{"Najveći progib po duljini: " + DeflectionComparison(P.vmax, R.vlim, P.Zadovoljava, separator),
                     P.Zadovoljava ? "Progib po duljini zadovoljava." : "Progib po duljini ne zadovoljava!",
                     P.Zadovoljava};
 }

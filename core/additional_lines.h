@@ -1,8 +1,7 @@
 // The additional results as lines in the style of the results list (label, value, unit),
 // and the verdict of the check after finishes: what the command line prints after the
-// list and the window shows in its area of the additional results. Windows-1250 bytes
-// (Croatian letters only where As1,potr is not determined); the decimal separator as the
-// caller gives it.
+// list and the window shows in its area of the additional results. UTF-8; the decimal
+// separator as the caller gives it.
 #pragma once
 
 #include <optional>
@@ -25,7 +24,7 @@ std::string DaysText(double days, std::string_view separator);
 // v_tot at every age of the development table ("Progib v_tot, t = 28 dana"), or the line
 // saying why it is withheld; then, with the
 // check after finishes, v_tp, the increment and its limit L/granica2; then As1,min, As1,max
-// and As1,potr of the deflection limits alone ("nedostizna" when no reinforcement up to
+// and As1,potr of the deflection limits alone ("nedostižna" when no reinforcement up to
 // As1,max reaches them, "nije određena" and As1potrStoppedText when the search stopped); then the deflection along the member at its point and its
 // largest, with its notes, or why there is none.
 // Why As1,potr is not determined, UTF-8: "Traženje As1,potr prekinuto je nakon 20000
@@ -36,11 +35,11 @@ std::vector<std::string> AdditionalResultLines(const TUlaz& U, const TDodatno& D
 
 // "Prirast progiba nakon tp: 0.61 cm  <=  1.60 cm" (">" when it fails) and "Prirast progiba
 // nakon ugradnje pregrada zadovoljava." or "... ne zadovoljava!"; for a withheld check why,
-// and "... nije moguce provjeriti!", as not satisfied; nothing without the check.
+// and "... nije moguće provjeriti!", as not satisfied; nothing without the check.
 std::optional<TVerdict> FinishesVerdictLines(const TDodatno& D, std::string_view separator);
 
-// "Najveci progib po duljini: 2.85 cm  <=  3.20 cm" and "Progib po duljini zadovoljava." or
-// "... ne zadovoljava!"; when it was not computed, why, and "... nije moguce provjeriti!",
+// "Najveći progib po duljini: 2.85 cm  <=  3.20 cm" and "Progib po duljini zadovoljava." or
+// "... ne zadovoljava!"; when it was not computed, why, and "... nije moguće provjeriti!",
 // as not satisfied. R is the main result, whose limit L/granica it takes.
 TVerdict MemberVerdictLines(const TRezultat& R, const TDodatno& D, std::string_view separator);
 

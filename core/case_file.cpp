@@ -45,6 +45,10 @@ TLoadedCase CaseFromIni(const TIniSectionReader& ini) {
     return loaded;
 }
 
+std::runtime_error ReadError(const std::filesystem::path& file, const std::string& reason) {
+    return std::runtime_error("Datoteku " + ShownText(file.string()) + " nije moguće pročitati: " + reason);
+}
+
 std::runtime_error NoInputFile(const std::filesystem::path& file) {
     return std::runtime_error(NoInputFileMessage(file.string()));
 }
@@ -52,10 +56,11 @@ std::runtime_error NoInputFile(const std::filesystem::path& file) {
 // Where a key's text is shown it is cut to this many bytes.
 constexpr std::size_t ShownTextBytes = 60;
 
-// The text in double quotes, control bytes as \xNN so that no terminal acts on them.
+// The file's text (Windows-1250) in UTF-8 and double quotes, control bytes as \xNN so that
+// no terminal acts on them.
 std::string Quoted(std::string_view text, bool cut) {
     const bool shortened = cut || text.size() > ShownTextBytes;
-    return "\"" + ShownText(text.substr(0, ShownTextBytes)) + (shortened ? "..." : "") + "\"";
+    return "\"" + Cp1250ToUtf8(ShownText(text.substr(0, ShownTextBytes))) + (shortened ? "..." : "") + "\"";
 }
 
 // Windows will not create a file of these names, with any extension.
@@ -78,7 +83,7 @@ std::string FallbackText(const TFallback& fallback) {
     const std::string problem = fallback.Cut ? "vrijednost " + Quoted(fallback.Text, true) + " dulja je od " +
                                                    std::to_string(MaxIniValue) + " bajtova"
                                              : Quoted(fallback.Text, false) + " nije valjana vrijednost";
-    return "kljuc " + fallback.Key + ": " + problem + ", uzeto je " + fallback.Used;
+    return "ključ " + fallback.Key + ": " + problem + ", uzeto je " + Cp1250ToUtf8(fallback.Used);
 }
 
 std::string InputFileText(const TUlaz& U, const TKeySet& leftOut) {
@@ -92,7 +97,7 @@ std::string InputFileText(const TUlaz& U, const TKeySet& leftOut) {
 void WriteInputFile(const std::filesystem::path& file, const TUlaz& U) { WriteFileSafely(file, InputFileText(U)); }
 
 std::string TooLargeMessage(std::string_view fileName) {
-    return "Datoteku " + std::string(fileName) + " nije moguce procitati: veca je od " +
+    return "Datoteku " + std::string(fileName) + " nije moguće pročitati: veća je od " +
            std::to_string(MaxInputFileBytes >> 20) + " MiB, a ulazna datoteka ima nekoliko kilobajta";
 }
 

@@ -52,8 +52,8 @@ struct TLoadedCase {
     std::vector<TFallback> Fallbacks;
 };
 
-// One fallback as a Croatian sentence without a line break, Windows-1250, e.g.
-// "kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8". A long text is shortened and
+// One fallback as a Croatian sentence without a line break, UTF-8, e.g.
+// "ključ L: \"12 m\" nije valjana vrijednost, uzeto je 8". A long text is shortened and
 // control bytes are shown as \xNN. Every front end words fallbacks with it.
 std::string FallbackText(const TFallback& fallback);
 

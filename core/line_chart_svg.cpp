@@ -51,6 +51,7 @@ struct TMapping {
     TFrame frame;
     TAxisRange x, y;
     bool logX = false;
+    std::string_view separator = ",";  // the labels' decimal separator
 
     double Scaled(double v) const { return logX ? std::log10(v) : v; }
     double X(double v) const {
@@ -79,7 +80,11 @@ std::string UpwardText(double x, double y, std::string_view text) {
                   Text(0, 0, "middle", text), "</g>");
 }
 
-std::string TickLabel(double value, int decimals) { return XmlText(FormatNumber(value, decimals)); }
+std::string TickLabel(double value, int decimals, std::string_view separator = ",") {
+    std::string text = FormatNumber(value, decimals);
+    if (const std::size_t comma = text.find(','); comma != std::string::npos) text.replace(comma, 1, separator);
+    return XmlText(text);
+}
 
 double LabelWidth(const TAxisRange& range, double fontSize) {
     std::size_t widest = 0;
@@ -128,13 +133,15 @@ std::string Ticks(const TMapping& m) {
     for (std::size_t i = 0; i < m.x.Ticks.size(); ++i) {
         const double v = m.x.Ticks[i];
         out += Line(f, m.X(v), bottom, m.X(v), bottom + length, AxisColour);
-        if (i % xEvery == 0) out += Text(m.X(v), bottom + length + f.fontSize, "middle", TickLabel(v, m.x.Decimals));
+        if (i % xEvery == 0)
+            out += Text(m.X(v), bottom + length + f.fontSize, "middle", TickLabel(v, m.x.Decimals, m.separator));
     }
     for (std::size_t i = 0; i < m.y.Ticks.size(); ++i) {
         const double v = m.y.Ticks[i];
         out += Line(f, f.left - length, m.Y(v), f.left, m.Y(v), AxisColour);
         if (i % yEvery == 0)
-            out += Text(f.left - 2 * length, m.Y(v) + 0.35 * f.fontSize, "end", TickLabel(v, m.y.Decimals));
+            out +=
+                Text(f.left - 2 * length, m.Y(v) + 0.35 * f.fontSize, "end", TickLabel(v, m.y.Decimals, m.separator));
     }
     return out;
 }
@@ -256,7 +263,7 @@ double HighestY(const TLineChart& chart) {
 
 }  // namespace
 
-std::string LineChartSvg(const TLineChart& chart, int widthPx, int heightPx) {
+std::string LineChartSvg(const TLineChart& chart, int widthPx, int heightPx, std::string_view decimalSeparator) {
     CheckChart(chart);
     CheckSize(widthPx, heightPx);
     const double width = widthPx;
@@ -273,6 +280,7 @@ std::string LineChartSvg(const TLineChart& chart, int widthPx, int heightPx) {
         m.y.Ticks.push_back(m.y.Max);
     }
     m.logX = chart.LogX;
+    m.separator = decimalSeparator;
     const double yLabelWidth = LabelWidth(m.y, fontSize);
     const std::vector<TLegendEntry> entries = LegendEntries(chart, fontSize);
     const double margin = fontSize;

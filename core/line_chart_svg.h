@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "chart/chart.h"
 
@@ -10,7 +11,8 @@ namespace tesvan {
 // A complete UTF-8 SVG document of widthPx by heightPx (each 200 to 10000) user units,
 // viewBox "0 0 widthPx heightPx": the axes of ChartXRange and ChartYRange with gridlines,
 // ticks and labels (decades on a logarithmic x axis, with lighter lines at 2 to 9 times
-// each; numbers as in the report, FormatNumber: decimal comma, true minus sign; labels
+// each; numbers as in the report, FormatNumber: grouped thousands, true minus sign, the
+// decimal comma or decimalSeparator (UTF-8, one character) in its place; labels
 // that would overlap shown at every second, third, ... tick only), the series in their
 // colours (dashed, with circle markers where asked), axis titles and the legend centred
 // below the plot. Text is DejaVu Sans, min(widthPx, heightPx * 16 / 9) / 53 units high
@@ -19,6 +21,6 @@ namespace tesvan {
 // <rect id="plot">; series i (from 1) is the <polyline id="series<i>">, its points to
 // 0.01 unit. Throws std::invalid_argument as CheckChart does, for a size out of range,
 // and when a legend entry or the plot (a quarter of each size at least) does not fit.
-std::string LineChartSvg(const TLineChart& chart, int widthPx, int heightPx);
+std::string LineChartSvg(const TLineChart& chart, int widthPx, int heightPx, std::string_view decimalSeparator = ",");
 
 }  // namespace tesvan

@@ -9,13 +9,18 @@ namespace {
 constexpr std::size_t LabelWidth = 34;
 constexpr std::size_t ValueWidth = 12;
 
+// Characters of UTF-8 text: the bytes that start one.
+std::size_t Characters(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
 std::string RightAligned(std::string text) {
-    if (text.size() < ValueWidth) text.insert(0, ValueWidth - text.size(), ' ');
+    if (const std::size_t n = Characters(text); n < ValueWidth) text.insert(0, ValueWidth - n, ' ');
     return text;
 }
 
-// The text with a point, so that a separator of several bytes still counts as one
-// character in the alignment, then the caller's separator in its place.
 std::string AlignedValue(double value, int decimals, std::string_view separator) {
     std::string text = RightAligned(FormatDecimals(value, decimals, "."));
     if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
@@ -24,7 +29,7 @@ std::string AlignedValue(double value, int decimals, std::string_view separator)
 
 void AddLine(std::vector<std::string>& lines, std::string_view label, std::string_view value, std::string_view unit) {
     std::string line(label);
-    if (line.size() < LabelWidth) line.resize(LabelWidth, ' ');
+    if (const std::size_t n = Characters(line); n < LabelWidth) line.append(LabelWidth - n, ' ');
     line += ' ';
     line += value;
     line += ' ';
@@ -61,11 +66,11 @@ std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R, std::st
     add("Naprezanje armature sigma_s", 1, R.sigmas * 10, "N/mm2");
     add("Koef. raspodjele zeta", 3, R.zeta, "");
     add("Koeficijent k", 4, R.k, "");
-    add("Progib od opterecenja v_m", 2, R.vm, "cm");
+    add("Progib od opterećenja v_m", 2, R.vm, "cm");
     add("Progib od skupljanja v_cs", 2, R.vcs, "cm");
     add("Ukupni progib v_tot", 2, R.vtot, "cm");
-    add("Granicni progib L/" + LimitDivisorText(U.granica, separator), 2, R.vlim, "cm");
-    add("Elasticni progib v_el", 2, R.vel, "cm");
+    add("Granični progib L/" + LimitDivisorText(U.granica, separator), 2, R.vlim, "cm");
+    add("Elastični progib v_el", 2, R.vel, "cm");
     if (!R.Napomene.empty()) {
         lines.emplace_back();
         lines.emplace_back("Napomene:");
@@ -83,7 +88,7 @@ std::string DeflectionComparison(double v, double limit, bool satisfies, std::st
 
 TVerdict VerdictLines(const TRezultat& R, std::string_view separator) {
     return TVerdict{"Ukupni progib: " + DeflectionComparison(R.vtot, R.vlim, R.Zadovoljava, separator),
-                    R.Zadovoljava ? "Proracun progiba zadovoljava." : "Proracun progiba ne zadovoljava!",
+                    R.Zadovoljava ? "Proračun progiba zadovoljava." : "Proračun progiba ne zadovoljava!",
                     R.Zadovoljava};
 }
 

@@ -1,6 +1,6 @@
 // The results list and the verdict as the window shows them after a successful
-// calculation. Texts are Windows-1250 bytes (ASCII in practice); the decimal separator is
-// inserted as the caller gives it and counts as one character in the alignment.
+// calculation. Texts are UTF-8, aligned by characters; the decimal separator is inserted as
+// the caller gives it.
 #pragma once
 
 #include <string>
@@ -31,7 +31,7 @@ std::vector<std::string> ResultLines(const TUlaz& U, const TRezultat& R, std::st
 struct TVerdict {
     std::string Line1;  // "Ukupni progib: 1.23 cm  <=  3.20 cm" (">" when not satisfied;
                         // an upward deflection as "|-1.23| cm")
-    std::string Line2;  // "Proracun progiba zadovoljava." or "... ne zadovoljava!"
+    std::string Line2;  // "Proračun progiba zadovoljava." or "... ne zadovoljava!"
     bool Satisfies;     // R.Zadovoljava: the window shows green, otherwise red
 };
 TVerdict VerdictLines(const TRezultat& R, std::string_view separator);

@@ -27,7 +27,7 @@ std::vector<std::string> StressesCracksLines(const TUlaz& U, const TDodatno& D, 
     if (!D.NaprezanjaPukotine) return lines;
     const TNaprezanjaPukotine& N = *D.NaprezanjaPukotine;
     const auto& z = N.Zadovoljava;
-    AddResultLine(lines, "Moment M_k (karakteristicno)", 2, N.Mk / 100, "kNm", separator);
+    AddResultLine(lines, "Moment M_k (karakteristično)", 2, N.Mk / 100, "kNm", separator);
     AddChecked(lines, "Beton sigma_c,qp", 2, N.sigmaCqp, "N/mm2", z.sigmaCqp, N.limSigmaCqp, "0.45 fck", separator);
     if (N.limSigmaCk) {
         AddChecked(lines, "Beton sigma_c,k", 2, N.sigmaCk, "N/mm2", z.sigmaCk, *N.limSigmaCk, "0.6 fck", separator);
@@ -40,7 +40,7 @@ std::vector<std::string> StressesCracksLines(const TUlaz& U, const TDodatno& D, 
     if (N.RaspucanoQp)
         AddResultLine(lines, N.BlizuSipke ? "Razmak pukotina s_r,max (7.11)" : "Razmak pukotina s_r,max (7.14)", 2,
                       N.srMax, "mm", separator);
-    AddChecked(lines, "Sirina pukotina w_k", 3, N.wk, "mm", z.wk, N.wmax, "w_max", separator);
+    AddChecked(lines, "Širina pukotina w_k", 3, N.wk, "mm", z.wk, N.wmax, "w_max", separator);
     if (!N.RaspucanoQp) lines.emplace_back("Presjek bez pukotina pod M_Ed (M_Ed <= M_cr): w_k = 0.");
     AddChecked(lines, "Min. armatura za pukotine As,min", 2, N.AsMin, "cm2", z.AsMin, U.As1, "As1", separator);
     if (!z.sigmaCqp)
@@ -52,12 +52,12 @@ std::vector<std::string> StressesCracksLines(const TUlaz& U, const TDodatno& D, 
 TVerdict StressesCracksVerdict(const TDodatno& D, std::string_view separator) {
     if (!D.NaprezanjaPukotine) {
         const TErrorCode code = D.NaprezanjaUskracena ? D.NaprezanjaUskracena->Code : TErrorCode::NotFinite;
-        return TVerdict{std::string(ErrorMessage(code)), "Naprezanja i pukotine nije moguce provjeriti!", false};
+        return TVerdict{std::string(ErrorMessage(code)), "Naprezanja i pukotine nije moguće provjeriti!", false};
     }
     const TNaprezanjaPukotine& N = *D.NaprezanjaPukotine;
     const auto& z = N.Zadovoljava;
     const std::string limit = FormatDecimals(N.wmax, 2, separator) + " mm";
-    std::string line1 = N.RaspucanoQp ? "Sirina pukotina w_k: " + FormatDecimals(N.wk, 3, separator) +
+    std::string line1 = N.RaspucanoQp ? "Širina pukotina w_k: " + FormatDecimals(N.wk, 3, separator) +
                                             (z.wk ? " mm  <=  " : " mm  >  ") + limit
                                       : "Presjek bez pukotina: w_k = 0  <=  " + limit;
     if (N.Sve) return TVerdict{std::move(line1), "Naprezanja i pukotine zadovoljavaju.", true};

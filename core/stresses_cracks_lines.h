@@ -1,7 +1,7 @@
 // The stresses and cracks as lines in the style of the results list, each check with its
 // limit, and their overall verdict: what the command line prints after the additional
-// results and the window and the page show with them. Windows-1250 bytes (ASCII in
-// practice); the decimal separator as the caller gives it.
+// results and the window and the page show with them. UTF-8; the decimal separator as the
+// caller gives it.
 #pragma once
 
 #include <string>
@@ -18,9 +18,9 @@ namespace tesvan {
 // stress above 0.45 fck adds the note on non-linear creep. Nothing when withheld.
 std::vector<std::string> StressesCracksLines(const TUlaz& U, const TDodatno& D, std::string_view separator);
 
-// "Sirina pukotina w_k: 0.224 mm  <=  0.40 mm" (or the section without cracks), then
+// "Širina pukotina w_k: 0.224 mm  <=  0.40 mm" (or the section without cracks), then
 // "Naprezanja i pukotine zadovoljavaju." or "... ne zadovoljavaju: w_k, As,min!" naming
-// every check that fails; withheld, the reason and "... nije moguce provjeriti!".
+// every check that fails; withheld, the reason and "... nije moguće provjeriti!".
 TVerdict StressesCracksVerdict(const TDodatno& D, std::string_view separator);
 
 }  // namespace tesvan

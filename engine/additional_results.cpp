@@ -33,14 +33,14 @@ TDodatno CalculateAdditional(const TUlaz& U, const TRezultat& R) {
     for (const TRazvojRed& row : D.Razvoj) {
         if (Finite(row)) continue;
         D.Razvoj.clear();
-        D.RazvojUskracen = "Razvoj progiba u vremenu nije prikazan: progib u nekoj starosti betona nije konacan broj.";
+        D.RazvojUskracen = "Razvoj progiba u vremenu nije prikazan: progib u nekoj starosti betona nije konačan broj.";
         break;
     }
     if (const std::optional<TPrirast>& p = D.Prirast; p && !std::isfinite(p->dvlim)) {
-        D.PrirastUskracen = "Prirast progiba nakon tp nije odreden: granicni prirast L/granica2 nije konacan broj.";
+        D.PrirastUskracen = "Prirast progiba nakon tp nije određen: granični prirast L/granica2 nije konačan broj.";
         D.Prirast.reset();
     } else if (p && !(std::isfinite(p->vtp) && std::isfinite(p->dv) && std::isfinite(p->tp))) {
-        D.PrirastUskracen = "Prirast progiba nakon tp nije odreden: progib pri ugradnji pregrada nije konacan broj.";
+        D.PrirastUskracen = "Prirast progiba nakon tp nije određen: progib pri ugradnji pregrada nije konačan broj.";
         D.Prirast.reset();
     }
 

@@ -32,7 +32,7 @@ struct TDodatno {
                                                             // v_tot is 0)
     std::optional<TNaprezanjaPukotine> NaprezanjaPukotine;  // nothing when withheld
     // Why the development table or the check after finishes is withheld, one sentence,
-    // Windows-1250 (ASCII); empty when it is not.
+    // UTF-8; empty when it is not.
     std::string RazvojUskracen;
     std::string PrirastUskracen;
     // Why the stresses and cracks are withheld: a crack input refused (its code and field)

@@ -12,6 +12,10 @@ namespace tesvan {
 
 namespace {
 
+// Given values above these are most likely slips of the unit (a strain typed in per mille).
+constexpr double LargeGivenShrinkage = 0.002;
+constexpr double LargeGivenCreep = 6;
+
 // fck, fcm, fctm and Ecm (MPa, table 3.1) and the steel modulus used.
 void SetMaterials(const TUlaz& U, TRezultat& R) {
     R.fck = ConcreteClasses[U.Beton].fck;
@@ -43,6 +47,9 @@ TCheck SetCreepShrinkage(const TUlaz& U, TRezultat& R) {
         R.epscs = std::fabs(U.epscs);
         // Given values have no time function, so there is no increment after tp.
         if (FinishesAgeSet(U)) AddNote(R.Napomene, TNoteCode::FinishesNeedComputedCreep);
+        // Beyond what 3.1.4 gives for any usual concrete: most likely a slip of the unit.
+        if (R.epscs > LargeGivenShrinkage) AddNote(R.Napomene, TNoteCode::GivenShrinkageLarge);
+        if (R.fi > LargeGivenCreep) AddNote(R.Napomene, TNoteCode::GivenCreepLarge);
     }
     return CheckCreepCoefficient(R.fi, !U.PuzanjeEN);
 }

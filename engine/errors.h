@@ -44,7 +44,7 @@ enum class TErrorCode : int {
     BarSpacing = 30,     // s not > 0
 };
 
-// The message of a code (Windows-1250, ASCII); empty for None.
+// The message of a code (UTF-8); empty for None.
 std::string_view ErrorMessage(TErrorCode code);
 
 // A failed check: its code and the key of the input field at fault, empty where the check

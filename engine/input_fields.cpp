@@ -35,7 +35,7 @@ std::vector<TChoice> SteelChoices() {
 std::vector<TChoice> SectionChoices() { return {{"P", "Pravokutni"}, {"T", "T - presjek"}}; }
 
 std::vector<TChoice> CreepChoices() {
-    return {{"1", "Proracun prema EN 1992-1-1 (3.1.4 i Dodatak B)"}, {"0", "Zadane vrijednosti"}};
+    return {{"1", "Proračun prema EN 1992-1-1 (3.1.4 i Dodatak B)"}, {"0", "Zadane vrijednosti"}};
 }
 
 std::vector<TChoice> CementChoices() {
@@ -84,35 +84,35 @@ std::vector<TInputField> MakeFields() {
         {"t0", Number, &U::t0, "t0 (dana):", "dana", "t0", ComputedCreep, {Creep, 2, 5}},
         {"ts", Number, &U::ts, "ts (dana):", "dana", "ts", ComputedCreep, {Creep, 2, 5}},
         {"t", Number, &U::t, "t (dana):", "dana", "t", ComputedCreep, {Creep, 2, 7}},
-        {"u", Number, &U::u, "Opseg susenja u (cm), 0 = auto:", "cm", "opseg u", Always, {Creep, 3, 5}},
-        {"fi", Number, &U::fi, "Puzanje fi:", "", "koeficijent puzanja", GivenCreep, {Creep, 6, 7}},
-        {"epscs", Number, &U::epscs, "Skupljanje eps:", "", "skupljanje", GivenCreep, {Creep, 6, 10}},
-        {"Sustav", Choice, &U::Sustav, "Staticki sustav:", "", "", Always, {System, 0}, true, SystemChoices, 1},
+        {"u", Number, &U::u, "Opseg sušenja u (cm), 0 = auto:", "cm", "opseg u", Always, {Creep, 3, 5}},
+        {"fi", Number, &U::fi, "Koeficijent puzanja φ:", "", "koeficijent puzanja", GivenCreep, {Creep, 6, 7}},
+        {"epscs", Number, &U::epscs, "Skupljanje εcs:", "", "skupljanje", GivenCreep, {Creep, 6, 10}},
+        {"Sustav", Choice, &U::Sustav, "Statički sustav:", "", "", Always, {System, 0}, true, SystemChoices, 1},
         {"L", Number, &U::L, "Raspon L (m):", "m", "raspon L", Always, {System, 1}},
-        {"G", Number, &U::G, "Kont. opter. g,q (kN/m):", "kN/m", "stalno opterecenje", Always, {System, 2, 9}},
-        {"Q", Number, &U::Q, "", "kN/m", "korisno opterecenje", Always, {System, 2, 9}},
-        {"a", Number, &U::a, "Polozaj sile a (m):", "m", "a", SystemsWithA, {System, 5, 9}},
+        {"G", Number, &U::G, "Kont. opterećenje g, q (kN/m):", "kN/m", "stalno opterećenje", Always, {System, 2, 9}},
+        {"Q", Number, &U::Q, "", "kN/m", "korisno opterećenje", Always, {System, 2, 9}},
+        {"a", Number, &U::a, "Položaj sile a (m):", "m", "a", SystemsWithA, {System, 5, 9}},
         {"MAg", Number, &U::MAg, "Moment Ma (kNm):", "kNm", "Ma - stalno", SupportMoments, {System, 3, 9}},
         {"MAq", Number, &U::MAq, "", "kNm", "Ma - korisno", SupportMoments, {System, 3, 9}},
         {"MBg", Number, &U::MBg, "Moment Mb (kNm):", "kNm", "Mb - stalno", SupportMoments, {System, 4, 9}},
         {"MBq", Number, &U::MBq, "", "kNm", "Mb - korisno", SupportMoments, {System, 4, 9}},
         {"psi2", Number, &U::psi2, "Koef. psi2:", "", "psi2", Always, {System, 7, 5}},
         {"beta", Number, &U::beta, "beta:", "", "beta", Always, {System, 7, 5}},
-        {"granica", Number, &U::granica, "Granicni progib L /", "", "granicni progib", Always, {System, 7, 6}},
+        {"granica", Number, &U::granica, "Granični progib L /", "", "granični progib", Always, {System, 7, 6}},
         {"tp", Number, &U::tp, "Ugradnja pregrada tp (dana):", "dana", "tp", ComputedCreep, {Creep, 4, 6}},
         {"granica2",
          Number,
          &U::granica2,
-         "Granicni prirast L /",
+         "Granični prirast L /",
          "",
-         "granicni prirast",
+         "granični prirast",
          AfterFinishes,
          {Creep, 4, 6}},
         // The top steel over the supports, for the deflection along the member.
         {"As3",
          Number,
          &U::As3,
-         "Gornja armatura nad lezajima As3 (cm2), 0 = As2:",
+         "Gornja armatura nad ležajima As3 (cm2), 0 = As2:",
          "cm2",
          "As3",
          SupportMoments,
@@ -123,7 +123,7 @@ std::vector<TInputField> MakeFields() {
         {"fis", Number, &U::fis, "fis (mm):", "mm", "fis", Always, {Section, 6, 4}},
         {"c", Number, &U::c, "c (cm):", "cm", "c", Always, {Section, 6, 4}},
         {"s", Number, &U::s, "s (cm):", "cm", "s", Always, {Section, 6, 4}},
-        {"Izlozenost", Choice, &U::Izlozenost, "Izlozenost:", "", "", Always, {Section, 6}, true, ExposureChoices},
+        {"Izlozenost", Choice, &U::Izlozenost, "Izloženost:", "", "", Always, {Section, 6}, true, ExposureChoices},
         // The report's first page and header; the form shows them on the title's line.
         {"Projekt", Text, &U::Projekt, "Projekt:", "", "", Always, {Title, 0}},
         {"Izradio", Text, &U::Izradio, "Izradio:", "", "", Always, {Title, 0}},
@@ -240,17 +240,22 @@ TCheck CheckSensibleRanges(const TUlaz& U) {
     return std::nullopt;
 }
 
+std::string FieldName(const TInputField& field) {
+    std::string name(field.Name.empty() ? field.Caption : field.Name);
+    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    return name;
+}
+
 std::string SensibleRangeMessage(const TInputField& field) {
     const auto number = [](double x) {
         char text[32];
         std::snprintf(text, sizeof text, "%g", x);
         return std::string(text);
     };
-    std::string name(field.Name.empty() ? field.Caption : field.Name);
-    while (!name.empty() && (name.back() == ':' || name.back() == ' ')) name.pop_back();
+    const std::string name = FieldName(field);
     const TSensibleRange& r = *field.Sensible;
     const std::string unit = field.Unit.empty() ? "" : " " + std::string(field.Unit);
-    if (std::isinf(r.Low)) return "Vrijednost u polju " + name + " mora biti najvise " + number(r.High) + unit + ".";
+    if (std::isinf(r.Low)) return "Vrijednost u polju " + name + " mora biti najviše " + number(r.High) + unit + ".";
     return "Vrijednost u polju " + name + " mora biti od " + number(r.Low) + " do " + number(r.High) + unit + ".";
 }
 

@@ -59,7 +59,7 @@ struct TSensibleRange {
 };
 
 // An entry of a list or radio group: its value as the input-data file writes it and its
-// caption (ASCII).
+// caption (UTF-8).
 struct TChoice {
     std::string Value;
     std::string Caption;
@@ -71,7 +71,7 @@ struct TInputField {
     std::string_view Key;  // input-data file key, JSON name and the page's element id
     TFieldKind Kind;
     TFieldMember Member;       // the member of TUlaz it stands for
-    std::string_view Caption;  // the form's label, ASCII; empty: none of its own
+    std::string_view Caption;  // the form's label, UTF-8; empty: none of its own
     std::string_view Unit;     // the number's unit: "cm", "cm2", "%", "dana", "m", "" ...
     std::string_view Name;     // how a warning names the field; empty: by its caption
     TFieldUse Use = TFieldUse::Always;
@@ -106,6 +106,10 @@ TCheck CheckRanges(TErrorCode code, const TUlaz& U);
 
 // The first field that applies to U and holds a value outside its sensible range.
 TCheck CheckSensibleRanges(const TUlaz& U);
+
+// How every message names the field: its Name, else its caption without the colon,
+// e.g. "raspon L", "bw (cm)".
+std::string FieldName(const TInputField& field);
 
 // Why the field's value is refused by its sensible range, naming the field, its range and
 // unit: "Vrijednost u polju raspon L mora biti od 0 do 200 m."

@@ -372,7 +372,7 @@ std::vector<TZona> CrackedZones(const std::vector<TPiece>& pieces) {
 }  // namespace
 
 const char* const ShrinkageTimes8kNote =
-    "Progib od skupljanja izracunat je uz slobodno oslonjene krajeve i pomnozen s 8k, tako da "
+    "Progib od skupljanja izračunat je uz slobodno oslonjene krajeve i pomnožen s 8k, tako da "
     "jednolika zakrivljenost daje kcs = k kao glavni proracun.";
 
 double TopReinforcement(const TUlaz& U) { return U.As3 > 0 ? U.As3 : U.As2; }
@@ -411,7 +411,7 @@ TPoDuljini MemberDeflection(const TUlaz& U, const TRezultat& R) {
     }
 
     if (!(std::isfinite(pass.vm) && std::isfinite(pass.vcs) && std::isfinite(pass.vmax))) {
-        P.Greska = "Rezultat nije konacan broj. Provjerite ulazne podatke.";
+        P.Greska = "Rezultat nije konačan broj. Provjerite ulazne podatke.";
         return P;
     }
     P.Ok = true;
@@ -437,12 +437,12 @@ TPoDuljini MemberDeflection(const TUlaz& U, const TRezultat& R) {
     if (HasSupportMoments(U.Sustav)) P.Napomene.push_back(ShrinkageTimes8kNote);
     if (member.HogStaysUncracked() &&
         std::any_of(pieces.begin(), pieces.end(), [](const TPiece& p) { return p.hogging; }))
-        P.Napomene.push_back("Nad lezajima nema gornje armature: zona negativnog momenta racuna se u stanju I.");
+        P.Napomene.push_back("Nad ležajima nema gornje armature: zona negativnog momenta računa se u stanju I.");
     const bool hogCracked =
         std::any_of(pieces.begin(), pieces.end(), [](const TPiece& p) { return p.hogging && p.cracked; });
     if (hogCracked && member.HogAxisBelowBars())
-        P.Napomene.push_back("Nad lezajima je neutralna os u stanju II ispod donje armature (x < d1).");
-    if (!converged) P.Napomene.push_back("Integracija zakrivljenosti nije dosegla trazenu tocnost.");
+        P.Napomene.push_back("Nad ležajima je neutralna os u stanju II ispod donje armature (x < d1).");
+    if (!converged) P.Napomene.push_back("Integracija zakrivljenosti nije dosegla traženu točnost.");
     return P;
 }
 

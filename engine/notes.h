@@ -15,15 +15,17 @@ enum class TNoteCode : int {
     NonlinearCreep = 4,             // concrete stress above 0.45 fck (3.1.4(4))
     SteelAboveMaximum = 5,          // As1 + As2 > 0.04 Ac (9.2.1.1(3))
     DeepBars = 6,                   // d1 or d2 deeper than h/4
+    GivenShrinkageLarge = 7,        // given |epscs| above 0.002: likely typed in per mille
+    GivenCreepLarge = 8,            // given fi above 6
 };
 
 struct TNote {
     TNoteCode Code;
-    std::string Text;  // Windows-1250, report markup allowed
+    std::string Text;  // UTF-8
 };
 using TNotes = std::vector<TNote>;
 
-// The text of a note (ASCII).
+// The text of a note (UTF-8).
 std::string_view NoteText(TNoteCode code);
 
 // Appends the note of `code`.

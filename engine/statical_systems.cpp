@@ -81,7 +81,7 @@ void Trapezoidal(const TSpan& s, TRezultat& R) {
     R.k = (5 - 4 * a2) * (5 - 4 * a2) / (80 * (3 - 4 * a2));
 }
 
-constexpr const char* ForcePosition = "Polozaj sile a (m):";
+constexpr const char* ForcePosition = "Položaj sile a (m):";
 
 }  // namespace
 
@@ -94,20 +94,20 @@ const std::array<TStaticalSystem, 11> StaticalSystems{{
      false, false, false, nullptr, MomentAtOneEnd},
     {"4 - Prosta greda, dvije sile F na udaljenosti a", "prosta greda, dvije sile F na udaljenosti a od ležajeva",
      LoadKind::Force, true, true, false, false, ForcePosition, TwoForces},
-    {"5 - Prosta greda, jednoliko opterecenje", "prosta greda, jednoliko kontinuirano opterećenje", LoadKind::LineLoad,
+    {"5 - Prosta greda, jednoliko opterećenje", "prosta greda, jednoliko kontinuirano opterećenje", LoadKind::LineLoad,
      false, false, false, false, nullptr, Uniform},
-    {"6 - Prosta greda, trokutno opterecenje", "prosta greda, trokutno opterećenje", LoadKind::LineLoad, false, false,
+    {"6 - Prosta greda, trokutno opterećenje", "prosta greda, trokutno opterećenje", LoadKind::LineLoad, false, false,
      false, false, nullptr, Triangular},
     {"7 - Greda s momentima Ma, Mb, jednoliko opt.", "greda s momentima nad ležajima MA, MB i jednolikim opterećenjem",
      LoadKind::LineLoad, false, false, false, true, nullptr, UniformWithSupportMoments},
     {"8 - Konzola, sila F na udaljenosti a", "konzola, koncentrirana sila F na udaljenosti a od upetog kraja",
      LoadKind::Force, true, false, true, false, ForcePosition, CantileverForce},
     {"9 - Konzola, jednoliko opt. na duljini a", "konzola, jednoliko opterećenje na duljini a od upetog kraja",
-     LoadKind::LineLoad, true, false, true, false, "Duljina opter. a (m):", CantileverPartialLoad},
+     LoadKind::LineLoad, true, false, true, false, "Duljina opterećenja a (m):", CantileverPartialLoad},
     {"10 - Greda s momentima Ma, Mb, sila F u sredini",
      "greda s momentima nad ležajima MA, MB i silom F u sredini raspona", LoadKind::Force, false, false, false, true,
      nullptr, MidspanForceWithSupportMoments},
-    {"11 - Prosta greda, trapezno opterecenje", "prosta greda, trapezno opterećenje", LoadKind::LineLoad, true, true,
+    {"11 - Prosta greda, trapezno opterećenje", "prosta greda, trapezno opterećenje", LoadKind::LineLoad, true, true,
      false, false, "Duljina a (m):", Trapezoidal},
 }};
 

@@ -22,25 +22,16 @@ double RoundTo(double x, int decimals) {
     return std::nearbyint(x * scale) / scale;
 }
 
-std::string H0Text(double h0, std::string_view separator) {
-    return "h0 = " + Cp1250ToUtf8(FormatDecimals(h0, 1, separator)) + " mm";
-}
-
-std::vector<std::string> Utf8Lines(const std::vector<std::string>& cp1250) {
-    std::vector<std::string> lines;
-    lines.reserve(cp1250.size());
-    for (const std::string& line : cp1250) lines.push_back(Cp1250ToUtf8(line));
-    return lines;
-}
+std::string H0Text(double h0, std::string_view separator) { return "h0 = " + FormatDecimals(h0, 1, separator) + " mm"; }
 
 TShownVerdict Shown(const TVerdict& verdict) {
-    return {Cp1250ToUtf8(verdict.Line1), Cp1250ToUtf8(verdict.Line2), ScreenVerdictColour(verdict.Satisfies)};
+    return {verdict.Line1, verdict.Line2, ScreenVerdictColour(verdict.Satisfies)};
 }
 
 // As the report draws it; empty when nothing can be drawn (the list still gives the values).
-std::string ChartSvg(const TLineChart& chart, double width, double height) {
+std::string ChartSvg(const TLineChart& chart, double width, double height, std::string_view separator) {
     try {
-        return LineChartSvg(DrawableChart(chart).Chart, width, height);
+        return LineChartSvg(DrawableChart(chart).Chart, width, height, separator);
     } catch (const std::invalid_argument&) {
         return {};
     }
@@ -48,33 +39,37 @@ std::string ChartSvg(const TLineChart& chart, double width, double height) {
 
 void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidth, double chartHeight) {
     const std::optional<TLineChart> chart = DevelopmentChart(r.Case, r.Result, r.Additional);
-    if (chart) r.ChartSvg = ChartSvg(*chart, chartWidth, chartHeight);
+    if (chart) r.ChartSvg = ChartSvg(*chart, chartWidth, chartHeight, separator);
+    if (!chart)
+        r.ChartPlaceholder = r.Case.PuzanjeEN
+                                 ? "Razvoj progiba nije prikazan: progib u nekoj starosti nije konačan broj."
+                                 : "Razvoj progiba u vremenu prikazuje se uz puzanje prema Dodatku B, "
+                                   "ne uz zadane vrijednosti.";
     if (const std::optional<TVerdict> finishes = FinishesVerdictLines(r.Additional, separator))
         r.Finishes = Shown(*finishes);
     else
         r.Finishes.Line1 = chart ? "Prirast nakon ugradnje pregrada ne provjerava se (tp = 0)."
                                  : "Razvoj progiba samo uz puzanje prema Dodatku B.";
     // A requirement of the limits, shown beside the provided As1, which may meet it or not.
-    const std::string provided = Cp1250ToUtf8(FormatDecimals(r.Case.As1, 2, separator)) + " cm2";
+    const std::string provided = FormatDecimals(r.Case.As1, 2, separator) + " cm2";
     if (r.Additional.As1potr)
-        r.As1Potr =
-            "Za progib potrebna As1,potr = " + Cp1250ToUtf8(FormatDecimals(*r.Additional.As1potr, 2, separator)) +
-            " cm2 (usvojeno As1 = " + provided + ")";
+        r.As1Potr = "Za progib potrebna As1,potr = " + FormatDecimals(*r.Additional.As1potr, 2, separator) +
+                    " cm2 (usvojeno As1 = " + provided + ")";
     else if (r.Additional.As1potrNeodredena)
         r.As1Potr = "Za progib As1,potr nije određena (usvojeno " + provided + "). " + As1potrStoppedText(separator);
     else
-        r.As1Potr = "Za progib As1,potr nedostizna do As1,max (usvojeno " + provided + ")";
+        r.As1Potr = "Za progib As1,potr nedostižna do As1,max (usvojeno " + provided + ")";
     r.Member = Shown(MemberVerdictLines(r.Result, r.Additional, separator));
     if (r.Additional.PoDuljini.Ok)
-        r.MemberChartSvg =
-            ChartSvg(MemberDeflectionChart(r.Case, r.Result, r.Additional.PoDuljini), chartWidth, chartHeight);
+        r.MemberChartSvg = ChartSvg(MemberDeflectionChart(r.Case, r.Result, r.Additional.PoDuljini), chartWidth,
+                                    chartHeight, separator);
     std::vector<std::string> lines = AdditionalResultLines(r.Case, r.Additional, separator);
     const std::vector<std::string> stresses = StressesCracksLines(r.Case, r.Additional, separator);
     if (!stresses.empty()) {
         lines.emplace_back();
         lines.insert(lines.end(), stresses.begin(), stresses.end());
     }
-    r.AdditionalLines = Utf8Lines(lines);
+    r.AdditionalLines = std::move(lines);
     r.StressesCracks = Shown(StressesCracksVerdict(r.Additional, separator));
 }
 
@@ -82,7 +77,7 @@ void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidt
 
 std::string ResultSeparator(std::string_view localeSeparator) {
     const std::string separator = Utf8ToCp1250(localeSeparator);
-    return separator.size() == 1 && separator != "?" ? separator : std::string(".");
+    return separator.size() == 1 && separator != "?" ? std::string(localeSeparator) : std::string(".");
 }
 
 TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator) {
@@ -96,14 +91,14 @@ TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator
     TCheck failed = CheckConcreteAndSection(U);
     if (!failed) failed = CheckCreepAges(U);
     if (failed) {
-        p.Problem = TInputProblem{Cp1250ToUtf8(ErrorMessage(failed->Code)), std::string(failed->Field)};
+        p.Problem = TInputProblem{std::string(ErrorMessage(failed->Code)), std::string(failed->Field)};
         return p;
     }
     TRezultat R;
     const TDryingSection drying = DryingSection(U);
     CreepShrinkage(U.Cement, R.Puz, ConcreteClasses[std::size_t(U.Beton)].fck, drying.h0, U.RH, U.t0, U.ts, U.t);
-    p.fi = NumberToText(RoundTo(R.Puz.fi, 3));
-    p.epscs = NumberToText(RoundTo(R.Puz.epsCs, 7));
+    p.fi = FormNumberText(RoundTo(R.Puz.fi, 3), separator);
+    p.epscs = FormNumberText(RoundTo(R.Puz.epsCs, 7), separator);
     p.h0 = H0Text(R.Puz.h0, separator);
     return p;
 }
@@ -119,16 +114,16 @@ TFormResult CalculateForm(const TFormValues& values, std::string_view separator,
     }
     Calculate(r.Case, r.Result);
     if (!r.Result.Ok) {
-        r.Problem = TInputProblem{Cp1250ToUtf8(r.Result.Greska), r.Result.GreskaPolje};
+        r.Problem = TInputProblem{r.Result.Greska, r.Result.GreskaPolje};
         return r;
     }
     if (r.Case.PuzanjeEN) {
-        r.fi = NumberToText(RoundTo(r.Result.fi, 3));
-        r.epscs = NumberToText(RoundTo(r.Result.epscs, 7));
+        r.fi = FormNumberText(RoundTo(r.Result.fi, 3), separator);
+        r.epscs = FormNumberText(RoundTo(r.Result.epscs, 7), separator);
     }
     r.h0 = H0Text(r.Result.h0, separator);
     r.Additional = CalculateAdditional(r.Case, r.Result);
-    r.Lines = Utf8Lines(ResultLines(r.Case, r.Result, separator));
+    r.Lines = ResultLines(r.Case, r.Result, separator);
     r.Verdict = Shown(VerdictLines(r.Result, separator));
     ShowAdditional(r, separator, chartWidth, chartHeight);
     return r;
@@ -152,8 +147,8 @@ TFormSave InputFileBytes(const TFormValues& values) {
 
 std::string FallbackWarning(std::string_view fileName, const std::vector<TFallback>& fallbacks) {
     std::string text = "Datoteka " + std::string(fileName) +
-                       " je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete zadane:";
-    for (const TFallback& fallback : fallbacks) text += "\n" + Cp1250ToUtf8(FallbackText(fallback));
+                       " je učitana, ali ove vrijednosti u njoj nisu valjane pa su uzete zadane:";
+    for (const TFallback& fallback : fallbacks) text += "\n" + FallbackText(fallback);
     return text;
 }
 

@@ -1,5 +1,5 @@
-// What the commands of the form do, toolkit-free: "Izracunaj fi i eps", "Proracun" with
-// every result shown, "Spremi ulaz...", "Ucitaj ulaz..." and the report's name and bytes.
+// What the commands of the form do, toolkit-free: "Izračunaj φ i ε", "Proračun" with
+// every result shown, "Spremi ulaz...", "Učitaj ulaz..." and the report's name and bytes.
 // The window and the page only move these texts into their controls. Texts are UTF-8.
 #pragma once
 
@@ -19,11 +19,11 @@ namespace tesvan {
 // holds it in one byte, else a point.
 std::string ResultSeparator(std::string_view localeSeparator);
 
-// "Izracunaj fi i eps": the creep coefficient and shrinkage of the form's case.
+// "Izračunaj φ i ε": the creep coefficient and shrinkage of the form's case.
 struct TCreepPreview {
     std::optional<TInputProblem> Problem;  // shown as a warning; Field empty: no field at fault
-    std::string fi;                        // the new text of field fi, 3 decimals
-    std::string epscs;                     // the new text of field epscs, 7 decimals
+    std::string fi;                        // the new text of field fi, 3 decimals, separator as given
+    std::string epscs;                     // the new text of field epscs, 7 decimals, separator as given
     std::string h0;                        // "h0 = 300.0 mm", separator as given
 };
 TCreepPreview CreepPreview(const TFormValues& values, std::string_view separator);
@@ -36,17 +36,18 @@ struct TShownVerdict {
     std::optional<TColour> Colour;
 };
 
-// "Proracun": everything the form shows after it.
+// "Proračun": everything the form shows after it.
 struct TFormResult {
     std::optional<TInputProblem> Problem;  // nothing calculated; shown as a warning
     TUlaz Case;                            // as read, also when the calculation failed
     TRezultat Result;
     TDodatno Additional;
-    std::optional<std::string> fi, epscs;  // new texts of fi and epscs (computed creep)
+    std::optional<std::string> fi, epscs;  // new texts of fi and epscs (computed creep), separator as given
     std::string h0;                        // "h0 = 300.0 mm"
     std::vector<std::string> Lines;        // the results list
     TShownVerdict Verdict;
     std::string ChartSvg;                      // the development chart, empty when there is none
+    std::string ChartPlaceholder;              // what its place says when there is none
     TShownVerdict Finishes;                    // the check after finishes, or why there is none
     std::string As1Potr;                       // "Za progib potrebna As1,potr = 15.71 cm2 ..."
     TShownVerdict Member;                      // v_max along the member, or why there is none
@@ -67,7 +68,7 @@ struct TFormSave {
 };
 TFormSave InputFileBytes(const TFormValues& values);
 
-// "Ucitaj ulaz...": the file's bytes, named fileName (UTF-8) in the messages; more than
+// "Učitaj ulaz...": the file's bytes, named fileName (UTF-8) in the messages; more than
 // MaxInputFileBytes of them are refused as too large (give at least one byte more to tell).
 struct TFormLoad {
     std::optional<std::string> Error;       // nothing loaded; shown as an error

@@ -21,14 +21,20 @@ int ChoiceIndex(std::string_view key, std::string_view value) {
     return -1;
 }
 
-TFormValues FormValuesOf(const TUlaz& U) {
+std::string FormNumberText(double value, std::string_view separator) {
+    std::string text = NumberToText(value);
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+    return text;
+}
+
+TFormValues FormValuesOf(const TUlaz& U, std::string_view separator) {
     TFormValues v;
     for (const TInputField* field : FormFields()) {
         std::string& text = v[std::string(field->Key)];
         if (const auto* title = std::get_if<std::string TUlaz::*>(&field->Member))
             text = Cp1250ToUtf8(U.**title);
         else if (const auto* number = std::get_if<double TUlaz::*>(&field->Member))
-            text = NumberToText(U.**number);
+            text = FormNumberText(U.**number, separator);
         else if (const int index = ChoiceIndexOf(*field, U); index >= 0)
             text = field->Choices()[std::size_t(index)].Value;
     }

@@ -12,16 +12,16 @@
 namespace tesvan {
 
 // The window's title and the first verdict line while there is no result.
-inline constexpr std::string_view FormTitle = "Proracun progiba armiranobetonskih greda i ploca prema EN 1992-1-1";
-inline constexpr std::string_view NoResultText = "Pritisnite \"Proracun\".";
+inline constexpr std::string_view FormTitle = "Proračun progiba armiranobetonskih greda i ploča prema EN 1992-1-1";
+inline constexpr std::string_view NoResultText = "Pritisnite \"Proračun\".";
 
 // The note below the fields: what the ages mean and how numbers are typed.
 inline constexpr std::string_view FormInfoText =
-    "t0 - starost betona u trenutku opterecenja, ts - starost na pocetku susenja, "
-    "t - promatrani trenutak (25550 dana = 70 godina). Decimalni separator moze biti "
-    "tocka ili zarez. Momenti nad lezajima (sustavi 7 i 10) upisuju se kao apsolutne "
-    "vrijednosti. Za psi2 vidi HRN EN 1990, tablica A1.1 (npr. stanovi 0.3, uredi 0.3, "
-    "skladista 0.8).";
+    "t0 - starost betona u trenutku opterećenja, ts - starost na početku sušenja, "
+    "t - promatrani trenutak (25550 dana = 70 godina). Decimalni separator može biti "
+    "točka ili zarez. Momenti nad ležajima (sustavi 7 i 10) upisuju se kao apsolutne "
+    "vrijednosti. Za psi2 vidi HRN EN 1990, tablica A1.1 (npr. stanovi 0,3, uredi 0,3, "
+    "skladišta 0,8).";
 
 // Every field of the form in its tab order.
 const std::vector<const TInputField*>& FormFields();
@@ -33,8 +33,12 @@ std::vector<TChoice> FieldChoices(std::string_view key);
 // A missing key reads as an empty text.
 using TFormValues = std::map<std::string, std::string, std::less<>>;
 
-// The texts the form shows for a case: numbers as NumberToText writes them.
-TFormValues FormValuesOf(const TUlaz& U);
+// A number as the form shows it: as NumberToText writes it, with `separator` (UTF-8) for
+// the point. The form reads both the point and the comma.
+std::string FormNumberText(double value, std::string_view separator = ".");
+
+// The texts the form shows for a case, numbers as FormNumberText writes them.
+TFormValues FormValuesOf(const TUlaz& U, std::string_view separator = ".");
 
 // The index of a list's value in FieldChoices, -1 when it holds none of them.
 int ChoiceIndex(std::string_view key, std::string_view value);

@@ -24,11 +24,13 @@ public:
         const auto found = values_.find(key);
         return found == values_.end() ? std::string() : found->second;
     }
-    // `name` is how the warning calls the field; empty: by its label.
-    double Number(std::string_view key, std::string_view name = {}) const {
-        if (const auto value = TextToNumber(Text(key))) return *value;
-        const std::string shown = name.empty() ? state_.Captions.at(std::string(key)) : std::string(name);
-        throw TStop{{"Neispravan broj u polju: " + shown, std::string(key)}};
+    // The field's caption can follow the system ("a"): its name as this form shows it.
+    double Number(const TInputField& field) const {
+        if (const auto value = TextToNumber(Text(field.Key))) return *value;
+        TInputField shown = field;
+        if (const auto caption = state_.Captions.find(field.Key); caption != state_.Captions.end())
+            shown.Caption = caption->second;
+        throw TStop{{"Neispravan broj u polju " + FieldName(shown) + ".", std::string(field.Key)}};
     }
 
 private:
@@ -49,7 +51,7 @@ void ReadFields(const TReader& f, TUlaz& U, TKeySet& unset) {
         if (const auto* title = std::get_if<std::string TUlaz::*>(&field->Member)) {
             U.** title = std::string(Trim(Utf8ToCp1250(text)));
         } else if (const auto* number = std::get_if<double TUlaz::*>(&field->Member)) {
-            U.** number = f.Number(field->Key, field->Name);
+            U.** number = f.Number(*field);
         } else {
             // A list without a valid entry reads as its Unchosen one.
             const int index = ChoiceIndex(field->Key, text);

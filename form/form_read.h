@@ -1,4 +1,4 @@
-// Reading a form's texts into a design case, as "Proracun", "Izracunaj fi i eps" and
+// Reading a form's texts into a design case, as "Proračun", "Izračunaj φ i ε" and
 // "Spremi ulaz..." do: every field as it is shown, so that what the form holds is saved
 // whatever the mode; the first field of the current mode that is no number stops the
 // reading with a warning and gets the focus, while a field the mode does not use never does.
@@ -14,7 +14,7 @@ namespace tesvan {
 
 // The warning to show (UTF-8) and the key of the field that gets the focus.
 struct TInputProblem {
-    std::string Message;  // "Neispravan broj u polju: raspon L"
+    std::string Message;  // "Neispravan broj u polju raspon L."
     std::string Field;    // "L"
 };
 

@@ -17,7 +17,7 @@ std::string LoadCaption(LoadKind load) {
         case LoadKind::Force: return "Sila F (kN):";
         case LoadKind::LineLoad: break;
     }
-    return "Kont. opter. g,q (kN/m):";
+    return std::string(InputField("G").Caption);
 }
 
 // Gp is a part of G, in G's unit.
@@ -72,11 +72,11 @@ TFormState DependentState(const TFormValues& values) {
     s.SectionPicture = SectionPictureName(mode.Presjek, cantilever, false);
     const std::string tensionEdge = cantilever ? "gornjeg" : "donjeg";
     const std::string compressionEdge = cantilever ? "donjeg" : "gornjeg";
-    s.Hints["As1"] = std::string("Vlacna armatura, ") + (cantilever ? "gore" : "dolje");
-    s.Hints["d1"] = "Udaljenost tezista As1 od " + tensionEdge + " ruba";
-    s.Hints["As2"] = std::string("Tlacna armatura, ") + (cantilever ? "dolje" : "gore");
-    s.Hints["d2"] = "Udaljenost tezista As2 od " + compressionEdge + " ruba";
-    s.Hints["Gp"] = "Dio stalnog djelovanja G koji se nanosi u starosti tp (pregrade, zavrsni slojevi)";
+    s.Hints["As1"] = std::string("Vlačna armatura, ") + (cantilever ? "gore" : "dolje");
+    s.Hints["d1"] = "Udaljenost težišta As1 od " + tensionEdge + " ruba";
+    s.Hints["As2"] = std::string("Tlačna armatura, ") + (cantilever ? "dolje" : "gore");
+    s.Hints["d2"] = "Udaljenost težišta As2 od " + compressionEdge + " ruba";
+    s.Hints["Gp"] = "Dio stalnog djelovanja G koji se nanosi u starosti tp (pregrade, završni slojevi)";
     if (!system) return s;
 
     s.SystemPicture = "WSTAT" + std::to_string(mode.Sustav);

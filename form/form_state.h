@@ -10,7 +10,7 @@
 
 namespace tesvan {
 
-// The key of the button "Izracunaj fi i eps", which follows the creep mode like its fields.
+// The key of the button "Izračunaj φ i ε", which follows the creep mode like its fields.
 inline constexpr std::string_view CreepButtonKey = "btnFiEps";
 
 struct TFormState {
@@ -25,5 +25,6 @@ struct TFormState {
 
 // The state of a form with these values (only Presjek, PuzanjeEN and Sustav matter).
 TFormState DependentState(const TFormValues& values);
+
 
 }  // namespace tesvan

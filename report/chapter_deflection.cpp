@@ -253,7 +253,7 @@ void AddNotesSection(TReportContext& c) {
     if (c.R.Napomene.empty()) return;
     c.Doc.AddBody(SectionHeading("Napomene"));
     // The notes are the engine's own text (already markup): no conversion.
-    for (const TNote& note : c.R.Napomene) c.Doc.AddBody(Paragraph(Run("\\minus{} " + note.Text)));
+    for (const TNote& note : c.R.Napomene) c.Doc.AddBody(Paragraph(Run("\\minus{} " + Markup(note.Text))));
 }
 
 namespace {

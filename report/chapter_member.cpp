@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "base/cp1250.h"
 #include "core/member_chart.h"
 #include "core/number_text.h"
 #include "docx/docx.h"
@@ -55,7 +54,7 @@ void AddMemberChapter(TReportContext& c) {
     const TPoDuljini& P = c.D.PoDuljini;
     c.Doc.AddBody(ChapterHeading("12. Progib integracijom zakrivljenosti po duljini"));
     if (!P.Ok) {
-        c.Doc.AddBody(Sentence("Progib po duljini nije određen: " + Cp1250ToUtf8(P.Greska)));
+        c.Doc.AddBody(Sentence("Progib po duljini nije određen: " + P.Greska));
         return;
     }
     const std::string Mcr = Sym("M", "cr"), zetaX = Var("\\zeta") + MathParen(Var("x"));
@@ -97,9 +96,8 @@ void AddMemberChapter(TReportContext& c) {
             TextRun(" kao u glavnom proračunu (poglavlje 9)."),
         }));
     c.Doc.AddBody(ReportTable(ResultRows(c, P), {9.0, 5.0}));
-    // The engine's notes are markup already.
     for (const std::string& note : P.Napomene)
-        if (note != ShrinkageTimes8kNote) c.Doc.AddBody(Paragraph(Run("\\minus{} " + note)));
+        if (note != ShrinkageTimes8kNote) c.Doc.AddBody(Paragraph(Run("\\minus{} " + Markup(note))));
     AddChart(c, MemberMomentChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm);
     AddChart(c, MemberDeflectionChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm, /*keptWithNext=*/true);
     c.Doc.AddBody(Paragraph(P.Zadovoljava

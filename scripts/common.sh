@@ -4,7 +4,7 @@
 TESVAN_PACKAGES=(
   cmake ninja-build g++ pkg-config clang-format
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
+  qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev qt6-translations-l10n
   libpugixml-dev libzip-dev unzip
   libreoffice-writer-nogui libreoffice-math-nogui poppler-utils fonts-dejavu-core
   xvfb xauth

@@ -1,5 +1,5 @@
 // The area of the additional results: the development chart, the verdict of the check
-// after finishes, the reinforcement and the stresses and cracks, after "Proracun" and
+// after finishes, the reinforcement and the stresses and cracks, after "Proračun" and
 // cleared with the result.
 #include <QComboBox>
 #include <QLabel>
@@ -43,7 +43,7 @@ private slots:
         QTest::newRow("fails") << "2000"
                                << "Prirast progiba nakon tp: 1.80 cm  >  0.40 cm"
                                << "Prirast progiba nakon ugradnje pregrada ne zadovoljava!"
-                               << "Za progib As1,potr nedostizna do As1,max (usvojeno 15.71 cm2)" << QColor(255, 0, 0);
+                               << "Za progib As1,potr nedostižna do As1,max (usvojeno 15.71 cm2)" << QColor(255, 0, 0);
     }
 
     void TheCheckAfterFinishesInTheMainVerdictsColours() {
@@ -97,6 +97,8 @@ private slots:
         QCOMPARE(Colour(w, "lblPrirast1"), w.Form.palette().color(QPalette::WindowText));
         QVERIFY(w.Child<QLabel>("lblPrirast2")->text().isEmpty());
         QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->IsEmpty(), given);
+        // Given creep: the chart's place says why it is empty.
+        QCOMPARE(w.Child<TSvgPicture>("imgRazvoj")->Placeholder().isEmpty(), !given);
         // The requirement, then the provided steel beside it.
         QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")
                     ->toPlainText()
@@ -129,7 +131,7 @@ private slots:
         QVERIFY(P.Ok);
         QCOMPARE(P.vmax, MemberDeflection(w.Form.Case(), w.Form.Result()).vmax);
         QCOMPARE(w.Child<QLabel>("lblPoDuljini1")->text(),
-                 QStringLiteral("Najveci progib po duljini: 2.85 cm  <=  3.20 cm"));
+                 QStringLiteral("Najveći progib po duljini: 2.85 cm  <=  3.20 cm"));
         QCOMPARE(w.Child<QLabel>("lblPoDuljini2")->text(), QStringLiteral("Progib po duljini zadovoljava."));
         QCOMPARE(Colour(w, "lblPoDuljini1"), QColor(0, 128, 0));
         QCOMPARE(Colour(w, "lblPoDuljini2"), QColor(0, 128, 0));
@@ -137,13 +139,13 @@ private slots:
         QVERIFY(!w.Child<TSvgPicture>("imgPoDuljini")->IsEmpty());
         QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")
                     ->toPlainText()
-                    .contains(QStringLiteral("Po duljini: najveci progib v_max           2.85 cm")));
+                    .contains(QStringLiteral("Po duljini: najveći progib v_max           2.85 cm")));
 
         // Too small a limit: red.
         SetText(w, "edGranica", QStringLiteral("1000"));
         w.Child<QPushButton>("btnProracun")->click();
         QCOMPARE(w.Child<QLabel>("lblPoDuljini1")->text(),
-                 QStringLiteral("Najveci progib po duljini: 2.85 cm  >  0.80 cm"));
+                 QStringLiteral("Najveći progib po duljini: 2.85 cm  >  0.80 cm"));
         QCOMPARE(w.Child<QLabel>("lblPoDuljini2")->text(), QStringLiteral("Progib po duljini ne zadovoljava!"));
         QCOMPARE(Colour(w, "lblPoDuljini1"), QColor(255, 0, 0));
     }
@@ -173,13 +175,13 @@ private slots:
         TWindow w;
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
-        QCOMPARE(w.Child<QLabel>("lblPukotine1")->text(), QStringLiteral("Sirina pukotina w_k: 0.224 mm  <=  0.40 mm"));
+        QCOMPARE(w.Child<QLabel>("lblPukotine1")->text(), QStringLiteral("Širina pukotina w_k: 0.224 mm  <=  0.40 mm"));
         QCOMPARE(w.Child<QLabel>("lblPukotine2")->text(), QStringLiteral("Naprezanja i pukotine zadovoljavaju."));
         QCOMPARE(Colour(w, "lblPukotine2"), QColor(0, 128, 0));
         QVERIFY(w.Child<QPlainTextEdit>("mmDodatno")
                     ->toPlainText()
                     .contains(
-                        QStringLiteral("\nSirina pukotina w_k                       0.224 mm     <=  0.40 (w_max)\n")));
+                        QStringLiteral("\nŠirina pukotina w_k                       0.224 mm     <=  0.40 (w_max)\n")));
 
         // The crack width alone fails (the engine's hand-worked case).
         w.Child<QRadioButton>("rbPuzanjeEN0")->click();
@@ -203,9 +205,9 @@ private slots:
         QVERIFY(w.Form.HasResult());
         QVERIFY(w.Log.Warnings.isEmpty());
         QCOMPARE(w.Child<QLabel>("lblPukotine1")->text(),
-                 QStringLiteral("Zastitni sloj c mora biti 0 < c < h - fis/2."));
+                 QStringLiteral("Zaštitni sloj c mora biti 0 < c < h - fis/2."));
         QCOMPARE(w.Child<QLabel>("lblPukotine2")->text(),
-                 QStringLiteral("Naprezanja i pukotine nije moguce provjeriti!"));
+                 QStringLiteral("Naprezanja i pukotine nije moguće provjeriti!"));
         QCOMPARE(Colour(w, "lblPukotine2"), QColor(255, 0, 0));
     }
 };

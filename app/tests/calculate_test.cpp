@@ -1,4 +1,4 @@
-// "Izracunaj fi i eps" and "Proracun": the preview, the results list, the verdict and
+// "Izračunaj φ i ε" and "Proračun": the preview, the results list, the verdict and
 // the result flag, in a point and in a comma locale.
 #include <QComboBox>
 #include <QLabel>
@@ -67,7 +67,7 @@ private slots:
         QTest::addColumn<QString>("warning");
         const QString ages = QStringLiteral("Provjerite starosti betona t0, ts i t (t > t0, t > ts).");
         const QString humidity = QStringLiteral("Relativna vlaznost RH mora biti 20-100 %.");
-        const QString section = QStringLiteral("Dimenzije presjeka moraju biti vece od nule.");
+        const QString section = QStringLiteral("Dimenzije presjeka moraju biti veće od nule.");
         QTest::newRow("RH 20") << "edRH"
                                << "20" << QString();
         QTest::newRow("RH 100") << "edRH"
@@ -126,14 +126,14 @@ private slots:
         QCOMPARE(lines, ListLines(ResultLines(w.Form.Case(), w.Form.Result(), ".")));
         QCOMPARE(lines.size(), 17);
         QVERIFY(lines.first().startsWith(QStringLiteral("Koeficijent puzanja fi")));
-        QVERIFY(lines.last().startsWith(QStringLiteral("Elasticni progib v_el")));
+        QVERIFY(lines.last().startsWith(QStringLiteral("Elastični progib v_el")));
         QCOMPARE(Text(w, "edFi"), QString::fromLatin1(NumberToText(std::nearbyint(w.Form.Result().fi * 1e3) / 1e3)));
         QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = 147.7 mm"));
 
         const TVerdict verdict = VerdictLines(w.Form.Result(), ".");
         QVERIFY(verdict.Satisfies);
-        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QString::fromLatin1(verdict.Line1));
-        QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QStringLiteral("Proracun progiba zadovoljava."));
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QString::fromUtf8(verdict.Line1));
+        QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QStringLiteral("Proračun progiba zadovoljava."));
         QVERIFY(w.Child<QLabel>("lblRez1")->text().contains(QStringLiteral(" cm  <=  ")));
         for (const char* label : {"lblRez1", "lblRez2"})
             QCOMPARE(w.Child<QLabel>(label)->palette().color(QPalette::WindowText), QColor(0, 128, 0));
@@ -144,9 +144,9 @@ private slots:
         SetText(w, "edGranica", "2000");
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
-        QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QStringLiteral("Proracun progiba ne zadovoljava!"));
+        QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QStringLiteral("Proračun progiba ne zadovoljava!"));
         QVERIFY(w.Child<QLabel>("lblRez1")->text().contains(QStringLiteral(" cm  >  ")));
-        QVERIFY(MemoLines(w)[15].startsWith(QStringLiteral("Granicni progib L/2000")));
+        QVERIFY(MemoLines(w)[15].startsWith(QStringLiteral("Granični progib L/2000")));
         for (const char* label : {"lblRez1", "lblRez2"})
             QCOMPARE(w.Child<QLabel>(label)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         // The prompt after a change is in the normal colour again.
@@ -187,11 +187,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("section") << "edH"
                                  << "0"
-                                 << "Dimenzije presjeka moraju biti vece od nule.";
+                                 << "Dimenzije presjeka moraju biti veće od nule.";
         // A limit L/x with a subnormal x, which once made the result infinite.
         QTest::newRow("out of range") << "edGranica"
                                       << "4.9e-324"
-                                      << "Vrijednost u polju granicni progib mora biti od 1 do 100000.";
+                                      << "Vrijednost u polju granični progib mora biti od 1 do 100000.";
     }
 
     // A refused calculation leaves the focus in the field at fault.
@@ -201,31 +201,31 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("bw") << "edBw"
                             << "0"
-                            << "Dimenzije presjeka moraju biti vece od nule.";
+                            << "Dimenzije presjeka moraju biti veće od nule.";
         QTest::newRow("hf") << "edHf"
                             << "60"
-                            << "Debljina ploce hf mora biti 0 < hf < h.";
+                            << "Debljina ploče hf mora biti 0 < hf < h.";
         QTest::newRow("As1") << "edAs1"
                              << "0"
-                             << "Vlacna armatura As1 mora biti veca od nule.";
+                             << "Vlačna armatura As1 mora biti veća od nule.";
         QTest::newRow("d1") << "edD1"
                             << "60"
                             << "Udaljenost d1 mora biti 0 < d1 < h.";
         QTest::newRow("As2") << "edAs2"
                              << "-1"
-                             << "Provjerite tlacnu armaturu As2 i udaljenost d2.";
+                             << "Provjerite tlačnu armaturu As2 i udaljenost d2.";
         QTest::newRow("L") << "edL"
                            << "0"
-                           << "Raspon L mora biti veci od nule.";
+                           << "Raspon L mora biti veći od nule.";
         QTest::newRow("psi2") << "edPsi2"
                               << "1.5"
-                              << "Koeficijent psi2 mora biti izmedju 0 i 1.";
+                              << "Koeficijent psi2 mora biti između 0 i 1.";
         QTest::newRow("granica") << "edGranica"
                                  << "0"
-                                 << "Granicni progib L/x: x mora biti veci od nule.";
+                                 << "Granični progib L/x: x mora biti veći od nule.";
         QTest::newRow("beta") << "edBeta"
                               << "2"
-                              << "Koeficijent beta mora biti izmedju 0 i 1.";
+                              << "Koeficijent beta mora biti između 0 i 1.";
         QTest::newRow("RH") << "edRH"
                             << "10"
                             << "Relativna vlaznost RH mora biti 20-100 %.";
@@ -262,13 +262,16 @@ private slots:
         SetText(w, edit.toLatin1().constData(), text);
         w.Child<QPushButton>("btnProracun")->click();
         QCOMPARE(w.Log.Warnings, QStringList{message});
-        QCOMPARE(w.Log.Warnings.first(), QString::fromLatin1(w.Form.Result().Greska));
+        QCOMPARE(w.Log.Warnings.first(), QString::fromUtf8(w.Form.Result().Greska));
         QVERIFY(!w.Form.Result().Ok);
         QVERIFY(!w.Form.HasResult());
         QVERIFY(!w.Child<QPushButton>("btnWord")->isEnabled());
         QVERIFY(w.Child<QPlainTextEdit>("mmRez")->toPlainText().isEmpty());
-        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proracun\"."));
+        // The status says why, in red, until the next change.
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), message);
         QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QString());
+        SetText(w, "edNaslov", QStringLiteral("x"));
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proračun\"."));
     }
 
     void NoConcreteClassFailsInTheEngine() {
@@ -279,19 +282,20 @@ private slots:
         QVERIFY(!w.Form.HasResult());
     }
 
-    void ACommaLocaleShowsCommasOutsideTheEdits() {
+    void ACommaLocaleShowsCommasEverywhere() {
         QLocale::setDefault(QLocale(QLocale::Croatian, QLocale::Croatia));
         TWindow w;
         w.Child<QPushButton>("btnProracun")->click();
         QVERIFY(w.Form.HasResult());
         QCOMPARE(MemoLines(w), ListLines(ResultLines(w.Form.Case(), w.Form.Result(), ",")));
         QVERIFY(MemoLines(w).first().contains(QLatin1Char(',')));
-        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QString::fromLatin1(VerdictLines(w.Form.Result(), ",").Line1));
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QString::fromUtf8(VerdictLines(w.Form.Result(), ",").Line1));
         QVERIFY(w.Child<QLabel>("lblRez1")->text().contains(QLatin1Char(',')));
         QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = 147,7 mm"));
-        QVERIFY(Text(w, "edFi").contains(QLatin1Char('.')));
-        QVERIFY(Text(w, "edEpscs").contains(QLatin1Char('.')));
-        QVERIFY(!Text(w, "edFi").contains(QLatin1Char(',')));
+        // The computed creep and shrinkage too, as every number the window fills.
+        QVERIFY(Text(w, "edFi").contains(QLatin1Char(',')));
+        QVERIFY(Text(w, "edEpscs").contains(QLatin1Char(',')));
+        QVERIFY(!Text(w, "edFi").contains(QLatin1Char('.')));
     }
 
     void TheCaseIsTheOneCalculated() {

@@ -26,7 +26,7 @@ bool Shown(TWindow& w, const char* name) { return w.Child<QWidget>(name)->isVisi
 void CheckWithoutResult(TWindow& w) {
     QVERIFY(!w.Form.HasResult());
     QVERIFY(!w.Child<QPushButton>("btnWord")->isEnabled());
-    QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proracun\"."));
+    QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proračun\"."));
     QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QString());
     QVERIFY(w.Child<QPlainTextEdit>("mmRez")->toPlainText().isEmpty());
 }
@@ -47,8 +47,8 @@ private slots:
         QTest::addColumn<bool>("creepEN");
         const QString moment = QStringLiteral("Moment M (kNm):");
         const QString force = QStringLiteral("Sila F (kN):");
-        const QString line = QStringLiteral("Kont. opter. g,q (kN/m):");
-        const QString position = QStringLiteral("Polozaj sile a (m):");
+        const QString line = QStringLiteral("Kont. opterećenje g, q (kN/m):");
+        const QString position = QStringLiteral("Položaj sile a (m):");
         struct Row {
             QString load;
             bool a;
@@ -63,7 +63,7 @@ private slots:
                               {line, false, position, false},
                               {line, false, position, true},
                               {force, true, position, false},
-                              {line, true, QStringLiteral("Duljina opter. a (m):"), false},
+                              {line, true, QStringLiteral("Duljina opterećenja a (m):"), false},
                               {force, false, position, true},
                               {line, true, QStringLiteral("Duljina a (m):"), false}};
         for (int n = 1; n <= 11; ++n)
@@ -106,9 +106,9 @@ private slots:
                  QStringLiteral("WPRES%1%2").arg(tSection ? 2 : 1).arg(cantilever ? "K" : ""));
         QVERIFY(!w.Child<TSvgPicture>("imgPresjek")->IsEmpty());
         QCOMPARE(w.Child<QLabel>("lblAs1")->toolTip(),
-                 cantilever ? QStringLiteral("Vlacna armatura, gore") : QStringLiteral("Vlacna armatura, dolje"));
+                 cantilever ? QStringLiteral("Vlačna armatura, gore") : QStringLiteral("Vlačna armatura, dolje"));
         QCOMPARE(w.Child<QLabel>("lblD2")->toolTip(),
-                 QStringLiteral("Udaljenost tezista As2 od %1 ruba").arg(cantilever ? "donjeg" : "gornjeg"));
+                 QStringLiteral("Udaljenost težišta As2 od %1 ruba").arg(cantilever ? "donjeg" : "gornjeg"));
 
         for (const char* name : {"edRH", "lblRH", "cbCement", "lblCement", "edT0", "lblT0", "edTs", "lblTs", "edT",
                                  "lblT", "edTp", "lblTp", "edGranica2", "lblGranica2", "btnPuz"})

@@ -1,4 +1,4 @@
-// "Spremi ulaz..." and "Ucitaj ulaz...": the dialogs, the file written, the round trip,
+// "Spremi ulaz..." and "Učitaj ulaz...": the dialogs, the file written, the round trip,
 // the loading fallbacks and the failures.
 #include <sys/stat.h>
 
@@ -114,7 +114,7 @@ private slots:
         SetText(w, "edD2", QStringLiteral("x"));
         w.Log.SaveAnswers << file;
         w.Child<QPushButton>("btnSpremi")->click();
-        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: d2")});
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju d2.")});
         QCOMPARE(ReadAll(file), QByteArray("old"));
     }
 
@@ -160,7 +160,7 @@ private slots:
         w.Child<QPushButton>("btnSpremi")->click();
         QCOMPARE(w.Log.Errors,
                  QStringList{QStringLiteral("Datoteku ") + fifo +
-                             QStringLiteral(" nije moguce spremiti: to je cijev (FIFO), a ne obicna datoteka")});
+                             QStringLiteral(" nije moguće spremiti: to je cijev (FIFO), a ne obicna datoteka")});
         QCOMPARE(QFileInfo(fifo).isFile(), false);
         QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  (QStringList{QStringLiteral("cijev.tvn"), QStringLiteral("pravo"), QStringLiteral("veza.tvn")}));
@@ -207,11 +207,11 @@ private slots:
         other.Child<QPushButton>("btnProracun")->click();
         other.Log.OpenAnswers << file;
         other.Child<QPushButton>("btnUcitaj")->click();
-        QCOMPARE(other.Log.OpenDialogs.first().Title, QStringLiteral("Ucitaj ulazne podatke"));
+        QCOMPARE(other.Log.OpenDialogs.first().Title, QStringLiteral("Učitaj ulazne podatke"));
         QCOMPARE(other.Log.OpenDialogs.first().Filter, Filter);
         QCOMPARE(other.Log.OpenDialogs.first().DefaultSuffix, QStringLiteral("tvn"));
         QVERIFY(!other.Form.HasResult());
-        QCOMPARE(other.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proracun\"."));
+        QCOMPARE(other.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proračun\"."));
         QCOMPARE(Text(other, "edNaslov"), QStringLiteral("Plo\u010da \u017e ? POZ 7"));
         QCOMPARE(other.Child<QComboBox>("cbBeton")->currentText(), QStringLiteral("C40/50"));
         QCOMPARE(other.Child<QComboBox>("cbArmatura")->currentText(), QStringLiteral("B500C"));
@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(Text(other, "edEpscs"), QStringLiteral("0.00031"));
         QCOMPARE(Text(other, "edRH"), QStringLiteral("80"));
         QCOMPARE(other.Child<QComboBox>("cbSustav")->currentIndex(), 8);
-        QCOMPARE(other.Child<QLabel>("lblA")->text(), QStringLiteral("Duljina opter. a (m):"));
+        QCOMPARE(other.Child<QLabel>("lblA")->text(), QStringLiteral("Duljina opterećenja a (m):"));
         QCOMPARE(Text(other, "edA"), QStringLiteral("2.75"));
         QCOMPARE(Text(other, "edMAg"), QStringLiteral("99"));
         QCOMPARE(Text(other, "edPsi2"), QStringLiteral("0.3"));

@@ -1,4 +1,4 @@
-// "Ucitaj ulaz...": what damaged, foreign and missing files load as.
+// "Učitaj ulaz...": what damaged, foreign and missing files load as.
 #include <sys/stat.h>
 
 #include <QComboBox>
@@ -91,7 +91,7 @@ private slots:
         QVERIFY(w.Log.Errors.isEmpty());
         QCOMPARE(w.Log.Warnings.size(), fellBack ? 1 : 0);
         if (fellBack)
-            QVERIFY(w.Log.Warnings.first().contains(QStringLiteral("\nkljuc ") +
+            QVERIFY(w.Log.Warnings.first().contains(QStringLiteral("\nključ ") +
                                                     QString::fromLatin1(line.left(line.indexOf('=')).trimmed()) +
                                                     QStringLiteral(": ")));
     }
@@ -107,10 +107,10 @@ private slots:
         QVERIFY(!w.Form.HasResult());
         QCOMPARE(w.Log.Warnings,
                  QStringList{QStringLiteral("Datoteka ") + dir.filePath(QStringLiteral("in.tvn")) +
-                             QStringLiteral(" je ucitana, ali ove vrijednosti u njoj nisu valjane pa su "
+                             QStringLiteral(" je učitana, ali ove vrijednosti u njoj nisu valjane pa su "
                                             "uzete zadane:\n"
-                                            "kljuc Beton: \"C31/40\" nije valjana vrijednost, uzeto je C25/30\n"
-                                            "kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8")});
+                                            "ključ Beton: \"C31/40\" nije valjana vrijednost, uzeto je C25/30\n"
+                                            "ključ L: \"12 m\" nije valjana vrijednost, uzeto je 8")});
         QVERIFY(w.Log.Errors.isEmpty());
     }
 
@@ -130,13 +130,13 @@ private slots:
         QTest::newRow("random") << "smece.tvn"
                                 << "nije ulazna datoteka: nema odjeljka [Ulaz]";
         QTest::newRow("folder") << "mapa.tvn"
-                                << "nije moguce procitati: to je mapa, a ne obicna datoteka";
+                                << "nije moguće pročitati: to je mapa, a ne obicna datoteka";
         QTest::newRow("FIFO") << "cijev.tvn"
-                              << "nije moguce procitati: to je cijev (FIFO), a ne obicna datoteka";
+                              << "nije moguće pročitati: to je cijev (FIFO), a ne obicna datoteka";
         QTest::newRow("device") << "/dev/zero"
-                                << "nije moguce procitati: to je znakovni uredaj, a ne obicna datoteka";
+                                << "nije moguće pročitati: to je znakovni uredaj, a ne obicna datoteka";
         QTest::newRow("missing") << "nema.tvn"
-                                 << "nije moguce procitati: No such file or directory";
+                                 << "nije moguće pročitati: No such file or directory";
     }
 
     void HostileFilesChangeNothing() {
@@ -197,7 +197,7 @@ private slots:
         w.Child<QPushButton>("btnUcitaj")->click();
         QVERIFY(!w.Form.HasResult());
         QVERIFY(!w.Child<QPushButton>("btnWord")->isEnabled());
-        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proracun\"."));
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proračun\"."));
     }
 };
 

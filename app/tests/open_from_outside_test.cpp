@@ -1,5 +1,5 @@
 // Input-data files from outside the window: the command line and a drop open them as
-// "Ucitaj ulaz..." does, with the same error when they cannot be read.
+// "Učitaj ulaz..." does, with the same error when they cannot be read.
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLineEdit>
@@ -35,7 +35,7 @@ bool Drop(TWindow& w, const QList<QUrl>& urls) {
     return Drop(&w.Form, data);
 }
 
-// The errors and then the warnings "Ucitaj ulaz..." shows for the file.
+// The errors and then the warnings "Učitaj ulaz..." shows for the file.
 QStringList LoadMessages(const QString& file) {
     TWindow w;
     w.Log.OpenAnswers << file;
@@ -51,7 +51,7 @@ class TOpenFromOutsideTest : public QObject {
 private slots:
     void TheCommandLineOpensItsFile() {
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("slucaj.tvn"));
+        const QString file = dir.filePath(QStringLiteral("slučaj.tvn"));
         WriteAll(file, OtherCase);
         TWindow w;
         OpenCommandLineFile(w.Form, {QStringLiteral("tesvan"), file});
@@ -103,7 +103,7 @@ private slots:
     void ADroppedInputFileIsOpened_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("tvn") << "slucaj.tvn" << true;
+        QTest::newRow("tvn") << "slučaj.tvn" << true;
         QTest::newRow("TVN") << "SLUCAJ.TVN" << true;
         QTest::newRow("docx") << "izvjestaj.docx" << false;
         QTest::newRow("no extension") << "slucaj" << false;
@@ -136,7 +136,7 @@ private slots:
     // File managers also give the file's name as text, which an edit would take.
     void AFileDroppedOnAnEditIsOpenedAndTextStaysText() {
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("slucaj.tvn"));
+        const QString file = dir.filePath(QStringLiteral("slučaj.tvn"));
         WriteAll(file, OtherCase);
         TWindow w;
         QMimeData withFile;

@@ -65,6 +65,26 @@ private slots:
         QCOMPARE(buttons, 1);
     }
 
+    // "Spremiti promjene?" with its three answers in Croatian; Esc cancels.
+    void TheSaveChangesQuestion() {
+        auto seams = MakeQtSeams();
+        QStringList buttons;
+        QString text;
+        WhenModal<QMessageBox>([&](QMessageBox* box) {
+            text = box->text();
+            for (QAbstractButton* button : box->buttons()) buttons << button->text();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QStringLiteral("Ne spremaj")) button->click();
+        });
+        QCOMPARE(seams->AskSaveChanges(nullptr), TSaveAnswer::Discard);
+        QCOMPARE(text, QStringLiteral("Spremiti promjene?"));
+        buttons.sort();
+        QCOMPARE(buttons,
+                 (QStringList{QStringLiteral("Ne spremaj"), QStringLiteral("Odustani"), QStringLiteral("Spremi")}));
+        WhenModal<QMessageBox>([&](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(seams->AskSaveChanges(nullptr), TSaveAnswer::Cancel);
+    }
+
     // A file name or a value from a file that looks like HTML shows as it is.
     void TheErrorBox() {
         auto seams = MakeQtSeams();
@@ -106,7 +126,7 @@ private slots:
     void TheOpenDialogTakesOnlyAnExistingFile() {
         QTemporaryDir dir;
         auto seams = MakeQtSeams();
-        const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"),
+        const TFileDialogSpec spec{QStringLiteral("Učitaj ulazne podatke"),
                                    QStringLiteral("Podaci za progib (*.tvn);;Sve datoteke (*.*)"),
                                    QStringLiteral("tvn"), dir.path(), QString()};
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {

@@ -119,7 +119,7 @@ private slots:
         if (ok)
             QCOMPARE(U.L, value);
         else
-            QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: raspon L")});
+            QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju raspon L.")});
     }
 
     void TheTitleIsTrimmedWindows1250() {
@@ -151,13 +151,13 @@ private slots:
         QTest::addColumn<QString>("name");
         auto row = [](const char* edit, int system, bool rectangle, bool given, const char* name) {
             QTest::addRow("%s%s", edit, rectangle ? " rectangle" : "")
-                << QString::fromLatin1(edit) << system << rectangle << given << QString::fromLatin1(name);
+                << QString::fromLatin1(edit) << system << rectangle << given << QString::fromUtf8(name);
         };
-        row("edBw", 5, false, false, "bw (cm):");
-        row("edBw", 5, true, false, "b (cm):");
-        row("edH", 5, false, false, "h (cm):");
-        row("edBeff", 5, false, false, "beff (cm):");
-        row("edHf", 5, false, false, "hf (cm):");
+        row("edBw", 5, false, false, "bw (cm)");
+        row("edBw", 5, true, false, "b (cm)");
+        row("edH", 5, false, false, "h (cm)");
+        row("edBeff", 5, false, false, "beff (cm)");
+        row("edHf", 5, false, false, "hf (cm)");
         row("edAs1", 5, false, false, "As1");
         row("edD1", 5, false, false, "d1");
         row("edAs2", 5, false, false, "As2");
@@ -167,13 +167,13 @@ private slots:
         row("edTs", 5, false, false, "ts");
         row("edT", 5, false, false, "t");
         row("edTp", 5, false, false, "tp");
-        row("edGranica2", 5, false, false, "granicni prirast");
+        row("edGranica2", 5, false, false, "granični prirast");
         row("edFi", 5, false, true, "koeficijent puzanja");
         row("edEpscs", 5, false, true, "skupljanje");
         row("edU", 5, false, false, "opseg u");
         row("edL", 5, false, false, "raspon L");
-        row("edG", 5, false, false, "stalno opterecenje");
-        row("edQ", 5, false, false, "korisno opterecenje");
+        row("edG", 5, false, false, "stalno opterećenje");
+        row("edQ", 5, false, false, "korisno opterećenje");
         row("edA", 9, false, false, "a");
         row("edMAg", 7, false, false, "Ma - stalno");
         row("edMAq", 10, false, false, "Ma - korisno");
@@ -181,7 +181,7 @@ private slots:
         row("edMBq", 10, false, false, "Mb - korisno");
         row("edPsi2", 5, false, false, "psi2");
         row("edBeta", 5, false, false, "beta");
-        row("edGranica", 5, false, false, "granicni progib");
+        row("edGranica", 5, false, false, "granični progib");
     }
 
     void TheFirstBadFieldIsReported() {
@@ -201,7 +201,7 @@ private slots:
         if (edit == QStringLiteral("edGranica2"))
             w.Child<QLineEdit>("edTp")->setText(QStringLiteral("60"));  // its limit is read with tp set
         w.Child<QPushButton>("btnProracun")->click();
-        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: ") + name});
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju ") + name + QStringLiteral(".")});
         QCOMPARE(w.Form.focusWidget(), w.Child<QWidget>(qPrintable(edit)));
         QVERIFY(!w.Form.HasResult());
     }
@@ -214,7 +214,7 @@ private slots:
         SetText(w, "edL", "y");
         TUlaz U;
         QVERIFY(!w.Form.ReadCase(U));
-        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: d1")});
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju d1.")});
         QCOMPARE(w.Form.focusWidget(), w.Child<QWidget>("edD1"));
         QCOMPARE(U.bw, 25.0);  // read before the bad field
         QCOMPARE(U.d1, 5.0);   // the bad one and all after keep their defaults
@@ -227,7 +227,7 @@ private slots:
         SetText(w, "edT0", "");
         const QString fi = w.Child<QLineEdit>("edFi")->text();
         w.Child<QPushButton>("btnPuz")->click();
-        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: t0")});
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju t0.")});
         QCOMPARE(w.Form.focusWidget(), w.Child<QWidget>("edT0"));
         QCOMPARE(w.Child<QLineEdit>("edFi")->text(), fi);
     }

@@ -57,7 +57,7 @@ private slots:
         QVERIFY(w.Form.HasResult());
         QCOMPARE(w.Log.SaveDialogs.size(), 1);
         const TFileDialogSpec& spec = w.Log.SaveDialogs.first();
-        QCOMPARE(spec.Title, QStringLiteral("Spremi izvjestaj"));
+        QCOMPARE(spec.Title, QStringLiteral("Spremi izvještaj"));
         QCOMPARE(spec.Filter, QStringLiteral("Word dokument (*.docx)"));
         QCOMPARE(spec.DefaultSuffix, QStringLiteral("docx"));
         QCOMPARE(spec.FileName, QStringLiteral("Greda POZ 101.docx"));
@@ -140,7 +140,7 @@ private slots:
         TWindow w;
         w.Child<QLineEdit>("edH")->setText(QStringLiteral("x"));
         w.Form.btnWordClick();
-        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju: h (cm):")});
+        QCOMPARE(w.Log.Warnings, QStringList{QStringLiteral("Neispravan broj u polju h (cm).")});
         QVERIFY(w.Log.SaveDialogs.isEmpty());
         w.Child<QLineEdit>("edH")->setText(QStringLiteral("0"));
         w.Form.btnWordClick();
@@ -167,7 +167,7 @@ private slots:
         w.Form.btnWordClick();
         QCOMPARE(w.Log.Errors.size(), 1);
         const QString text = w.Log.Errors.first();
-        const QString head = QStringLiteral("Izvjestaj nije moguce spremiti:\n") + file + QStringLiteral("\n\n(");
+        const QString head = QStringLiteral("Izvještaj nije moguće spremiti:\n") + file + QStringLiteral("\n\n(");
         QVERIFY2(text.startsWith(head), qPrintable(text));
         QVERIFY(text.endsWith(QLatin1Char(')')));
         QVERIFY(text.size() > head.size() + 1);
@@ -222,7 +222,7 @@ private slots:
         w.Form.btnWordClick();
         QCOMPARE(w.Log.Errors.size(), 1);
         QVERIFY2(w.Log.Errors.first().endsWith(QStringLiteral("\n(Datoteku ") + fifo +
-                                               QStringLiteral(" nije moguce spremiti: to je cijev (FIFO), a ne "
+                                               QStringLiteral(" nije moguće spremiti: to je cijev (FIFO), a ne "
                                                               "obicna datoteka)")),
                  qPrintable(w.Log.Errors.first()));
         QVERIFY(w.Log.Opened.isEmpty());

@@ -61,7 +61,7 @@ private slots:
     void FirstTheDocumentsFolder_data() {
         QTest::addColumn<TDialogRun>("run");
         QTest::newRow("Spremi ulaz") << TDialogRun(SaveInput);
-        QTest::newRow("Ucitaj ulaz") << TDialogRun(LoadInput);
+        QTest::newRow("Učitaj ulaz") << TDialogRun(LoadInput);
         QTest::newRow("Word") << TDialogRun(SaveReport);
     }
     void FirstTheDocumentsFolder() {
@@ -77,8 +77,8 @@ private slots:
         QTest::addColumn<TDialogRun>("choose");
         QTest::addColumn<TDialogRun>("next");
         QTest::newRow("Spremi ulaz, then Word") << TDialogRun(SaveInput) << TDialogRun(SaveReport);
-        QTest::newRow("Ucitaj ulaz, then Spremi ulaz") << TDialogRun(LoadInput) << TDialogRun(SaveInput);
-        QTest::newRow("Word, then Ucitaj ulaz") << TDialogRun(SaveReport) << TDialogRun(LoadInput);
+        QTest::newRow("Učitaj ulaz, then Spremi ulaz") << TDialogRun(LoadInput) << TDialogRun(SaveInput);
+        QTest::newRow("Word, then Učitaj ulaz") << TDialogRun(SaveReport) << TDialogRun(LoadInput);
     }
     void ThenTheFolderUsedLast() {
         QFETCH(TDialogRun, choose);
@@ -86,7 +86,7 @@ private slots:
         QTemporaryDir used;
         {
             TWindow w;
-            choose(w, used.filePath(QStringLiteral("slucaj.tvn")));
+            choose(w, used.filePath(QStringLiteral("slučaj.tvn")));
             QCOMPARE(next(w, QString()).Folder, used.path());
             next(w, QString());  // cancelled: the folder stays
         }

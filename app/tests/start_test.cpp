@@ -23,10 +23,10 @@ private slots:
     void WindowProperties() {
         TWindow w;
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Tesvan"));
-        QCOMPARE(w.Form.windowTitle(),
-                 QStringLiteral("Proracun progiba armiranobetonskih greda i ploca prema EN 1992-1-1"));
-        QCOMPARE(w.Form.size(), QSize(960, 1010));
-        QCOMPARE(w.Form.minimumSize(), w.Form.maximumSize());
+        QCOMPARE(w.Form.windowTitle(), QStringLiteral("Novi ulaz - Tesvan"));
+        // Laid out, so that it can grow: maximized, the results and the charts take the room.
+        QVERIFY(w.Form.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(w.Form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
         QCOMPARE(w.Form.font().family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(w.Form.font().pointSize(), 8);
     }
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(!w.Form.HasResult());
         QVERIFY(!w.Form.Updating());
         QVERIFY(!w.Child<QPushButton>("btnWord")->isEnabled());
-        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proracun\"."));
+        QCOMPARE(w.Child<QLabel>("lblRez1")->text(), QStringLiteral("Pritisnite \"Proračun\"."));
         QCOMPARE(w.Child<QLabel>("lblRez2")->text(), QString());
         QVERIFY(w.Child<QPlainTextEdit>("mmRez")->toPlainText().isEmpty());
         QCOMPARE(w.Child<QLabel>("lblH0")->text(), QStringLiteral("h0 = "));
@@ -90,7 +90,7 @@ private slots:
         for (const char* name : {"lblA", "edA", "lblMAg", "edMAg", "edMAq", "lblMBg", "edMBg", "edMBq"})
             QVERIFY2(!w.Child<QWidget>(name)->isVisibleTo(&w.Form), name);
         QCOMPARE(w.Child<QLabel>("lblBw")->text(), QStringLiteral("bw (cm):"));
-        QCOMPARE(w.Child<QLabel>("lblG")->text(), QStringLiteral("Kont. opter. g,q (kN/m):"));
+        QCOMPARE(w.Child<QLabel>("lblG")->text(), QStringLiteral("Kont. opterećenje g, q (kN/m):"));
         QCOMPARE(w.Child<TSvgPicture>("imgPresjek")->PictureName(), QStringLiteral("WPRES2"));
         QCOMPARE(w.Child<TSvgPicture>("imgSustav")->PictureName(), QStringLiteral("WSTAT5"));
         QVERIFY(w.Child<QLineEdit>("edFi")->isReadOnly());
@@ -111,7 +111,7 @@ private slots:
         const QStringList systems = items("cbSustav");
         QCOMPARE(systems.size(), 11);
         QCOMPARE(systems.first(), QStringLiteral("1 - Prosta greda, momenti M na oba kraja"));
-        QCOMPARE(systems.last(), QStringLiteral("11 - Prosta greda, trapezno opterecenje"));
+        QCOMPARE(systems.last(), QStringLiteral("11 - Prosta greda, trapezno opterećenje"));
         QCOMPARE(w.Child<QComboBox>("cbSustav")->maxVisibleItems(), 11);
         for (auto* combo : w.Form.findChildren<QComboBox*>()) QVERIFY(!combo->isEditable());
     }
@@ -119,20 +119,24 @@ private slots:
     void Captions() {
         TWindow w;
         const QList<QPair<const char*, const char*>> captions = {{"gbGradiva", " Gradiva "},
-                                                                 {"gbPresjek", " Poprecni presjek "},
+                                                                 {"gbPresjek", " Poprečni presjek "},
                                                                  {"gbPuzanje", " Puzanje i skupljanje betona "},
-                                                                 {"gbSustav", " Staticki sustav i opterecenja "}};
+                                                                 {"gbSustav", " Statički sustav i opterećenja "}};
         for (const auto& [name, caption] : captions)
-            QCOMPARE(w.Child<QGroupBox>(name)->title(), QString::fromLatin1(caption));
-        const QList<QPair<const char*, const char*>> buttons = {
-            {"btnProracun", "Proracun"},     {"btnWord", "Word"},       {"btnSpremi", "Spremi ulaz..."},
-            {"btnUcitaj", "Ucitaj ulaz..."}, {"btnZatvori", "Zatvori"}, {"btnPuz", "Izracunaj fi i eps"}};
+            QCOMPARE(w.Child<QGroupBox>(name)->title(), QString::fromUtf8(caption));
+        const QList<QPair<const char*, const char*>> buttons = {{"btnProracun", "&Proračun"},
+                                                                {"btnWord", "&Word"},
+                                                                {"btnSpremi", "&Spremi ulaz..."},
+                                                                {"btnUcitaj", "&Učitaj ulaz..."},
+                                                                {"btnZatvori", "&Zatvori"},
+                                                                {"btnPuz", "&Izračunaj φ i ε"},
+                                                                {"btnNovi", "&Novi"}};
         for (const auto& [name, caption] : buttons)
-            QCOMPARE(w.Child<QPushButton>(name)->text(), QString::fromLatin1(caption));
+            QCOMPARE(w.Child<QPushButton>(name)->text(), QString::fromUtf8(caption));
         QCOMPARE(w.Child<QRadioButton>("rbPuzanjeEN1")->text(),
-                 QStringLiteral("Proracun prema EN 1992-1-1 (3.1.4 i Dodatak B)"));
+                 QStringLiteral("Proračun prema EN 1992-1-1 (3.1.4 i Dodatak B)"));
         QVERIFY(w.Child<QLabel>("lblInfo")->text().startsWith(
-            QStringLiteral("t0 - starost betona u trenutku opterecenja, ts - starost")));
+            QStringLiteral("t0 - starost betona u trenutku opterećenja, ts - starost")));
         QVERIFY(w.Child<QPushButton>("btnProracun")->isDefault());
         QVERIFY(w.Child<QPushButton>("btnProracun")->font().bold());
     }
@@ -179,7 +183,7 @@ private slots:
             "edGranica2", "edGp",      "btnPuz",    "edFi",      "edEpscs",      "cbSustav",     "edL",
             "edG",        "edQ",       "edMAg",     "edMAq",     "edMBg",        "edMBq",        "edA",
             "edAs3",      "edPsi2",    "edBeta",    "edGranica", "btnProracun",  "btnWord",      "btnSpremi",
-            "btnUcitaj",  "mmRez",     "tbGrafovi", "mmDodatno", "btnZatvori"};
+            "btnUcitaj",  "mmRez",     "tbGrafovi", "mmDodatno", "btnNovi",      "btnNedavne",   "btnZatvori"};
         QStringList chain;
         QWidget* widget = w.Child<QWidget>("edNaslov");
         do {

@@ -2,6 +2,7 @@
 // keeps its size inside a scroll area, and scroll bars that reach all of it.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegion>
 #include <QScreen>
@@ -68,15 +69,14 @@ private slots:
         QCOMPARE(WindowSizeFor(Content, available, frame, 14), size);
     }
 
-    void TheControlsLieOnAPanelOfFixedSizeInAScrollArea() {
+    void TheControlsLieOnALaidOutPanelInAScrollArea() {
         TWindow w;
         QScrollArea* area = Area(w);
         QVERIFY(area);
         QWidget* panel = area->widget();
         QCOMPARE(panel->objectName(), QStringLiteral("pnlGlavna"));
-        QCOMPARE(panel->size(), Content);
-        QCOMPARE(panel->minimumSize(), Content);
-        QCOMPARE(panel->maximumSize(), Content);
+        QVERIFY(panel->layout());
+        QVERIFY(area->widgetResizable());
         QCOMPARE(area->frameShape(), QFrame::NoFrame);
         QVERIFY(panel->autoFillBackground());
         QCOMPARE(panel->palette().color(panel->backgroundRole()), w.Form.palette().color(w.Form.backgroundRole()));
@@ -85,10 +85,46 @@ private slots:
         // Every named control, the window's own and those inside the groups and panels.
         for (QWidget* child : w.Form.findChildren<QWidget*>()) {
             const QString name = child->objectName();
-            if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && child != area && child != panel)
+            // A menu is a window of its own.
+            if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_")) && child != area && child != panel &&
+                !child->isWindow())
                 QVERIFY2(panel->isAncestorOf(child), qPrintable(name));
         }
         QCOMPARE(w.Child<QPushButton>("btnZatvori")->parentWidget(), panel);
+    }
+
+    // With room to spare (maximized) the results list and the charts take it; the inputs
+    // keep their size.
+    void MoreRoomGoesToTheResultsAndTheCharts() {
+        TWindow w;
+        w.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
+        const QSize start = w.Form.size();
+        const auto sizes = [&] {
+            return QList<QSize>{w.Child<QWidget>("mmRez")->size(), w.Child<QWidget>("tabGrafovi")->size(),
+                                w.Child<QWidget>("gbPresjek")->size(), w.Child<QWidget>("edL")->size()};
+        };
+        const QList<QSize> before = sizes();
+        w.Form.setMinimumSize(0, 0);
+        w.Form.resize(start + QSize(600, 400));
+        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        const QList<QSize> after = sizes();
+        QVERIFY(after[0].width() > before[0].width() + 200 && after[0].height() > before[0].height() + 50);
+        QVERIFY(after[1].width() > before[1].width() + 100 && after[1].height() > before[1].height() + 50);
+        QCOMPARE(after[2].height(), before[2].height());
+        QCOMPARE(after[3], before[3]);
+    }
+
+    // The results list shows the default case's whole list without a scroll bar.
+    void TheResultsListNeedsNoScrollBar() {
+        TWindow w;
+        w.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
+        w.Child<QPushButton>("btnProracun")->click();
+        auto* list = w.Child<QPlainTextEdit>("mmRez");
+        QCOMPARE(list->blockCount(), 17);
+        QCOMPARE(list->verticalScrollBar()->maximum(), 0);
     }
 
     // The offscreen test screen (800 x 800) is smaller than the window's content.
@@ -97,13 +133,11 @@ private slots:
         w.Form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
         const QRect available = w.Form.screen()->availableGeometry();
-        QVERIFY2(available.height() < Content.height(), "the test screen holds the whole window");
-        QVERIFY(available.contains(w.Form.frameGeometry()));
         QScrollArea* area = Area(w);
+        const QSize content = area->widget()->sizeHint();
+        QVERIFY2(available.height() < content.height(), "the test screen holds the whole window");
+        QVERIFY(available.contains(w.Form.frameGeometry()));
         QWidget* viewport = area->viewport();
-        QCOMPARE(area->widget()->size(), Content);
-        QVERIFY(w.Form.maximumWidth() <= Content.width() + area->verticalScrollBar()->width());
-        QVERIFY(w.Form.maximumHeight() <= Content.height() + area->horizontalScrollBar()->height());
         // Scrolled to its four corners, the window shows the whole panel between them.
         QScrollBar* across = area->horizontalScrollBar();
         QScrollBar* down = area->verticalScrollBar();
@@ -147,7 +181,7 @@ private slots:
         QCOMPARE(beton->currentIndex(), concrete);
         QVERIFY(down->value() > 0);
         // With room for the whole window the wheel picks the next entry, as it did.
-        w.Form.setFixedSize(Content);
+        w.Form.setFixedSize(Area(w)->widget()->sizeHint());
         QCOMPARE(down->maximum(), 0);
         WheelDown(beton);
         QCOMPARE(beton->currentIndex(), concrete + 1);

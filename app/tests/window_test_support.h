@@ -31,6 +31,8 @@ struct TSeamLog {
     QStringList SaveAnswers;  // the chosen files in turn; empty or none left: cancelled
     QStringList OpenAnswers;
     QList<QUrl> Opened;
+    int SaveQuestions = 0;           // how often "Spremiti promjene?" was asked
+    QList<TSaveAnswer> SaveChanges;  // its answers in turn; none left: "Ne spremaj"
     bool CursorBusyDuringDialog = false;
 };
 
@@ -46,6 +48,10 @@ public:
     std::optional<QString> OpenFileName(QWidget*, const TFileDialogSpec& spec) override {
         log_.OpenDialogs << spec;
         return Next(log_.OpenAnswers);
+    }
+    TSaveAnswer AskSaveChanges(QWidget*) override {
+        ++log_.SaveQuestions;
+        return log_.SaveChanges.isEmpty() ? TSaveAnswer::Discard : log_.SaveChanges.takeFirst();
     }
     void OpenFile(const QUrl& url) override { log_.Opened << url; }
 
@@ -73,10 +79,10 @@ struct TWindow {
 
 inline QString Text(TWindow& w, const char* edit) { return w.Child<QLineEdit>(edit)->text(); }
 
-// Lines of a results list (ASCII) as the window shows them.
+// Lines of a results list (UTF-8) as the window shows them.
 inline QStringList ListLines(const std::vector<std::string>& lines) {
     QStringList list;
-    for (const std::string& line : lines) list << QString::fromLatin1(line);
+    for (const std::string& line : lines) list << QString::fromUtf8(line);
     return list;
 }
 

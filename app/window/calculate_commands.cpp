@@ -1,10 +1,9 @@
-// "Izracunaj fi i eps", "Proracun" and the results they show, as the shared rules
+// "Izračunaj φ i ε", "Proračun" and the results they show, as the shared rules
 // (form/form_commands.h) give them.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -13,9 +12,6 @@
 
 namespace tesvan {
 namespace {
-
-// The user's decimal separator as the results list takes it.
-std::string DecimalSeparator() { return ResultSeparator(QLocale().decimalPoint().toStdString()); }
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -68,7 +64,9 @@ void TFormGlavna::btnPuzClick() {
 
 void TFormGlavna::btnProracunClick() {
     ClearResult();
-    const TFormResult shown = CalculateForm(Values(), DecimalSeparator(), imgRazvoj->width(), imgRazvoj->height());
+    // Drawn for the chart's area; before the window is first laid out, for its smallest.
+    const QSize chart = imgRazvoj->size().expandedTo(pnlRazvoj->minimumSize() - QSize(8, 8));
+    const TFormResult shown = CalculateForm(Values(), DecimalSeparator(), chart.width(), chart.height());
     case_ = shown.Case;
     result_ = shown.Result;
     if (shown.Problem) {
@@ -89,6 +87,7 @@ void TFormGlavna::ShowResult(const TFormResult& shown) {
     mmRez->setPlainText(Lines(shown.Lines));
     mmRez->setUpdatesEnabled(true);
     ShowVerdict(lblRez1, lblRez2, shown.Verdict, plain);
+    imgRazvoj->SetPlaceholder(QString::fromStdString(shown.ChartPlaceholder));
     if (shown.ChartSvg.empty())
         imgRazvoj->Clear();
     else
@@ -106,6 +105,7 @@ void TFormGlavna::ShowResult(const TFormResult& shown) {
 
 void TFormGlavna::ClearAdditional() {
     imgRazvoj->Clear();
+    imgRazvoj->SetPlaceholder(QString());
     lblPrirast1->clear();
     lblPrirast2->clear();
     lblAs1Potr->clear();

@@ -51,14 +51,6 @@ void TFormGlavna::ShowValues(const TFormValues& values) {
     UpdateDependentControls();
 }
 
-void TFormGlavna::ShowProblem(const TInputProblem& problem) {
-    if (const auto field = fields_.find(problem.Field); field != fields_.end()) {
-        QWidget* control = field->second;
-        if (control->isVisibleTo(this) && control->isEnabled()) control->setFocus(Qt::OtherFocusReason);
-    }
-    ShowWarning(QString::fromStdString(problem.Message));
-}
-
 bool TFormGlavna::ReadCase(TUlaz& U) {
     const TFormRead read = ReadForm(Values());
     U = read.Case;
@@ -69,6 +61,6 @@ bool TFormGlavna::ReadCase(TUlaz& U) {
     return true;
 }
 
-void TFormGlavna::ShowCase(const TUlaz& U) { ShowValues(FormValuesOf(U)); }
+void TFormGlavna::ShowCase(const TUlaz& U) { ShowValues(FormValuesOf(U, DecimalSeparator())); }
 
 }  // namespace tesvan

@@ -1,4 +1,4 @@
-// "Spremi ulaz..." and "Ucitaj ulaz...": the input-data file.
+// "Spremi ulaz..." and "Učitaj ulaz...": the input-data file.
 #include <filesystem>
 
 #include <QFile>
@@ -18,16 +18,20 @@ std::filesystem::path LocalPath(const QString& fileName) {
 
 }  // namespace
 
-void TFormGlavna::SaveInputFile(const QString& fileName) {
+bool TFormGlavna::SaveInputFile(const QString& fileName) {
     const TFormSave save = InputFileBytes(Values());
     if (save.Problem) {
         ShowProblem(*save.Problem);
-        return;
+        return false;
     }
     WriteFileSafely(LocalPath(fileName), save.Bytes);
+    DocumentSaved(fileName);
+    return true;
 }
 
-bool TFormGlavna::LoadInputFile(const QString& fileName) {
+bool TFormGlavna::LoadInputFile(const QString& fileName) { return MaySetAsideWork() && ReadInputFileIn(fileName); }
+
+bool TFormGlavna::ReadInputFileIn(const QString& fileName) {
     RememberFileFolder(fileName);
     TLoadedCase loaded;
     try {
@@ -36,32 +40,39 @@ bool TFormGlavna::LoadInputFile(const QString& fileName) {
         seams_->Error(this, QString::fromUtf8(error.what()));
         return false;
     }
+    ClearOutlines();
     ShowCase(loaded.Case);
     ClearResult();
+    DocumentSaved(fileName);
+    for (const TFallback& fallback : loaded.Fallbacks) SetOutline(fallback.Key, TOutline::Fallback);
     if (!loaded.Fallbacks.empty())
         ShowWarning(QString::fromStdString(FallbackWarning(fileName.toStdString(), loaded.Fallbacks)));
     return true;
 }
 
-void TFormGlavna::btnSpremiClick() {
+void TFormGlavna::btnSpremiClick() { SaveWithDialog(); }
+
+bool TFormGlavna::SaveWithDialog() {
     const TFileDialogSpec spec{QStringLiteral("Spremi ulazne podatke"), InputFilter, QStringLiteral("tvn"),
                                DialogStartFolder(), QString::fromStdString(InputFileName(Values()))};
     const std::optional<QString> fileName = seams_->SaveFileName(this, spec);
-    if (!fileName) return;
+    if (!fileName) return false;
     RememberFileFolder(*fileName);
     try {
-        SaveInputFile(*fileName);
+        return SaveInputFile(*fileName);
     } catch (const std::exception& error) {
         // The old file, if any, is still whole: the new one replaces it only when complete.
         seams_->Error(this, QString::fromUtf8(error.what()));
+        return false;
     }
 }
 
 void TFormGlavna::btnUcitajClick() {
-    const TFileDialogSpec spec{QStringLiteral("Ucitaj ulazne podatke"), InputFilter, QStringLiteral("tvn"),
+    if (!MaySetAsideWork()) return;
+    const TFileDialogSpec spec{QStringLiteral("Učitaj ulazne podatke"), InputFilter, QStringLiteral("tvn"),
                                DialogStartFolder(), QString()};
     const std::optional<QString> fileName = seams_->OpenFileName(this, spec);
-    if (fileName) LoadInputFile(*fileName);
+    if (fileName) ReadInputFileIn(*fileName);
 }
 
 }  // namespace tesvan

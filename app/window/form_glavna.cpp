@@ -7,19 +7,26 @@
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include "app/window/open_from_outside.h"
 #include "app/window/window_fit.h"
 #include "core/version.h"
+#include "core/number_text.h"
+#include "form/starting_a.h"
 #include "pictures/pictures.h"
 
 namespace tesvan {
+
+std::string DecimalSeparator() { return ResultSeparator(QLocale().decimalPoint().toStdString()); }
 
 void SetupApplication() {
     // The per-user settings are kept under the organization and application name.
@@ -29,6 +36,11 @@ void SetupApplication() {
     // Lets the desktop match the window to its entry; the icon once installed in the theme.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(AppId));
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(AppId)));
+    // Qt's own dialogs and buttons in Croatian, from Qt's translations where installed.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(QLocale::Croatian, QLocale::Croatia), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
     // One look on every desktop, whatever platform theme happens to be installed.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -42,10 +54,8 @@ TFormGlavna::TFormGlavna(std::unique_ptr<TSeams> seams, PictureSource pictures, 
       seams_(seams ? std::move(seams) : MakeQtSeams()),
       pictures_(pictures ? pictures : &LoadResourceBytes) {
     setObjectName(QStringLiteral("FormGlavna"));
-    setWindowTitle(QString::fromLatin1(FormTitle.data(), qsizetype(FormTitle.size())));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setSizeGripEnabled(false);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     CreateControls();
     ConnectEvents();
     AcceptDroppedInputFiles(*this);
@@ -58,19 +68,6 @@ TFormGlavna::~TFormGlavna() = default;
 void TFormGlavna::setVisible(bool visible) {
     if (visible && !isVisible()) FitToScreen(*this, *sbxGlavna);
     QDialog::setVisible(visible);
-}
-
-template <class F>
-void TFormGlavna::Guarded(F&& command) {
-    // Nothing may leave an event handler; what the commands do not handle themselves
-    // ends in an error box, as in the application's default handler.
-    try {
-        command();
-    } catch (const std::exception& e) {
-        seams_->Error(this, QString::fromUtf8(e.what()));
-    } catch (...) {
-        seams_->Error(this, QStringLiteral("Neocekivana greska."));
-    }
 }
 
 void TFormGlavna::ConnectEvents() {
@@ -95,6 +92,20 @@ void TFormGlavna::ConnectEvents() {
     onClick(btnSpremi, &TFormGlavna::btnSpremiClick);
     onClick(btnUcitaj, &TFormGlavna::btnUcitajClick);
     onClick(btnZatvori, &TFormGlavna::btnZatvoriClick);
+    onClick(btnNovi, &TFormGlavna::btnNoviClick);
+    // A system that uses a, picked by the user, starts a at a sound value where it has none.
+    connect(static_cast<QComboBox*>(fields_.at("Sustav")), &QComboBox::activated, this, [this] {
+        if (const std::optional<std::string> a = StartingA(Values()))
+            Edit("a")->setText(QString::fromStdString(FormNumberText(*TextToNumber(*a), DecimalSeparator())));
+    });
+    for (const auto& [key, control] : fields_) {
+        const std::string field = key;
+        if (auto* edit = qobject_cast<QLineEdit*>(control))
+            connect(edit, &QLineEdit::textEdited, this, [this, field] { FieldEdited(field); });
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, field] { FieldEdited(field); });
+    }
+    CreateShortcuts();
 }
 
 void TFormGlavna::FormCreate() {
@@ -114,16 +125,20 @@ void TFormGlavna::FormCreate() {
         ShowCase(defaults);
     }
     ClearResult();
+    DocumentSaved(QString());
 }
 
 void TFormGlavna::InputChanged() {
-    if (!updating_) ClearResult();
+    if (updating_) return;
+    ClearOutlines(TOutline::Error);
+    ClearResult();
+    UpdateTitle();
 }
 
 void TFormGlavna::ClearResult() {
     hasResult_ = false;
     btnWord->setEnabled(false);
-    lblRez1->setText(QString::fromLatin1(NoResultText.data(), qsizetype(NoResultText.size())));
+    lblRez1->setText(QString::fromUtf8(NoResultText.data(), qsizetype(NoResultText.size())));
     QPalette palette = lblRez1->palette();
     palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
     lblRez1->setPalette(palette);
@@ -132,8 +147,8 @@ void TFormGlavna::ClearResult() {
     ClearAdditional();
 }
 
-// Closing goes through reject(), as Esc and the close box do; the program entry ends
-// when the window is finished.
+// Closing goes through reject(), as Esc and the close box do, which asks about unsaved
+// work; the program entry ends when the window is finished.
 void TFormGlavna::btnZatvoriClick() { close(); }
 
 void TFormGlavna::ShowWarning(const QString& text) { seams_->Warning(this, text); }

@@ -2,7 +2,9 @@
 // results list and the verdict.
 #pragma once
 
+#include <exception>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,11 +12,13 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 #include "app/window/seams.h"
 #include "engine/additional_results.h"
 #include "engine/proracun.h"
 #include "form/form_commands.h"
+#include "form/form_session.h"
 #include "report/report.h"
 
 class QBoxLayout;
@@ -29,11 +33,20 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QMenu;
 class QTabWidget;
+class QToolButton;
 
 namespace tesvan {
 
 class TSvgPicture;
+
+// The outline of a field: none, a refused command's field, or a value that fell back to
+// its default when a file was loaded.
+enum class TOutline { None, Error, Fallback };
+
+// The user's decimal separator as the window shows numbers (ResultSeparator of the locale's).
+std::string DecimalSeparator();
 
 // A QDialog because only a dialog gives the default button (Enter) and Esc.
 class TFormGlavna : public QDialog {
@@ -61,10 +74,12 @@ public:
     // a number; the fields before it are read, the rest keep their defaults.
     bool ReadCase(TUlaz& U);
 
-    // Throws std::exception with the message when the file cannot be written.
-    void SaveInputFile(const QString& fileName);
+    // Throws std::exception with the message when the file cannot be written; false (the
+    // warning shown) when a field holds no number.
+    bool SaveInputFile(const QString& fileName);
     // Reads an input-data file into the window: the one way a file gets there (the
-    // command, a file named on the command line or dropped). A file that cannot be
+    // command, a file named on the command line or dropped, a recent file), after
+    // "Spremiti promjene?" where work is unsaved (cancelled: false). A file that cannot be
     // loaded shows its error and changes nothing; keys that fell back to their defaults
     // are listed in one warning after loading. True when the file was loaded. Either way
     // the file's folder is where the next file dialog starts.
@@ -79,8 +94,22 @@ public:
     void btnUcitajClick();
     void btnZatvoriClick();
 
+    void btnNoviClick();
+
     // Fits the window to the screen it opens on before it shows.
     void setVisible(bool visible) override;
+    // Esc, the close box and "Zatvori": after "Spremiti promjene?" where work is unsaved.
+    void reject() override;
+
+    // The form holds values other than those last saved, loaded or reset.
+    bool Unsaved() const;
+    // Asks "Spremiti promjene?" where the work is unsaved; true when it may go: nothing
+    // unsaved, saved now, or not to be saved.
+    bool MaySetAsideWork();
+    // The recently used input-data files, latest first.
+    QStringList RecentFiles() const;
+    // How a field is outlined.
+    TOutline Outline(std::string_view key) const;
 
 private:
     // Marks code that fills controls, so that its changes do not clear the result.
@@ -124,6 +153,19 @@ private:
     void ShowResult(const TFormResult& shown);
     void ClearAdditional();
     void ShowWarning(const QString& text);
+    // Saves through the dialog; false when cancelled or it failed (the error shown).
+    bool SaveWithDialog();
+    // Reads the file into the window, asking nothing.
+    bool ReadInputFileIn(const QString& fileName);
+    // The form's values are those of `fileName` (empty: of no file) from now on.
+    void DocumentSaved(const QString& fileName);
+    void UpdateTitle();
+    void FillRecentMenu();
+    void CreateShortcuts();
+    void SetOutline(std::string_view key, TOutline outline);
+    // Every outline, or those of one kind.
+    void ClearOutlines(std::optional<TOutline> only = std::nullopt);
+    void FieldEdited(std::string_view key);
 
     std::unique_ptr<TSeams> seams_;
     PictureSource pictures_;
@@ -133,6 +175,8 @@ private:
     std::map<std::string, QLabel*, std::less<>> labels_;
     std::map<std::string, std::vector<QRadioButton*>, std::less<>> radios_;
 
+    TFormDocument document_;
+    std::map<std::string, TOutline, std::less<>> outlines_;
     TUlaz case_;
     TRezultat result_;
     TDodatno dodatno_;
@@ -165,6 +209,9 @@ private:
     QPlainTextEdit* mmRez = nullptr;
     QLabel* lblInfo = nullptr;
     QPushButton* btnZatvori = nullptr;
+    QPushButton* btnNovi = nullptr;
+    QToolButton* btnNedavne = nullptr;
+    QMenu* mnuNedavne = nullptr;
 
     // The additional results: the development chart, the check after finishes, the
     // reinforcement, the deflection along the member with its chart, and the stresses and
@@ -184,6 +231,19 @@ private:
     QLabel* lblPukotine1 = nullptr;
     QLabel* lblPukotine2 = nullptr;
 };
+
+template <class F>
+void TFormGlavna::Guarded(F&& command) {
+    // Nothing may leave an event handler; what the commands do not handle themselves
+    // ends in an error box, as in the application's default handler.
+    try {
+        command();
+    } catch (const std::exception& e) {
+        seams_->Error(this, QString::fromUtf8(e.what()));
+    } catch (...) {
+        seams_->Error(this, QStringLiteral("Neočekivana greška."));
+    }
+}
 
 // The application-wide look: title "Tesvan" and the 8-point sans-serif font.
 void SetupApplication();

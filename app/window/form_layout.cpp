@@ -1,11 +1,13 @@
-// The controls at their places. Positions are pixels at 96 dpi relative to the
-// parent; a few labels and edits sit slightly apart from the classic layout so that
-// the wider stock sans-serif font never cuts a caption.
+// The controls in Qt layouts: the inputs on the left, the system, the commands and the
+// results on the right, the additional results below; given more room (maximized), the
+// results list and the charts take it.
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -28,9 +30,8 @@ namespace tesvan {
 namespace {
 
 template <class W>
-W* Place(W* widget, const char* name, int x, int y, int w, int h) {
+W* Named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
     return widget;
 }
 
@@ -52,12 +53,15 @@ int EditWidth(const QWidget& edit, const TInputField& field) {
     return field.Place.Chars * edit.fontMetrics().averageCharWidth() + 14;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
-    return Place(new QPushButton(QString::fromLatin1(caption), parent), name, x, y, w, h);
+// caption: with "&" before the letter that Alt takes.
+QPushButton* Button(QWidget* parent, const char* name, const char* caption, int minimumWidth = 110) {
+    auto* button = Named(new QPushButton(QString::fromUtf8(caption), parent), name);
+    button->setMinimumSize(minimumWidth, 28);
+    return button;
 }
 
-QGroupBox* Group(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
-    return Place(new QGroupBox(QString::fromLatin1(caption), parent), name, x, y, w, h);
+QGroupBox* Group(QWidget* parent, const char* name, const char* caption) {
+    return Named(new QGroupBox(QString::fromUtf8(caption), parent), name);
 }
 
 // The groups' layouts sit tight inside their frames, as the classic fixed layout did.
@@ -68,8 +72,9 @@ L* Compact(L* layout) {
     return layout;
 }
 
-QFrame* PicturePanel(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* panel = Place(new QFrame(parent), name, x, y, w, h);
+QFrame* PicturePanel(QWidget* parent, const char* name, int w, int h) {
+    auto* panel = Named(new QFrame(parent), name);
+    panel->setMinimumSize(w, h);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
@@ -80,15 +85,20 @@ QFrame* PicturePanel(QWidget* parent, const char* name, int x, int y, int w, int
 }
 
 TSvgPicture* Picture(QFrame* panel, const char* name) {
-    return Place(new TSvgPicture(panel), name, 4, 4, panel->width() - 8, panel->height() - 8);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 4, 4, 4);
+    auto* picture = Named(new TSvgPicture(panel), name);
+    layout->addWidget(picture);
+    return picture;
 }
 
-// A read-only list in a fixed-pitch font on the tooltip colours, so that its columns line up.
-QPlainTextEdit* ResultMemo(QWidget* parent, const char* name, int x, int y, int w, int h) {
-    auto* memo = Place(new QPlainTextEdit(parent), name, x, y, w, h);
+// A read-only list in a fixed-pitch font on the tooltip colours, so that its columns line up;
+// tall enough for `lines` lines without a scroll bar.
+QPlainTextEdit* ResultMemo(QWidget* parent, const char* name, int lines) {
+    auto* memo = Named(new QPlainTextEdit(parent), name);
     memo->setReadOnly(true);
     memo->setTabChangesFocus(true);
-    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QFont mono(QStringLiteral("DejaVu Sans Mono"));
     mono.setStyleHint(QFont::Monospace);
     mono.setPointSize(8);
@@ -97,20 +107,35 @@ QPlainTextEdit* ResultMemo(QWidget* parent, const char* name, int x, int y, int 
     palette.setColor(QPalette::Base, palette.color(QPalette::ToolTipBase));
     palette.setColor(QPalette::Text, palette.color(QPalette::ToolTipText));
     memo->setPalette(palette);
+    const int frame = 2 * memo->frameWidth() + 2 * int(memo->document()->documentMargin()) + 2;
+    memo->setMinimumHeight(lines * QFontMetrics(mono).lineSpacing() + frame);
+    // Its height is its minimum and what room is left, never the editor's own guess.
+    memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     return memo;
 }
+
+// A line of results: one line high also while empty, and as wide as its place, whatever
+// its text, so that showing a result never moves the controls.
+QLabel* ResultLabel(QWidget* parent, const char* name, int pixelSize = 0) {
+    auto* label = Named(new QLabel(parent), name);
+    MakeBold(label, pixelSize);
+    label->setText(QStringLiteral("Ag"));
+    label->setFixedHeight(label->sizeHint().height());
+    label->clear();
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
+QLabel* VerdictLabel(QWidget* parent, const char* name) { return ResultLabel(parent, name, 13); }
 
 }  // namespace
 
 void TFormGlavna::CreateControls() {
-    sbxGlavna = ScrolledContent(*this, QSize(960, 1010));
+    sbxGlavna = ScrolledContent(*this);
     pnlGlavna = sbxGlavna->widget();
     CreateFields();
     auto* title = new QHBoxLayout;
     AddLine(title, TFormGroup::Title, 0);
-    auto* titleBox = Place(new QWidget(pnlGlavna), "pnlNaslov", 8, 8, 944, 24);
-    title->setContentsMargins(0, 0, 0, 0);
-    titleBox->setLayout(title);
     MakeBold(labels_.at("Naslov"));
     MakeBold(fields_.at("Naslov"));
     CreateGradiva();
@@ -119,6 +144,39 @@ void TFormGlavna::CreateControls() {
     CreateSustav();
     CreateCommands();
     CreateDodatno();
+
+    auto* inputs = new QVBoxLayout;
+    inputs->addWidget(gbGradiva);
+    inputs->addWidget(gbPresjek);
+    inputs->addWidget(gbPuzanje);
+    inputs->addWidget(lblInfo);
+    inputs->addStretch(1);
+    auto* files = new QHBoxLayout;
+    for (QWidget* button : std::initializer_list<QWidget*>{btnNovi, btnNedavne}) files->addWidget(button);
+    files->addStretch(1);
+    files->addWidget(btnZatvori);
+    inputs->addLayout(files);
+
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* button : {btnProracun, btnWord, btnSpremi, btnUcitaj}) commands->addWidget(button);
+    auto* results = new QVBoxLayout;
+    results->addWidget(gbSustav);
+    results->addLayout(commands);
+    results->addWidget(lblRez1);
+    results->addWidget(lblRez2);
+    results->addWidget(mmRez, 1);
+
+    auto* top = new QHBoxLayout;
+    top->addLayout(inputs);
+    top->addLayout(results, 1);
+    auto* window = new QVBoxLayout(pnlGlavna);
+    window->setContentsMargins(8, 6, 8, 6);
+    window->setSpacing(6);
+    window->addLayout(title);
+    // Stretch shares out the whole height, not what is left over: two to one, as the rows'
+    // own heights are, lets both grow once there is room.
+    window->addLayout(top, 2);
+    window->addWidget(gbDodatno, 1);
     SetTabOrder();
 }
 
@@ -152,12 +210,12 @@ void TFormGlavna::CreateFields() {
         fields_[key] = control;
         if (!field->Caption.empty()) {
             auto* label =
-                new QLabel(QString::fromLatin1(field->Caption.data(), qsizetype(field->Caption.size())), pnlGlavna);
+                new QLabel(QString::fromUtf8(field->Caption.data(), qsizetype(field->Caption.size())), pnlGlavna);
             label->setObjectName(QStringLiteral("lbl") + name);
             label->setBuddy(control);
             labels_[key] = label;
         } else {
-            control->setAccessibleName(QString::fromLatin1(field->Name.data(), qsizetype(field->Name.size())));
+            control->setAccessibleName(QString::fromUtf8(field->Name.data(), qsizetype(field->Name.size())));
         }
     }
 }
@@ -199,19 +257,19 @@ void TFormGlavna::AddGridLines(QGridLayout* grid, TFormGroup group, int firstLin
 }
 
 void TFormGlavna::CreateGradiva() {
-    gbGradiva = Group(pnlGlavna, "gbGradiva", " Gradiva ", 8, 38, 470, 52);
+    gbGradiva = Group(pnlGlavna, "gbGradiva", " Gradiva ");
     auto* line = Compact(new QHBoxLayout(gbGradiva));
     AddLine(line, TFormGroup::Materials, 0);
 }
 
 void TFormGlavna::CreatePresjek() {
-    gbPresjek = Group(pnlGlavna, "gbPresjek", " Poprecni presjek ", 8, 96, 470, 264);
+    gbPresjek = Group(pnlGlavna, "gbPresjek", " Poprečni presjek ");
     auto* layout = Compact(new QGridLayout(gbPresjek));
     auto* radios = new QVBoxLayout;
     AddLine(radios, TFormGroup::Section, 0);
     layout->addLayout(radios, 0, 0, 1, 3);
     AddGridLines(layout, TFormGroup::Section, 1, 4, 1);
-    pnlPresjek = PicturePanel(gbPresjek, "pnlPresjek", 0, 0, 282, 166);
+    pnlPresjek = PicturePanel(gbPresjek, "pnlPresjek", 282, 166);
     imgPresjek = Picture(pnlPresjek, "imgPresjek");
     pnlPresjek->setFixedSize(282, 166);
     layout->addWidget(pnlPresjek, 0, 3, 5, 1, Qt::AlignRight | Qt::AlignTop);
@@ -225,12 +283,12 @@ void TFormGlavna::CreatePresjek() {
 }
 
 void TFormGlavna::CreatePuzanje() {
-    gbPuzanje = Group(pnlGlavna, "gbPuzanje", " Puzanje i skupljanje betona ", 8, 366, 470, 232);
+    gbPuzanje = Group(pnlGlavna, "gbPuzanje", " Puzanje i skupljanje betona ");
     auto* layout = Compact(new QVBoxLayout(gbPuzanje));
     for (int line = 0; line <= 6; ++line) {
         auto* row = new QHBoxLayout;
         if (line == 6) {
-            btnPuz = Button(gbPuzanje, "btnPuz", "Izracunaj fi i eps", 0, 0, 120, 25);
+            btnPuz = Button(gbPuzanje, "btnPuz", "&Izračunaj φ i ε", 120);
             row->addWidget(btnPuz);
         }
         AddLine(row, TFormGroup::Creep, line);
@@ -244,13 +302,13 @@ void TFormGlavna::CreatePuzanje() {
 }
 
 void TFormGlavna::CreateSustav() {
-    gbSustav = Group(pnlGlavna, "gbSustav", " Staticki sustav i opterecenja ", 488, 38, 464, 330);
+    gbSustav = Group(pnlGlavna, "gbSustav", " Statički sustav i opterećenja ");
     auto* layout = Compact(new QVBoxLayout(gbSustav));
     auto* system = new QHBoxLayout;
     AddLine(system, TFormGroup::System, 0);
     layout->addLayout(system);
     static_cast<QComboBox*>(fields_.at("Sustav"))->setMaxVisibleItems(int(StaticalSystems.size()));
-    pnlSustav = PicturePanel(gbSustav, "pnlSustav", 0, 0, 276, 104);
+    pnlSustav = PicturePanel(gbSustav, "pnlSustav", 276, 104);
     pnlSustav->setFixedSize(276, 104);
     imgSustav = Picture(pnlSustav, "imgSustav");
     layout->addWidget(pnlSustav, 0, Qt::AlignRight);
@@ -279,67 +337,75 @@ void TFormGlavna::CreateSustav() {
 }
 
 void TFormGlavna::CreateCommands() {
-    btnProracun = Button(pnlGlavna, "btnProracun", "Proracun", 488, 378, 110, 30);
+    btnProracun = Button(pnlGlavna, "btnProracun", "&Proračun");
     MakeBold(btnProracun);
     btnProracun->setDefault(true);
-    btnWord = Button(pnlGlavna, "btnWord", "Word", 606, 378, 110, 30);
-    btnSpremi = Button(pnlGlavna, "btnSpremi", "Spremi ulaz...", 724, 378, 110, 30);
-    btnUcitaj = Button(pnlGlavna, "btnUcitaj", "Ucitaj ulaz...", 842, 378, 110, 30);
+    btnWord = Button(pnlGlavna, "btnWord", "&Word");
+    btnSpremi = Button(pnlGlavna, "btnSpremi", "&Spremi ulaz...");
+    btnUcitaj = Button(pnlGlavna, "btnUcitaj", "&Učitaj ulaz...");
+    btnNovi = Button(pnlGlavna, "btnNovi", "&Novi", 90);
+    btnNedavne = Named(new QToolButton(pnlGlavna), "btnNedavne");
+    btnNedavne->setText(QStringLiteral("N&edavne"));
+    btnNedavne->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    btnNedavne->setPopupMode(QToolButton::InstantPopup);
+    btnNedavne->setMinimumSize(90, 28);
+    mnuNedavne = Named(new QMenu(btnNedavne), "mnuNedavne");
+    btnNedavne->setMenu(mnuNedavne);
+    btnZatvori = Button(pnlGlavna, "btnZatvori", "&Zatvori", 90);
 
-    lblRez1 = Place(new QLabel(pnlGlavna), "lblRez1", 488, 418, 464, 16);
-    MakeBold(lblRez1, 13);
-    lblRez2 = Place(new QLabel(pnlGlavna), "lblRez2", 488, 438, 464, 16);
-    MakeBold(lblRez2, 13);
+    lblRez1 = VerdictLabel(pnlGlavna, "lblRez1");
+    lblRez2 = VerdictLabel(pnlGlavna, "lblRez2");
+    // The default case's whole list, v_tot and the limit among it, without a scroll bar.
+    mmRez = ResultMemo(pnlGlavna, "mmRez", 17);
 
-    mmRez = ResultMemo(pnlGlavna, "mmRez", 488, 460, 464, 150);
-
-    lblInfo = Place(new QLabel(pnlGlavna), "lblInfo", 8, 602, 470, 60);
+    lblInfo = Named(new QLabel(pnlGlavna), "lblInfo");
     lblInfo->setWordWrap(true);
     lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblInfo->setText(QString::fromLatin1(FormInfoText.data(), qsizetype(FormInfoText.size())));
+    lblInfo->setText(QString::fromUtf8(FormInfoText.data(), qsizetype(FormInfoText.size())));
     QPalette info = lblInfo->palette();
     info.setColor(QPalette::WindowText, QColor(0x6D, 0x6D, 0x6D));  // grey, yet easy to read
     lblInfo->setPalette(info);
-
-    btnZatvori = Button(pnlGlavna, "btnZatvori", "Zatvori", 842, 974, 110, 28);
 }
 
 void TFormGlavna::CreateDodatno() {
     gbDodatno = Group(pnlGlavna, "gbDodatno",
-                      " Razvoj progiba u vremenu, progib po duljini, potrebna armatura, naprezanja i pukotine ", 8, 664,
-                      944, 306);
+                      " Razvoj progiba u vremenu, progib po duljini, potrebna armatura, naprezanja i pukotine ");
+    auto* layout = Compact(new QGridLayout(gbDodatno));
     // The two charts take turns in one place, so that the window still fits a screen 1080
     // pixels high; each needs 200 pixels of height at least.
-    tabGrafovi = Place(new QTabWidget(gbDodatno), "tabGrafovi", 12, 18, 470, 0);
-    pnlRazvoj = PicturePanel(tabGrafovi, "pnlRazvoj", 0, 0, 466, 208);
+    tabGrafovi = Named(new QTabWidget(gbDodatno), "tabGrafovi");
+    pnlRazvoj = PicturePanel(tabGrafovi, "pnlRazvoj", 466, 208);
     imgRazvoj = Picture(pnlRazvoj, "imgRazvoj");
     tabGrafovi->addTab(pnlRazvoj, QStringLiteral("Razvoj u vremenu"));
-    pnlPoDuljini = PicturePanel(tabGrafovi, "pnlPoDuljini", 0, 0, 466, 208);
+    pnlPoDuljini = PicturePanel(tabGrafovi, "pnlPoDuljini", 466, 208);
     imgPoDuljini = Picture(pnlPoDuljini, "imgPoDuljini");
     tabGrafovi->addTab(pnlPoDuljini, QStringLiteral("Progib po duljini"));
-    tabGrafovi->resize(470, 208 + tabGrafovi->tabBar()->sizeHint().height() + 4);
     // The tab bar alone takes the focus for the tabs (the widget's policy passes on to it,
     // so it is set first); its scroll buttons are for the mouse.
     tabGrafovi->setFocusPolicy(Qt::NoFocus);
     tabGrafovi->tabBar()->setFocusPolicy(Qt::TabFocus);
     tabGrafovi->tabBar()->setObjectName(QStringLiteral("tbGrafovi"));
     for (QWidget* button : tabGrafovi->tabBar()->findChildren<QWidget*>()) button->setFocusPolicy(Qt::NoFocus);
-    lblPrirast1 = Place(new QLabel(gbDodatno), "lblPrirast1", 494, 20, 438, 16);
-    MakeBold(lblPrirast1, 13);
-    lblPrirast2 = Place(new QLabel(gbDodatno), "lblPrirast2", 494, 40, 438, 16);
-    MakeBold(lblPrirast2, 13);
-    lblAs1Potr = Place(new QLabel(gbDodatno), "lblAs1Potr", 494, 60, 438, 16);
-    MakeBold(lblAs1Potr);
-    lblPoDuljini1 = Place(new QLabel(gbDodatno), "lblPoDuljini1", 494, 80, 438, 16);
-    MakeBold(lblPoDuljini1, 13);
-    lblPoDuljini2 = Place(new QLabel(gbDodatno), "lblPoDuljini2", 494, 100, 438, 16);
-    MakeBold(lblPoDuljini2, 13);
-    mmDodatno = ResultMemo(gbDodatno, "mmDodatno", 494, 120, 438, 124);
+    lblPrirast1 = VerdictLabel(gbDodatno, "lblPrirast1");
+    lblPrirast2 = VerdictLabel(gbDodatno, "lblPrirast2");
+    lblAs1Potr = ResultLabel(gbDodatno, "lblAs1Potr");
+    lblPoDuljini1 = VerdictLabel(gbDodatno, "lblPoDuljini1");
+    lblPoDuljini2 = VerdictLabel(gbDodatno, "lblPoDuljini2");
+    mmDodatno = ResultMemo(gbDodatno, "mmDodatno", 8);
+    mmDodatno->setMinimumWidth(438);
     // Under the charts and the list, as wide as the group, so that every failing check fits.
-    lblPukotine1 = Place(new QLabel(gbDodatno), "lblPukotine1", 12, 262, 920, 16);
-    MakeBold(lblPukotine1, 13);
-    lblPukotine2 = Place(new QLabel(gbDodatno), "lblPukotine2", 12, 282, 920, 16);
-    MakeBold(lblPukotine2, 13);
+    lblPukotine1 = VerdictLabel(gbDodatno, "lblPukotine1");
+    lblPukotine2 = VerdictLabel(gbDodatno, "lblPukotine2");
+    auto* right = new QVBoxLayout;
+    for (QLabel* label : {lblPrirast1, lblPrirast2, lblAs1Potr, lblPoDuljini1, lblPoDuljini2}) right->addWidget(label);
+    right->addWidget(mmDodatno, 1);
+    layout->addWidget(tabGrafovi, 0, 0);
+    layout->addLayout(right, 0, 1);
+    layout->addWidget(lblPukotine1, 1, 0, 1, 2);
+    layout->addWidget(lblPukotine2, 2, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(0, 1);
 }
 
 void TFormGlavna::SetTabOrder() {
@@ -352,8 +418,8 @@ void TFormGlavna::SetTabOrder() {
             order.push_back(fields_.at(key));
         if (key == "Gp") order.push_back(btnPuz);  // the button stands before fi and epscs
     }
-    order.insert(order.end(),
-                 {btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, tabGrafovi->tabBar(), mmDodatno, btnZatvori});
+    order.insert(order.end(), {btnProracun, btnWord, btnSpremi, btnUcitaj, mmRez, tabGrafovi->tabBar(), mmDodatno,
+                               btnNovi, btnNedavne, btnZatvori});
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -3,6 +3,9 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include "form/form_session.h"
 
 namespace tesvan {
 namespace {
@@ -29,6 +32,20 @@ void ShowBox(QWidget* owner, QMessageBox::Icon icon, const QString& text) {
     box.exec();
 }
 
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+TSaveAnswer AskSave(QWidget* owner) {
+    QMessageBox box(QMessageBox::Question, BoxTitle, Utf8(SaveChangesQuestion), QMessageBox::NoButton, owner);
+    QPushButton* save = box.addButton(Utf8(SaveAnswer), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Utf8(DiscardAnswer), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Utf8(CancelAnswer), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return TSaveAnswer::Save;
+    return box.clickedButton() == discard ? TSaveAnswer::Discard : TSaveAnswer::Cancel;
+}
+
 class TQtSeams final : public TSeams {
 public:
     void Warning(QWidget* owner, const QString& text) override { ShowBox(owner, QMessageBox::Warning, text); }
@@ -39,6 +56,7 @@ public:
     std::optional<QString> OpenFileName(QWidget* owner, const TFileDialogSpec& spec) override {
         return RunDialog(owner, spec, false);
     }
+    TSaveAnswer AskSaveChanges(QWidget* owner) override { return AskSave(owner); }
     void OpenFile(const QUrl& url) override { QDesktopServices::openUrl(url); }
 };
 

@@ -50,7 +50,7 @@ void TFormGlavna::btnWordClick() {
         btnProracunClick();
         if (!hasResult_) return;
     }
-    const TFileDialogSpec spec{QStringLiteral("Spremi izvjestaj"), QStringLiteral("Word dokument (*.docx)"),
+    const TFileDialogSpec spec{QStringLiteral("Spremi izvještaj"), QStringLiteral("Word dokument (*.docx)"),
                                QStringLiteral("docx"), DialogStartFolder(),
                                QString::fromStdString(ReportFileName(case_))};
     const std::optional<QString> chosen = seams_->SaveFileName(this, spec);
@@ -63,9 +63,9 @@ void TFormGlavna::btnWordClick() {
             WriteReport(case_, result_, dodatno_, QFile::encodeName(fileName).toStdString(), pictures_);
         } catch (const std::exception& error) {
             busy.Restore();
-            QString message = QStringLiteral("Izvjestaj nije moguce spremiti:\n") + fileName + QStringLiteral("\n\n");
+            QString message = QStringLiteral("Izvještaj nije moguće spremiti:\n") + fileName + QStringLiteral("\n\n");
             if (HeldOpenElsewhere(fileName))
-                message += QStringLiteral("Ako je dokument otvoren u Wordu, zatvorite ga i pokusajte ponovno.\n");
+                message += QStringLiteral("Ako je dokument otvoren u Wordu, zatvorite ga i pokušajte ponovno.\n");
             seams_->Error(this, message + QStringLiteral("(") + QString::fromUtf8(error.what()) + QStringLiteral(")"));
             return;
         }

@@ -20,6 +20,9 @@ struct TFileDialogSpec {
     QString FileName;       // the proposed name, without a folder
 };
 
+// The answers to "Spremiti promjene?".
+enum class TSaveAnswer { Save, Discard, Cancel };
+
 class TSeams {
 public:
     virtual ~TSeams() = default;
@@ -30,6 +33,8 @@ public:
     // overwriting; the open dialog accepts only an existing file.
     virtual std::optional<QString> SaveFileName(QWidget* owner, const TFileDialogSpec& spec) = 0;
     virtual std::optional<QString> OpenFileName(QWidget* owner, const TFileDialogSpec& spec) = 0;
+    // "Spremiti promjene?" with Spremi / Ne spremaj / Odustani; Esc cancels.
+    virtual TSaveAnswer AskSaveChanges(QWidget* owner) = 0;
     // Hands the file to the desktop's default handler without waiting for it.
     virtual void OpenFile(const QUrl& url) = 0;
 };

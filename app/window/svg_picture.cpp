@@ -22,6 +22,11 @@ void TSvgPicture::Clear() {
     update();
 }
 
+void TSvgPicture::SetPlaceholder(const QString& text) {
+    placeholder_ = text;
+    update();
+}
+
 QRectF TSvgPicture::DrawingRect() const {
     if (IsEmpty()) return {};
     QSizeF size = renderer_.viewBoxF().size();
@@ -33,8 +38,12 @@ QRectF TSvgPicture::DrawingRect() const {
 
 void TSvgPicture::paintEvent(QPaintEvent*) {
     const QRectF target = DrawingRect();
-    if (target.isEmpty()) return;
     QPainter painter(this);
+    if (target.isEmpty()) {
+        painter.setPen(palette().color(QPalette::PlaceholderText));
+        painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap, placeholder_);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     renderer_.render(&painter, target);
 }

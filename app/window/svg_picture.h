@@ -16,6 +16,9 @@ public:
     // Shows the SVG bytes under a name; bytes that are empty or not SVG leave it empty.
     void SetPicture(const QString& name, const std::string& svg);
     void Clear();
+    // What an empty picture says in its place (empty: nothing).
+    void SetPlaceholder(const QString& text);
+    const QString& Placeholder() const { return placeholder_; }
 
     bool IsEmpty() const { return name_.isEmpty(); }
     // The name of the drawing shown, empty when none.
@@ -29,6 +32,7 @@ protected:
 private:
     QSvgRenderer renderer_;
     QString name_;
+    QString placeholder_;
 };
 
 }  // namespace tesvan

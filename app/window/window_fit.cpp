@@ -49,7 +49,7 @@ QSize WindowSizeFor(QSize content, QRect available, QMargins frame, int scrollBa
     return WithScrollBars(content, room, scrollBar).boundedTo(room);
 }
 
-QScrollArea* ScrolledContent(QDialog& dialog, QSize content) {
+QScrollArea* ScrolledContent(QDialog& dialog) {
     auto* area = new QScrollArea(&dialog);
     area->setObjectName(QStringLiteral("sbxGlavna"));
     area->setFrameShape(QFrame::NoFrame);
@@ -61,18 +61,22 @@ QScrollArea* ScrolledContent(QDialog& dialog, QSize content) {
 
     auto* panel = new QWidget;
     panel->setObjectName(QStringLiteral("pnlGlavna"));
-    panel->setFixedSize(content);
+    area->setWidgetResizable(true);
     area->setWidget(panel);  // the panel fills itself with the window's background
     // A field given the focus by the program (a bad number) comes into view too.
     QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget*, QWidget* now) {
         if (now && area->widget()->isAncestorOf(now)) area->ensureWidgetVisible(now);
     });
-    dialog.setFixedSize(content);
     return area;
 }
 
 void FitToScreen(QDialog& dialog, const QScrollArea& area) {
-    const QSize content = area.widget()->size();
+    // Sized as shown: the style's fonts and margins come with polishing, which showing does.
+    QWidget* panel = area.widget();
+    for (QWidget* child : panel->findChildren<QWidget*>()) child->ensurePolished();
+    panel->ensurePolished();
+    if (QLayout* layout = panel->layout()) layout->activate();
+    const QSize content = panel->sizeHint();
     const QScreen* screen = dialog.screen();
     // The native window made early, so that its frame is known before it shows where the
     // platform computes it itself (Windows). Under X11 it is known only once the window
@@ -83,12 +87,7 @@ void FitToScreen(QDialog& dialog, const QScrollArea& area) {
     if (frame.isNull()) frame = QMargins(5, 35, 5, 5);
     const int scrollBar = area.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area.verticalScrollBar());
     const QSize size = WindowSizeFor(content, screen ? screen->availableGeometry() : QRect(), frame, scrollBar);
-    if (size == content) {
-        dialog.setFixedSize(content);
-        return;
-    }
     dialog.setMinimumSize(area.minimumSizeHint());
-    dialog.setMaximumSize(WithScrollBars(content, size, scrollBar));
     dialog.resize(size);
 }
 

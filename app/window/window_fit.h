@@ -1,5 +1,5 @@
-// The window's controls on one content area of fixed size that scrolls inside the window
-// when the screen has too little room for all of it, as on a 1366 x 768 laptop.
+// The window's controls on one content area, laid out, that grows with the window and
+// scrolls inside it when the screen has too little room for all of it (a 1366 x 768 laptop).
 #pragma once
 
 #include <QMargins>
@@ -22,13 +22,13 @@ namespace tesvan {
 QSize WindowSizeFor(QSize content, QRect available, QMargins frame, int scrollBar);
 
 // A frameless scroll area on the window's background that fills the dialog, its widget()
-// the content panel of the given size (px) on which the controls are placed. The dialog
-// starts as large as the content and fixed.
-QScrollArea* ScrolledContent(QDialog& dialog, QSize content);
+// the content panel whose layout holds the controls; the panel takes the area's whole
+// room, and scrolls where that is less than the layout's minimum.
+QScrollArea* ScrolledContent(QDialog& dialog);
 
-// Sizes the dialog for the screen it is about to open on: fixed at its content's size
-// where that fits, as before; otherwise as large as the screen allows and resizable up to
-// the content with its scroll bars.
+// Sizes the dialog for the screen it is about to open on: the content's preferred size
+// where that fits, otherwise as large as the screen allows, with scroll bars. Either way
+// it can be resized and maximized, and the content grows with it.
 void FitToScreen(QDialog& dialog, const QScrollArea& area);
 
 // While the window scrolls, the mouse wheel over a list (its popup closed) scrolls the window

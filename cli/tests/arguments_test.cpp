@@ -40,15 +40,15 @@ TEST(ParseArguments, ReportsUsageErrors) {
         {{"a.tvn", "--docx", ""}, "--docx: prazno ime datoteke"},
         {{"a.tvn", "--docx-dir", ""}, "--docx-dir: prazno ime mape"},
         {{"--write-default", ""}, "--write-default: prazno ime datoteke"},
-        {{"a.tvn", "--docx", "a.doc"}, "--docx: ime izvjestaja mora zavrsavati na .docx: a.doc"},
-        {{"a.tvn", "--docx", "a.docx/b"}, "--docx: ime izvjestaja mora zavrsavati na .docx: a.docx/b"},
+        {{"a.tvn", "--docx", "a.doc"}, "--docx: ime izvještaja mora završavati na .docx: a.doc"},
+        {{"a.tvn", "--docx", "a.docx/b"}, "--docx: ime izvještaja mora završavati na .docx: a.docx/b"},
         {{""}, "prazno ime ulazne datoteke"},
         {{"a.tvn", "--", ""}, "prazno ime ulazne datoteke"},
-        {{"a.tvn", "--docx", "a.docx", "--docx", "b.docx"}, "--docx je zadan vise puta: a.docx i b.docx"},
-        {{"a.tvn", "--docx", "a.docx", "--docx", "a.docx"}, "--docx je zadan vise puta: a.docx i a.docx"},
-        {{"a.tvn", "--docx-dir", "m", "--docx-dir", "n"}, "--docx-dir je zadan vise puta: m i n"},
+        {{"a.tvn", "--docx", "a.docx", "--docx", "b.docx"}, "--docx je zadan više puta: a.docx i b.docx"},
+        {{"a.tvn", "--docx", "a.docx", "--docx", "a.docx"}, "--docx je zadan više puta: a.docx i a.docx"},
+        {{"a.tvn", "--docx-dir", "m", "--docx-dir", "n"}, "--docx-dir je zadan više puta: m i n"},
         {{"a.tvn", "-\x1B[2J"}, "nepoznata opcija: -\\x1B[2J (vidi --help)"},
-        {{"a.tvn", "--docx", "a\r.doc"}, "--docx: ime izvjestaja mora zavrsavati na .docx: a\\x0D.doc"},
+        {{"a.tvn", "--docx", "a\r.doc"}, "--docx: ime izvještaja mora završavati na .docx: a\\x0D.doc"},
     };
     for (const auto& [args, error] : cases) {
         const TArguments parsed = Parse(args);

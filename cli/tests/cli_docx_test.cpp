@@ -46,8 +46,8 @@ TEST(TesvanCliDocx, WritesNoReportForARefusedCase) {
     // A failed check, and a value outside its field's range (a subnormal limit x, which once
     // made the result infinite).
     for (const auto& [fixture, message] :
-         {std::pair{"refused.tvn", "Dimenzije presjeka moraju biti vece od nule."},
-          std::pair{"not_finite.tvn", "Vrijednost u polju granicni progib mora biti od 1 do 100000."}}) {
+         {std::pair{"refused.tvn", "Dimenzije presjeka moraju biti veće od nule."},
+          std::pair{"not_finite.tvn", "Vrijednost u polju granični progib mora biti od 1 do 100000."}}) {
         test::TTempDir dir;
         const TCliRun run = RunCli({"--docx-dir", dir.Path().string(), Fixture(fixture)});
         EXPECT_EQ(run.Status, 2) << fixture;
@@ -61,7 +61,7 @@ TEST(TesvanCliDocx, ReportsAReportItCannotWrite) {
     const std::string file = (dir / "nema" / "izvjestaj.docx").string();
     const TCliRun run = RunCli({"--docx", file, "--default"});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + file + " nije moguce spremiti: No such file or directory\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + file + " nije moguće spremiti: No such file or directory\n");
     EXPECT_EQ(RunCli({"--default"}).Out, run.Out);
 }
 

@@ -25,7 +25,7 @@ std::string DefaultFileText() {
 }
 
 std::string CannotSave(const std::string& file, const std::string& reason) {
-    return "tesvan-cli: Datoteku " + file + " nije moguce spremiti: " + reason + "\n";
+    return "tesvan-cli: Datoteku " + file + " nije moguće spremiti: " + reason + "\n";
 }
 
 bool IsZip(const fs::path& file) { return test::ReadFileBytes(file).starts_with("PK\x03\x04"); }
@@ -77,12 +77,12 @@ TEST(TesvanCliFiles, RefusesWhatIsNoInputDataFile) {
         {"utf16.tvn", noSection},
         {"smece.tvn", noSection},
         {"drugo.tvn", noSection},
-        {"mapa.tvn", "nije moguce procitati: to je mapa, a ne obicna datoteka"},
-        {"cijev.tvn", "nije moguce procitati: to je cijev (FIFO), a ne obicna datoteka"},
-        {"veza.tvn", "nije moguce procitati: to je cijev (FIFO), a ne obicna datoteka"},
-        {"s.tvn", "nije moguce procitati: to je uticnica (socket), a ne obicna datoteka"},
-        {"/dev/zero", "nije moguce procitati: to je znakovni uredaj, a ne obicna datoteka"},
-        {"nema.tvn", "nije moguce procitati: No such file or directory"},
+        {"mapa.tvn", "nije moguće pročitati: to je mapa, a ne obicna datoteka"},
+        {"cijev.tvn", "nije moguće pročitati: to je cijev (FIFO), a ne obicna datoteka"},
+        {"veza.tvn", "nije moguće pročitati: to je cijev (FIFO), a ne obicna datoteka"},
+        {"s.tvn", "nije moguće pročitati: to je uticnica (socket), a ne obicna datoteka"},
+        {"/dev/zero", "nije moguće pročitati: to je znakovni uredaj, a ne obicna datoteka"},
+        {"nema.tvn", "nije moguće pročitati: No such file or directory"},
     };
     for (const THostileInput& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,14 +104,14 @@ TEST(TesvanCliFiles, TellsEveryFallbackAndStillComputesAndWrites) {
     test::TTempDir dir;
     const std::string file = (dir / "l.tvn").string();
     test::WriteFileBytes(file, "[Ulaz]\r\nL=12 m\r\nBeton=C31/40\r\nNaslov=" + std::string(3000, 'x') + "\r\n");
-    const std::string warnings = "tesvan-cli: " + file + ": upozorenje: kljuc Naslov: vrijednost \"" +
+    const std::string warnings = "tesvan-cli: " + file + ": upozorenje: ključ Naslov: vrijednost \"" +
                                  std::string(60, 'x') +
                                  "...\" dulja je od 2047 bajtova, uzeto je Greda POZ 101\n"
                                  "tesvan-cli: " +
                                  file +
-                                 ": upozorenje: kljuc Beton: \"C31/40\" nije valjana vrijednost, uzeto je C25/30\n"
+                                 ": upozorenje: ključ Beton: \"C31/40\" nije valjana vrijednost, uzeto je C25/30\n"
                                  "tesvan-cli: " +
-                                 file + ": upozorenje: kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8\n";
+                                 file + ": upozorenje: ključ L: \"12 m\" nije valjana vrijednost, uzeto je 8\n";
     const std::string report = (dir / "r.docx").string();
     const TCliRun run = RunCli({"--docx", report, file});
     EXPECT_EQ(run.Status, 3);
@@ -125,7 +125,7 @@ TEST(TesvanCliFiles, TellsEveryFallbackAndStillComputesAndWrites) {
     ASSERT_EQ(j["upozorenja"].size(), 3u);
     EXPECT_EQ(j["upozorenja"][2], nlohmann::ordered_json::parse(
                                       R"({"kljuc": "L", "tekst": "12 m", "predugo": false, "uzeto": "8",
-                                          "poruka": "kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8"})"));
+                                          "poruka": "ključ L: \"12 m\" nije valjana vrijednost, uzeto je 8"})"));
     EXPECT_EQ(j["upozorenja"][0]["tekst"].get<std::string>(), std::string(MaxIniValue, 'x'));
     EXPECT_EQ(j["upozorenja"][0]["predugo"], true);
     EXPECT_EQ(j["ulaz"]["L"], 8.0);
@@ -164,7 +164,7 @@ TEST(TesvanCliFiles, NeverWritesOverAFileItReads) {
     test::WriteFileBytes(tvn, DefaultFileText());
     const TCliRun swapped = RunCli({"--docx", tvn, input});
     EXPECT_EQ(swapped.Status, 3);
-    EXPECT_EQ(swapped.Err, "tesvan-cli: --docx: ime izvjestaja mora zavrsavati na .docx: " + tvn + "\n");
+    EXPECT_EQ(swapped.Err, "tesvan-cli: --docx: ime izvještaja mora završavati na .docx: " + tvn + "\n");
     EXPECT_EQ(test::ReadFileBytes(tvn), DefaultFileText());
 }
 
@@ -287,8 +287,8 @@ TEST(TesvanCliFiles, RefusesEmptyAndForeignTargetNames) {
         {{"--docx", "", "--default"}, "--docx: prazno ime datoteke"},
         {{"--docx-dir", "", "--default"}, "--docx-dir: prazno ime mape"},
         {{"--write-default", ""}, "--write-default: prazno ime datoteke"},
-        {{"--docx", "r.txt", "--default"}, "--docx: ime izvjestaja mora zavrsavati na .docx: r.txt"},
-        {{"--docx", "r.docx/", "--default"}, "--docx: ime izvjestaja mora zavrsavati na .docx: r.docx/"},
+        {{"--docx", "r.txt", "--default"}, "--docx: ime izvještaja mora završavati na .docx: r.txt"},
+        {{"--docx", "r.docx/", "--default"}, "--docx: ime izvještaja mora završavati na .docx: r.docx/"},
     };
     for (const auto& [args, error] : cases) {
         const TCliRun run = RunCli(args);

@@ -165,14 +165,14 @@ TEST(TesvanCliJson, NullStressesAndCracksSayWhy) {
     EXPECT_EQ(j["rezultat"]["Ok"], true);
     EXPECT_TRUE(j["naprezanja_pukotine"].is_null());
     EXPECT_EQ(j["naprezanja_pukotine_greska"],
-              (ordered_json{{"kod", 29}, {"polje", "c"}, {"poruka", "Zastitni sloj c mora biti 0 < c < h - fis/2."}}));
+              (ordered_json{{"kod", 29}, {"polje", "c"}, {"poruka", "Zaštitni sloj c mora biti 0 < c < h - fis/2."}}));
 }
 
 TEST(TesvanCliJson, WritesOneLinePerCaseWithExactNumbers) {
     const std::vector<std::string> files{Fixture("default.tvn"), Fixture("not_satisfied.tvn"), Fixture("refused.tvn")};
     const TCliRun run = RunCli({"--json", files[0], files[1], files[2]});
     EXPECT_EQ(run.Status, 2);
-    EXPECT_EQ(run.Err, "tesvan-cli: " + files[2] + ": Dimenzije presjeka moraju biti vece od nule.\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: " + files[2] + ": Dimenzije presjeka moraju biti veće od nule.\n");
     const std::vector<ordered_json> objects = Lines(run.Out);
     ASSERT_EQ(objects.size(), 3u);
     for (std::size_t i = 0; i < files.size(); ++i) {

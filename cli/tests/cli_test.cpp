@@ -15,7 +15,7 @@ TEST(TesvanCli, PrintsTheListOfTheDefaultCase) {
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out, DefaultList());
     EXPECT_EQ(run.Out.rfind("Koeficijent puzanja fi ", 0), 0u);
-    EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("\nProračun progiba zadovoljava.\n"), std::string::npos);
 }
 
 TEST(TesvanCli, PrintsTheListOfAFile) {
@@ -32,7 +32,7 @@ TEST(TesvanCli, ExitsWithOneWhenTheDeflectionIsTooLarge) {
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file).Case));
     EXPECT_NE(run.Out.find("  >  "), std::string::npos);
-    EXPECT_NE(run.Out.find("\nProracun progiba ne zadovoljava!\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("\nProračun progiba ne zadovoljava!\n"), std::string::npos);
 }
 
 TEST(TesvanCli, ExitsWithOneWhenTheIncrementAfterFinishesIsTooLarge) {
@@ -41,19 +41,19 @@ TEST(TesvanCli, ExitsWithOneWhenTheIncrementAfterFinishesIsTooLarge) {
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file).Case));
-    EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n\nProgib v_tot, t = 28 dana "), std::string::npos);
-    EXPECT_NE(run.Out.find("\nGranicni prirast L/2000                    0.40 cm\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("\nProračun progiba zadovoljava.\n\nProgib v_tot, t = 28 dana "), std::string::npos);
+    EXPECT_NE(run.Out.find("\nGranični prirast L/2000                    0.40 cm\n"), std::string::npos);
     EXPECT_NE(run.Out.find("\nPrirast progiba nakon ugradnje pregrada ne zadovoljava!\n"), std::string::npos);
 }
 
 TEST(TesvanCli, PrintsTheStressesAndCracksAfterTheAdditionalResults) {
     const TCliRun run = RunCli({"--default"});
     EXPECT_NE(run.Out.find("\nProgib po duljini zadovoljava.\n\n"
-                           "Moment M_k (karakteristicno)             250.00 kNm\n"),
+                           "Moment M_k (karakteristično)             250.00 kNm\n"),
               std::string::npos);
-    EXPECT_NE(run.Out.find("\nSirina pukotina w_k                       0.224 mm     <=  0.40 (w_max)\n"),
+    EXPECT_NE(run.Out.find("\nŠirina pukotina w_k                       0.224 mm     <=  0.40 (w_max)\n"),
               std::string::npos);
-    const std::string end = "\nSirina pukotina w_k: 0.224 mm  <=  0.40 mm\nNaprezanja i pukotine zadovoljavaju.\n";
+    const std::string end = "\nŠirina pukotina w_k: 0.224 mm  <=  0.40 mm\nNaprezanja i pukotine zadovoljavaju.\n";
     EXPECT_TRUE(run.Out.ends_with(end));
 }
 
@@ -64,7 +64,7 @@ TEST(TesvanCli, ExitsWithOneWhenACrackCheckFails) {
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out, ExpectedList(ReadInputFile(file).Case));
-    EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("\nProračun progiba zadovoljava.\n"), std::string::npos);
     EXPECT_TRUE(run.Out.ends_with("\nNaprezanja i pukotine ne zadovoljavaju: w_k!\n"));
 }
 
@@ -78,11 +78,11 @@ TEST(TesvanCli, ExitsWithOneWhenTheStressesAndCracksCannotBeChecked) {
     const TCliRun run = RunCli({file});
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err, "");
-    EXPECT_NE(run.Out.find("\nProracun progiba zadovoljava.\n"), std::string::npos);
+    EXPECT_NE(run.Out.find("\nProračun progiba zadovoljava.\n"), std::string::npos);
     EXPECT_TRUE(
         run.Out.ends_with("\nProgib po duljini zadovoljava.\n\n"
-                          "Promjer sipki fis mora biti veci od nule.\n"
-                          "Naprezanja i pukotine nije moguce provjeriti!\n"));
+                          "Promjer šipki fis mora biti veći od nule.\n"
+                          "Naprezanja i pukotine nije moguće provjeriti!\n"));
 }
 
 TEST(TesvanCli, SendsTheEnginesMessageToStandardError) {
@@ -90,7 +90,7 @@ TEST(TesvanCli, SendsTheEnginesMessageToStandardError) {
     const TCliRun run = RunCli({file});
     EXPECT_EQ(run.Status, 2);
     EXPECT_EQ(run.Out, "");
-    EXPECT_EQ(run.Err, "tesvan-cli: " + file + ": Dimenzije presjeka moraju biti vece od nule.\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: " + file + ": Dimenzije presjeka moraju biti veće od nule.\n");
 }
 
 TEST(TesvanCli, RefusesAFileThatIsNoInputFile) {
@@ -104,7 +104,7 @@ TEST(TesvanCli, ReportsAMissingFileAndGoesOn) {
     const std::string missing = Fixture("nema.tvn");
     const TCliRun run = RunCli({missing, Fixture("default.tvn")});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + missing + " nije moguce procitati: No such file or directory\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + missing + " nije moguće pročitati: No such file or directory\n");
     EXPECT_EQ(run.Out, "==> " + Fixture("default.tvn") + " <==\n" + DefaultList());
 }
 
@@ -112,7 +112,7 @@ TEST(TesvanCli, NamesEachListWhenThereAreSeveral) {
     const TCliRun run = RunCli({"--default", Fixture("default.tvn")});
     EXPECT_EQ(run.Status, 0);
     EXPECT_EQ(run.Out,
-              "==> zadani slucaj <==\n" + DefaultList() + "\n==> " + Fixture("default.tvn") + " <==\n" + DefaultList());
+              "==> zadani slučaj <==\n" + DefaultList() + "\n==> " + Fixture("default.tvn") + " <==\n" + DefaultList());
 }
 
 TEST(TesvanCli, ExitsWithTheWorstStatus) {
@@ -142,7 +142,7 @@ TEST(TesvanCli, ReportsAFileItCannotWrite) {
     const std::string file = (dir / "nema" / "zadano.tvn").string();
     const TCliRun run = RunCli({"--write-default", file, "--default"});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + file + " nije moguce spremiti: No such file or directory\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + file + " nije moguće spremiti: No such file or directory\n");
     EXPECT_EQ(run.Out, DefaultList());
 }
 
@@ -175,7 +175,7 @@ TEST(TesvanCli, GivesTheProjectVersion) {
 TEST(TesvanCli, FailsWhenItsOutputIsLost) {
     const TCliRun run = RunCli({"--default"}, "/dev/full");
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne moze pisati: No space left on device\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne može pisati: No space left on device\n");
 }
 
 }  // namespace

@@ -29,9 +29,9 @@ TDodatno SomeAdditional() {
 // The deflection along the member after the reinforcement, separator as given.
 std::vector<std::string> MemberLines(const char* separator) {
     std::vector<std::string> lines{
-        "Po duljini: tocka x                        4.00 m",  "Po duljini: progib v_m                     2.09 cm",
+        "Po duljini: točka x                        4.00 m",  "Po duljini: progib v_m                     2.09 cm",
         "Po duljini: progib v_cs                    0.76 cm", "Po duljini: progib v_tot                   2.85 cm",
-        "Po duljini: najveci progib v_max           2.86 cm", "Po duljini: polozaj x_max                  3.90 m",
+        "Po duljini: najveći progib v_max           2.86 cm", "Po duljini: položaj x_max                  3.90 m",
         "Omjer v_max / v_tot                       0.985 ",   "Napomena.",
     };
     for (std::string& line : lines) std::replace(line.begin(), line.end(), '.', *separator);
@@ -61,9 +61,9 @@ TEST(AdditionalResultLines, ListsTheDevelopmentTheIncrementAndTheReinforcement) 
             "Progib nakon pregrada v(tp+)               2,20 cm",
             "Progib u fazama v(t)                       2,88 cm",
             "Prirast progiba nakon tp dv                1,68 cm",
-            "Granicni prirast L/500                     2,00 cm",
+            "Granični prirast L/500                     2,00 cm",
             "Minimalna armatura As1,min                 2,20 cm2",
-            "Najveca armatura As1,max                 153,60 cm2",
+            "Najveća armatura As1,max                 153,60 cm2",
             "Potrebna As1,potr (samo progib)           15,71 cm2",
             "Usvojena armatura As1                     15,71 cm2",
         },
@@ -79,8 +79,8 @@ TEST(AdditionalResultLines, WithoutDevelopmentOrIncrementAndUnreachable) {
     const std::vector<std::string> expected = Joined<std::string>(
         {
             "Minimalna armatura As1,min                 2.20 cm2",
-            "Najveca armatura As1,max                 153.60 cm2",
-            "Potrebna As1,potr (samo progib)      nedostizna ",
+            "Najveća armatura As1,max                 153.60 cm2",
+            "Potrebna As1,potr (samo progib)      nedostižna ",
             "Usvojena armatura As1                     15.71 cm2",
         },
         MemberLines("."));
@@ -127,23 +127,23 @@ TEST(AdditionalResultLines, SaysWhyAPartIsWithheld) {
     D.Razvoj.clear();
     D.RazvojUskracen = "Razvoj progiba u vremenu nije prikazan: x.";
     D.Prirast.reset();
-    D.PrirastUskracen = "Prirast progiba nakon tp nije odreden: y.";
+    D.PrirastUskracen = "Prirast progiba nakon tp nije određen: y.";
     D.PoDuljini = TPoDuljini{};
     D.PoDuljini.Greska = "z.";
     const std::vector<std::string> expected{
         "Razvoj progiba u vremenu nije prikazan: x.",          "Minimalna armatura As1,min                 2.20 cm2",
-        "Najveca armatura As1,max                 153.60 cm2", "Potrebna As1,potr (samo progib)           15.71 cm2",
-        "Usvojena armatura As1                     15.71 cm2", "Progib po duljini nije odreden: z.",
+        "Najveća armatura As1,max                 153.60 cm2", "Potrebna As1,potr (samo progib)           15.71 cm2",
+        "Usvojena armatura As1                     15.71 cm2", "Progib po duljini nije određen: z.",
     };
     EXPECT_EQ(AdditionalResultLines(TUlaz{}, D, "."), expected);
     const std::optional<TVerdict> verdict = FinishesVerdictLines(D, ".");
     ASSERT_TRUE(verdict.has_value());
-    EXPECT_EQ(verdict->Line1, "Prirast progiba nakon tp nije odreden: y.");
-    EXPECT_EQ(verdict->Line2, "Prirast progiba nakon ugradnje pregrada nije moguce provjeriti!");
+    EXPECT_EQ(verdict->Line1, "Prirast progiba nakon tp nije određen: y.");
+    EXPECT_EQ(verdict->Line2, "Prirast progiba nakon ugradnje pregrada nije moguće provjeriti!");
     EXPECT_FALSE(verdict->Satisfies);
     const TVerdict member = MemberVerdictLines(TRezultat{}, D, ".");
-    EXPECT_EQ(member.Line1, "Progib po duljini nije odreden: z.");
-    EXPECT_EQ(member.Line2, "Progib po duljini nije moguce provjeriti!");
+    EXPECT_EQ(member.Line1, "Progib po duljini nije određen: z.");
+    EXPECT_EQ(member.Line2, "Progib po duljini nije moguće provjeriti!");
     EXPECT_FALSE(member.Satisfies);
 }
 
@@ -152,13 +152,13 @@ TEST(MemberVerdictLines, ComparesTheLargestDeflectionWithTheLimit) {
     TRezultat R;
     R.vlim = 3.2;
     TVerdict verdict = MemberVerdictLines(R, D, ",");
-    EXPECT_EQ(verdict.Line1, "Najveci progib po duljini: 2,86 cm  <=  3,20 cm");
+    EXPECT_EQ(verdict.Line1, "Najveći progib po duljini: 2,86 cm  <=  3,20 cm");
     EXPECT_EQ(verdict.Line2, "Progib po duljini zadovoljava.");
     EXPECT_TRUE(verdict.Satisfies);
 
     D.PoDuljini.vmax = -3.5, D.PoDuljini.Zadovoljava = false;
     verdict = MemberVerdictLines(R, D, ".");
-    EXPECT_EQ(verdict.Line1, "Najveci progib po duljini: |-3.50| cm  >  3.20 cm");
+    EXPECT_EQ(verdict.Line1, "Najveći progib po duljini: |-3.50| cm  >  3.20 cm");
     EXPECT_EQ(verdict.Line2, "Progib po duljini ne zadovoljava!");
     EXPECT_FALSE(verdict.Satisfies);
 }
@@ -168,9 +168,9 @@ TEST(AdditionalResultLines, LimitLabelOfATinyGranica2) {
     U.granica2 = 0.25;
     const std::vector<std::string> lines = AdditionalResultLines(U, SomeAdditional(), ".");
     const auto limit = std::find_if(lines.begin(), lines.end(),
-                                    [](const std::string& line) { return line.starts_with("Granicni prirast"); });
+                                    [](const std::string& line) { return line.starts_with("Granični prirast"); });
     ASSERT_NE(limit, lines.end());
-    EXPECT_EQ(limit->substr(0, 23), "Granicni prirast L/0.25");
+    EXPECT_EQ(limit->substr(0, 24), "Granični prirast L/0.25");  // "č" is two bytes
 }
 
 // Ages the calculation accepts at both ends of the double range: a label of a few

@@ -294,15 +294,15 @@ TEST(CaseFromInputText, FindsNoInputFileInAnythingWithoutTheSection) {
 }
 
 TEST(FallbackText, TellsTheKeyTheTextAndTheValueUsed) {
-    EXPECT_EQ(FallbackText({"L", "12 m", false, "8"}), "kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8");
+    EXPECT_EQ(FallbackText({"L", "12 m", false, "8"}), "ključ L: \"12 m\" nije valjana vrijednost, uzeto je 8");
     EXPECT_EQ(FallbackText({"Beton", "", false, "C25/30"}),
-              "kljuc Beton: \"\" nije valjana vrijednost, uzeto je C25/30");
+              "ključ Beton: \"\" nije valjana vrijednost, uzeto je C25/30");
     EXPECT_EQ(FallbackText({"h", "1\x1B[2J\x7F", false, "60"}),
-              "kljuc h: \"1\\x1B[2J\\x7F\" nije valjana vrijednost, uzeto je 60");
+              "ključ h: \"1\\x1B[2J\\x7F\" nije valjana vrijednost, uzeto je 60");
     EXPECT_EQ(FallbackText({"bw", std::string(61, '7'), false, "30"}),
-              "kljuc bw: \"" + std::string(60, '7') + "...\" nije valjana vrijednost, uzeto je 30");
+              "ključ bw: \"" + std::string(60, '7') + "...\" nije valjana vrijednost, uzeto je 30");
     EXPECT_EQ(FallbackText({"Naslov", std::string(MaxIniValue, 'x'), true, "Greda POZ 101"}),
-              "kljuc Naslov: vrijednost \"" + std::string(60, 'x') +
+              "ključ Naslov: vrijednost \"" + std::string(60, 'x') +
                   "...\" dulja je od 2047 bajtova, uzeto je Greda POZ 101");
 }
 
@@ -397,7 +397,7 @@ TEST(ReadInputFile, AValueCutShortByANulFallsBackWithItsWarning) {
     EXPECT_EQ(loaded->Case.L, TUlaz{}.L);
     EXPECT_EQ(loaded->Case.h, 55);
     ASSERT_EQ(loaded->Fallbacks.size(), 1u);
-    EXPECT_EQ(FallbackText(loaded->Fallbacks[0]), "kljuc L: \"5\\x00\" nije valjana vrijednost, uzeto je 8");
+    EXPECT_EQ(FallbackText(loaded->Fallbacks[0]), "ključ L: \"5\\x00\" nije valjana vrijednost, uzeto je 8");
 }
 
 }  // namespace

@@ -51,18 +51,18 @@ TEST(ReadInputFile, NotesTheKeysThatFellBack) {
     EXPECT_EQ(read.Case.L, 8);
     EXPECT_EQ(read.Case.G, 20);
     ASSERT_EQ(read.Fallbacks.size(), 1u);
-    EXPECT_EQ(FallbackText(read.Fallbacks[0]), "kljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8");
+    EXPECT_EQ(FallbackText(read.Fallbacks[0]), "ključ L: \"12 m\" nije valjana vrijednost, uzeto je 8");
 }
 
 TEST(ReadInputFile, NamesTheFileThatCannotBeRead) {
     test::TTempDir dir;
     const std::string missing = ErrorOf(dir / "nema.tvn");
-    EXPECT_EQ(missing, "Datoteku " + (dir / "nema.tvn").string() + " nije moguce procitati: No such file or directory");
+    EXPECT_EQ(missing, "Datoteku " + (dir / "nema.tvn").string() + " nije moguće pročitati: No such file or directory");
     test::WriteFileBytes(dir / "zatvoreno.tvn", "[Ulaz]\r\n");
     std::filesystem::permissions(dir / "zatvoreno.tvn", std::filesystem::perms::none);
     if (geteuid() != 0) {
         EXPECT_EQ(ErrorOf(dir / "zatvoreno.tvn"),
-                  "Datoteku " + (dir / "zatvoreno.tvn").string() + " nije moguce procitati: Permission denied");
+                  "Datoteku " + (dir / "zatvoreno.tvn").string() + " nije moguće pročitati: Permission denied");
     }
 }
 
@@ -81,7 +81,7 @@ TEST(ReadInputFile, RefusesWhatIsNoRegularFile) {
     };
     for (const auto& [file, kind] : cases)
         EXPECT_EQ(ErrorOf(file),
-                  "Datoteku " + file.string() + " nije moguce procitati: to je " + kind + ", a ne obicna datoteka");
+                  "Datoteku " + file.string() + " nije moguće pročitati: to je " + kind + ", a ne obicna datoteka");
 }
 
 TEST(ReadInputFile, RefusesAFileWithoutTheSection) {

@@ -93,6 +93,14 @@ TEST(LineChartSvg, TextsConvertedAndEscaped) {
     for (const char* expected : {"0", "5000", "10 000", "20 000"}) EXPECT_TRUE(linear.count(expected)) << expected;
 }
 
+// The labels take the window's or the page's separator; grouping stays as in the report.
+TEST(LineChartSvg, LabelsTakeTheDecimalSeparator) {
+    const std::set<std::string> texts = Texts(Parsed(LineChartSvg(DeflectionChart(true), 640, 360, ".")));
+    for (const char* expected : {"0.0", "0.5", "2.5", "10 000", "100 000"})
+        EXPECT_TRUE(texts.count(expected)) << expected;
+    EXPECT_FALSE(texts.count("0,5"));
+}
+
 // The axes worked out by hand: x 10 to 1e5 days (log) or 0 to 20000 (linear), y 0 to 2.5 cm.
 TEST(LineChartSvg, PointsMapBackToTheData) {
     for (bool logX : {true, false}) {

@@ -75,11 +75,11 @@ TEST(ResultLines, ListsTheSeventeenLinesInTheWindowsUnits) {
         "Naprezanje armature sigma_s               234.6 N/mm2",
         "Koef. raspodjele zeta                     0.934 ",
         "Koeficijent k                            0.1042 ",
-        "Progib od opterecenja v_m                  2.35 cm",
+        "Progib od opterećenja v_m                  2.35 cm",
         "Progib od skupljanja v_cs                  0.43 cm",
         "Ukupni progib v_tot                        2.78 cm",
-        "Granicni progib L/250                      3.20 cm",
-        "Elasticni progib v_el                      0.50 cm",
+        "Granični progib L/250                      3.20 cm",
+        "Elastični progib v_el                      0.50 cm",
     };
     EXPECT_EQ(ResultLines(U, SomeResult(), "."), expected);
 }
@@ -95,7 +95,7 @@ TEST(ResultLines, AddsTheNotesAfterAnEmptyLine) {
     const std::vector<std::string> lines = ResultLines(U, R, ",");
     ASSERT_EQ(lines.size(), 17u + 6u);
     EXPECT_EQ(lines[0], "Koeficijent puzanja fi                    2,457 ");
-    EXPECT_EQ(lines[15], "Granicni progib L/301                      3,20 cm");
+    EXPECT_EQ(lines[15], "Granični progib L/301                      3,20 cm");
     EXPECT_EQ(lines[17], "");
     EXPECT_EQ(lines[18], "Napomene:");
     EXPECT_EQ(lines[19], "Prva napomena.");
@@ -112,8 +112,9 @@ TEST(ResultLines, ListsTheDefaultCasesResult) {
     ASSERT_TRUE(R.Ok) << R.Greska;
     const std::vector<std::string> lines = ResultLines(U, R, ".");
     ASSERT_GE(lines.size(), 17u);
-    EXPECT_EQ(lines[15].substr(0, 34), "Granicni progib L/250             ");
-    EXPECT_EQ(lines[15].substr(34), "         3.20 cm");  // 800 cm / 250
+    // The columns count characters: "č" is two bytes of UTF-8.
+    EXPECT_EQ(lines[15].substr(0, 35), "Granični progib L/250             ");
+    EXPECT_EQ(lines[15].substr(35), "         3.20 cm");  // 800 cm / 250
     EXPECT_EQ(lines.size() > 17, !R.Napomene.empty());
 }
 
@@ -121,14 +122,14 @@ TEST(VerdictLines, SaysWhetherTheDeflectionSatisfies) {
     TRezultat R = SomeResult();
     TVerdict verdict = VerdictLines(R, ".");
     EXPECT_EQ(verdict.Line1, "Ukupni progib: 2.78 cm  <=  3.20 cm");
-    EXPECT_EQ(verdict.Line2, "Proracun progiba zadovoljava.");
+    EXPECT_EQ(verdict.Line2, "Proračun progiba zadovoljava.");
     EXPECT_TRUE(verdict.Satisfies);
 
     R.vtot = 3.2049;
     R.Zadovoljava = false;
     verdict = VerdictLines(R, ",");
     EXPECT_EQ(verdict.Line1, "Ukupni progib: 3,20 cm  >  3,20 cm");
-    EXPECT_EQ(verdict.Line2, "Proracun progiba ne zadovoljava!");
+    EXPECT_EQ(verdict.Line2, "Proračun progiba ne zadovoljava!");
     EXPECT_FALSE(verdict.Satisfies);
 }
 

@@ -44,7 +44,7 @@ TEST(WriteFileSafely, WritesANewFileAndReplacesAnOldOne) {
 }
 
 std::string CannotSave(const std::filesystem::path& file, const std::string& reason) {
-    return "Datoteku " + file.string() + " nije moguce spremiti: " + reason;
+    return "Datoteku " + file.string() + " nije moguće spremiti: " + reason;
 }
 
 TEST(WriteFileSafely, NamesTheFileAndTheReasonWhenTheFolderIsMissing) {
@@ -219,7 +219,7 @@ TEST(WriteFileSafely, KeepsTheOwnerWhereTheProcessMay) {
     if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
     const std::filesystem::path file = folder / "a.tvn";
     const std::string error = ErrorOf(file, "x");
-    std::exit(error == CannotSave(file, "u mapu " + folder.string() + " nije moguce pisati (Permission denied)") ? 0
+    std::exit(error == CannotSave(file, "u mapu " + folder.string() + " nije moguće pisati (Permission denied)") ? 0
                                                                                                                  : 1);
 }
 

@@ -33,18 +33,18 @@ TComputed Computed(const std::function<void(TUlaz&)>& change) {
 TEST(StressesCracksLines, DefaultCaseEachValueWithItsLimit) {
     const auto [U, D] = Computed({});
     const std::vector<std::string> expected{
-        "Moment M_k (karakteristicno)             250,00 kNm",
+        "Moment M_k (karakteristično)             250,00 kNm",
         "Beton sigma_c,qp                           3,44 N/mm2  <=  11,25 (0.45 fck)",
         "Beton sigma_c,k                            6,85 N/mm2  bez granice (XC1)",
         "Armatura sigma_s,qp                      275,63 N/mm2",
         "Armatura sigma_s,k                       313,22 N/mm2  <=  400,00 (0.8 fyk)",
         "Razmak pukotina s_r,max (7.11)           183,16 mm",
-        "Sirina pukotina w_k                       0,224 mm     <=  0,40 (w_max)",
+        "Širina pukotina w_k                       0,224 mm     <=  0,40 (w_max)",
         "Min. armatura za pukotine As,min           1,92 cm2    <=  15,71 (As1)",
     };
     EXPECT_EQ(StressesCracksLines(U, D, ","), expected);
     const TVerdict verdict = StressesCracksVerdict(D, ",");
-    EXPECT_EQ(verdict.Line1, "Sirina pukotina w_k: 0,224 mm  <=  0,40 mm");
+    EXPECT_EQ(verdict.Line1, "Širina pukotina w_k: 0,224 mm  <=  0,40 mm");
     EXPECT_EQ(verdict.Line2, "Naprezanja i pukotine zadovoljavaju.");
     EXPECT_TRUE(verdict.Satisfies);
 }
@@ -73,12 +73,12 @@ TEST(StressesCracksLines, UncrackedSectionSaysSo) {
         U.Izlozenost = 0;  // X0
     });
     const std::vector<std::string> expected{
-        "Moment M_k (karakteristicno)               9.60 kNm",
+        "Moment M_k (karakteristično)               9.60 kNm",
         "Beton sigma_c,qp                           2.00 N/mm2  <=  11.25 (0.45 fck)",
         "Beton sigma_c,k                            2.33 N/mm2  bez granice (X0)",
         "Armatura sigma_s,qp                       17.29 N/mm2",
         "Armatura sigma_s,k                        18.53 N/mm2  <=  400.00 (0.8 fyk)",
-        "Sirina pukotina w_k                       0.000 mm     <=  0.40 (w_max)",
+        "Širina pukotina w_k                       0.000 mm     <=  0.40 (w_max)",
         "Presjek bez pukotina pod M_Ed (M_Ed <= M_cr): w_k = 0.",
         "Min. armatura za pukotine As,min           0.70 cm2    <=  15.71 (As1)",
     };
@@ -147,7 +147,7 @@ TEST(StressesCracksVerdict, NamesEachCheckThatFails) {
              U.s = 40;
              U.Izlozenost = 3;
          },
-         "w_k", "Sirina pukotina w_k                       0.667 mm     >   0.30 (w_max)"},
+         "w_k", "Širina pukotina w_k                       0.667 mm     >   0.30 (w_max)"},
         {"As,min",
          [](TUlaz& U) {
              GivenCreep(U);
@@ -182,8 +182,8 @@ TEST(StressesCracksVerdict, WithheldSaysWhy) {
     const auto [U, D] = Computed([](TUlaz& U) { U.c = 60; });
     EXPECT_TRUE(StressesCracksLines(U, D, ".").empty());
     const TVerdict verdict = StressesCracksVerdict(D, ".");
-    EXPECT_EQ(verdict.Line1, "Zastitni sloj c mora biti 0 < c < h - fis/2.");
-    EXPECT_EQ(verdict.Line2, "Naprezanja i pukotine nije moguce provjeriti!");
+    EXPECT_EQ(verdict.Line1, "Zaštitni sloj c mora biti 0 < c < h - fis/2.");
+    EXPECT_EQ(verdict.Line2, "Naprezanja i pukotine nije moguće provjeriti!");
     EXPECT_FALSE(verdict.Satisfies);
 }
 

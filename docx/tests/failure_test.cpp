@@ -28,7 +28,7 @@ std::string SaveError(const TDocx& doc, const std::string& path) {
 }
 
 std::string CannotSave(const std::string& path, const std::string& reason) {
-    return "Datoteku " + path + " nije moguce spremiti: " + reason;
+    return "Datoteku " + path + " nije moguće spremiti: " + reason;
 }
 
 std::string CannotSave(const std::string& path, int error) { return CannotSave(path, std::strerror(error)); }

@@ -104,7 +104,7 @@ TEST(CalculateAdditional, SaysWhichNumberOfTheCheckAfterFinishesIsNotFinite) {
     // Calculate refuses such a limit; the additional results guard themselves all the same.
     U.granica2 = std::numeric_limits<double>::denorm_min();
     EXPECT_EQ(CalculateAdditional(U, R).PrirastUskracen,
-              "Prirast progiba nakon tp nije odreden: granicni prirast L/granica2 nije konacan broj.");
+              "Prirast progiba nakon tp nije određen: granični prirast L/granica2 nije konačan broj.");
 }
 
 TEST(CasePasses, IsPassesWhileNothingIsWithheld) {

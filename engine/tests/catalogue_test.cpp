@@ -105,10 +105,10 @@ TEST(Catalogues, OrderAndContents) {
     const char* captions[] = {
         "1 - Prosta greda, momenti M na oba kraja",     "2 - Prosta greda, sila F na udaljenosti a",
         "3 - Prosta greda, moment M na jednom kraju",   "4 - Prosta greda, dvije sile F na udaljenosti a",
-        "5 - Prosta greda, jednoliko opterecenje",      "6 - Prosta greda, trokutno opterecenje",
+        "5 - Prosta greda, jednoliko opterećenje",      "6 - Prosta greda, trokutno opterećenje",
         "7 - Greda s momentima Ma, Mb, jednoliko opt.", "8 - Konzola, sila F na udaljenosti a",
         "9 - Konzola, jednoliko opt. na duljini a",     "10 - Greda s momentima Ma, Mb, sila F u sredini",
-        "11 - Prosta greda, trapezno opterecenje",
+        "11 - Prosta greda, trapezno opterećenje",
     };
     ASSERT_EQ(StaticalSystems.size(), 11u);
     for (std::size_t i = 0; i < StaticalSystems.size(); ++i) {
@@ -128,7 +128,7 @@ TEST(Notes, EachCodeHasItsTextAndTheTextsJoinWithCrLf) {
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[1].Code, TNoteCode::AxisAboveCompressionSteel);
     EXPECT_EQ(NotesText(notes),
-              "Dodatak B vrijedi za RH 40-100 %.\r\nNeutralna os u stanju II je iznad tlacne armature (x < d2).");
+              "Dodatak B vrijedi za RH 40-100 %.\r\nNeutralna os u stanju II je iznad tlačne armature (x < d2).");
 }
 
 }  // namespace

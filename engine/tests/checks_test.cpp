@@ -49,26 +49,26 @@ struct CheckCase {
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const Msg1 = "Nije odabran razred betona.";
-const char* const Msg2 = "Dimenzije presjeka moraju biti vece od nule.";
-const char* const Msg3 = "Sudjelujuca sirina beff mora biti >= bw.";
-const char* const Msg4 = "Debljina ploce hf mora biti 0 < hf < h.";
-const char* const Msg5 = "Vlacna armatura As1 mora biti veca od nule.";
+const char* const Msg2 = "Dimenzije presjeka moraju biti veće od nule.";
+const char* const Msg3 = "Sudjelujuća širina beff mora biti >= bw.";
+const char* const Msg4 = "Debljina ploče hf mora biti 0 < hf < h.";
+const char* const Msg5 = "Vlačna armatura As1 mora biti veća od nule.";
 const char* const Msg6 = "Udaljenost d1 mora biti 0 < d1 < h.";
-const char* const Msg7 = "Provjerite tlacnu armaturu As2 i udaljenost d2.";
-const char* const Msg8 = "Raspon L mora biti veci od nule.";
-const char* const Msg9 = "Nepoznat staticki sustav.";
+const char* const Msg7 = "Provjerite tlačnu armaturu As2 i udaljenost d2.";
+const char* const Msg8 = "Raspon L mora biti veći od nule.";
+const char* const Msg9 = "Nepoznat statički sustav.";
 const char* const Msg10 = "Udaljenost a mora biti 0 < a <= L.";
 const char* const Msg11 = "Za ovaj sustav mora biti a <= L/2.";
-const char* const Msg12 = "Koeficijent psi2 mora biti izmedju 0 i 1.";
-const char* const Msg13 = "Granicni progib L/x: x mora biti veci od nule.";
-const char* const MsgBeta = "Koeficijent beta mora biti izmedju 0 i 1.";
+const char* const Msg12 = "Koeficijent psi2 mora biti između 0 i 1.";
+const char* const Msg13 = "Granični progib L/x: x mora biti veći od nule.";
+const char* const MsgBeta = "Koeficijent beta mora biti između 0 i 1.";
 const char* const Msg14 = "Relativna vlaznost RH mora biti 20-100 %.";
 const char* const Msg15 = "Provjerite starosti betona t0, ts i t (t > t0, t > ts).";
 const char* const MsgFinishesAge = "Ugradnja pregrada: mora biti t0 <= tp < t.";
-const char* const MsgFinishesLimit = "Granicni prirast L/x: x mora biti veci od nule.";
-const char* const Msg16 = "Koeficijent puzanja ne moze biti negativan.";
-const char* const Msg17 = "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja.";
-const char* const Msg18 = "Koeficijent k je <= 0 (preveliki momenti nad lezajima).";
+const char* const MsgFinishesLimit = "Granični prirast L/x: x mora biti veći od nule.";
+const char* const Msg16 = "Koeficijent puzanja ne može biti negativan.";
+const char* const Msg17 = "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterećenja.";
+const char* const Msg18 = "Koeficijent k je <= 0 (preveliki momenti nad ležajima).";
 
 // Default load on system 7: q*L^2/8 = 22000 kNcm; MAg (kNm) sets M_S = MAEd alone.
 void System7WithSupportMoment(TUlaz& U, double MAg) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "engine/proracun.h"
 #include "engine/tests/digits.h"
@@ -135,7 +136,7 @@ TEST(Variants, RectangularSection) {
     EXPECT_TRUE(RoundsTo(R.vtot, "4.3019"));
     EXPECT_FALSE(R.Zadovoljava);
     EXPECT_TRUE(RoundsTo(10 * R.sigmac, "12.05"));
-    EXPECT_EQ(NotesText(R.Napomene), "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.");
+    EXPECT_EQ(NotesText(R.Napomene), "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaćeno.");
 }
 
 TEST(Variants, CompressionZoneInsideTheFlange) {
@@ -157,7 +158,7 @@ TEST(Variants, NeutralAxisAboveCompressionSteel) {
     EXPECT_TRUE(RoundsTo(R.y2g, "12.685"));
     EXPECT_NEAR(FirstMomentImbalance(U, R), 0, 1e-9);
     EXPECT_DOUBLE_EQ(R.SII, 15.71 * (55 - R.y2g) - 5 * (R.y2g - 14));
-    EXPECT_EQ(NotesText(R.Napomene), "Neutralna os u stanju II je iznad tlacne armature (x < d2).");
+    EXPECT_EQ(NotesText(R.Napomene), "Neutralna os u stanju II je iznad tlačne armature (x < d2).");
     EXPECT_TRUE(R.Ok);
 }
 
@@ -288,9 +289,40 @@ TEST(Notes, AllThreeInOrderJoinedByCrLf) {
     ASSERT_LT(R.y2g, 30);
     EXPECT_EQ(NotesText(R.Napomene),
               "Dodatak B vrijedi za RH 40-100 %.\r\n"
-              "Neutralna os u stanju II je iznad tlacne armature (x < d2).\r\n"
-              "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.\r\n"
-              "Udaljenost d1 ili d2 veca je od h/4: provjerite polozaj armature.");
+              "Neutralna os u stanju II je iznad tlačne armature (x < d2).\r\n"
+              "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaćeno.\r\n"
+              "Udaljenost d1 ili d2 veća je od h/4: provjerite položaj armature.");
+}
+
+// Given values beyond what 3.1.4 gives: a note each, and the calculation still runs, with
+// the value as given (0.005 meant as 0.005 per mille is computed as 0.005).
+TEST(Notes, LargeGivenShrinkageAndCreepAreNoted) {
+    struct Case {
+        double fi, epscs;
+        std::vector<TNoteCode> notes;
+    };
+    using enum TNoteCode;
+    const Case cases[] = {{2.5, 0.0005, {}},
+                          {6, 0.002, {}},
+                          {2.5, 0.0021, {GivenShrinkageLarge}},
+                          {2.5, 0.005, {GivenShrinkageLarge}},
+                          {2.5, -0.003, {GivenShrinkageLarge}},  // taken by its magnitude
+                          {6.1, 0.0005, {GivenCreepLarge}},
+                          {8, 0.005, {GivenShrinkageLarge, GivenCreepLarge}}};
+    for (const Case& c : cases) {
+        const TRezultat R = CalculateCase([&](TUlaz& U) {
+            U.PuzanjeEN = false;
+            U.fi = c.fi;
+            U.epscs = c.epscs;
+        });
+        std::vector<TNoteCode> notes;
+        for (const TNote& note : R.Napomene) notes.push_back(note.Code);
+        EXPECT_EQ(notes, c.notes) << c.fi << " " << c.epscs;
+        EXPECT_EQ(R.epscs, std::abs(c.epscs));
+    }
+    TNotes notes;
+    AddNote(notes, GivenShrinkageLarge);
+    EXPECT_NE(notes[0].Text.find("upisuje kao omjer, npr. 0,0005 za 0,5 ‰"), std::string::npos);
 }
 
 TEST(Notes, NoCompressionSteelNoteWithoutCompressionSteel) {

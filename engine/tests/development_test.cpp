@@ -197,11 +197,11 @@ TEST(Development, GivenCreepWithFinishesAddsItsNoteFirst) {
     U.tp = 60;
     const TRezultat R = CalculateOk(U);
     EXPECT_EQ(NotesText(R.Napomene),
-              "Prirast progiba nakon ugradnje pregrada racuna se samo uz puzanje prema Dodatku B.\r\n"
-              "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.");
+              "Prirast progiba nakon ugradnje pregrada računa se samo uz puzanje prema Dodatku B.\r\n"
+              "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaćeno.");
     U.tp = 0;
     EXPECT_EQ(NotesText(CalculateOk(U).Napomene),
-              "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno.");
+              "Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaćeno.");
 }
 
 }  // namespace

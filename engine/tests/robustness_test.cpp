@@ -21,30 +21,30 @@ double TUlaz::*const RealFields[] = {
     &TUlaz::MAq, &TUlaz::MBg,   &TUlaz::MBq, &TUlaz::psi2, &TUlaz::beta, &TUlaz::granica,
 };
 
-const char* const NotFinite = "Rezultat nije konacan broj. Provjerite ulazne podatke.";
+const char* const NotFinite = "Rezultat nije konačan broj. Provjerite ulazne podatke.";
 
 // Every outcome is a finished result or exactly one of the check messages.
 void ExpectWellFormed(const TRezultat& R) {
     static const std::set<std::string> messages = {
         "Nije odabran razred betona.",
-        "Dimenzije presjeka moraju biti vece od nule.",
-        "Sudjelujuca sirina beff mora biti >= bw.",
-        "Debljina ploce hf mora biti 0 < hf < h.",
-        "Vlacna armatura As1 mora biti veca od nule.",
+        "Dimenzije presjeka moraju biti veće od nule.",
+        "Sudjelujuća širina beff mora biti >= bw.",
+        "Debljina ploče hf mora biti 0 < hf < h.",
+        "Vlačna armatura As1 mora biti veća od nule.",
         "Udaljenost d1 mora biti 0 < d1 < h.",
-        "Provjerite tlacnu armaturu As2 i udaljenost d2.",
-        "Raspon L mora biti veci od nule.",
-        "Nepoznat staticki sustav.",
+        "Provjerite tlačnu armaturu As2 i udaljenost d2.",
+        "Raspon L mora biti veći od nule.",
+        "Nepoznat statički sustav.",
         "Udaljenost a mora biti 0 < a <= L.",
         "Za ovaj sustav mora biti a <= L/2.",
-        "Koeficijent psi2 mora biti izmedju 0 i 1.",
-        "Granicni progib L/x: x mora biti veci od nule.",
-        "Koeficijent beta mora biti izmedju 0 i 1.",
+        "Koeficijent psi2 mora biti između 0 i 1.",
+        "Granični progib L/x: x mora biti veći od nule.",
+        "Koeficijent beta mora biti između 0 i 1.",
         "Relativna vlaznost RH mora biti 20-100 %.",
         "Provjerite starosti betona t0, ts i t (t > t0, t > ts).",
-        "Koeficijent puzanja ne moze biti negativan.",
-        "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja.",
-        "Koeficijent k je <= 0 (preveliki momenti nad lezajima).",
+        "Koeficijent puzanja ne može biti negativan.",
+        "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterećenja.",
+        "Koeficijent k je <= 0 (preveliki momenti nad ležajima).",
         NotFinite,
     };
     if (R.Ok) {
@@ -83,14 +83,14 @@ TEST(Robustness, ExtremeValueInAnyFieldOfAnySystem) {
 TEST(Robustness, NotANumberFailsTheCheckOfItsField) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<double TUlaz::*, const char*> cases[] = {
-        {&TUlaz::bw, "Dimenzije presjeka moraju biti vece od nule."},
-        {&TUlaz::hf, "Debljina ploce hf mora biti 0 < hf < h."},
-        {&TUlaz::As2, "Provjerite tlacnu armaturu As2 i udaljenost d2."},
-        {&TUlaz::L, "Raspon L mora biti veci od nule."},
-        {&TUlaz::psi2, "Koeficijent psi2 mora biti izmedju 0 i 1."},
+        {&TUlaz::bw, "Dimenzije presjeka moraju biti veće od nule."},
+        {&TUlaz::hf, "Debljina ploče hf mora biti 0 < hf < h."},
+        {&TUlaz::As2, "Provjerite tlačnu armaturu As2 i udaljenost d2."},
+        {&TUlaz::L, "Raspon L mora biti veći od nule."},
+        {&TUlaz::psi2, "Koeficijent psi2 mora biti između 0 i 1."},
         {&TUlaz::RH, "Relativna vlaznost RH mora biti 20-100 %."},
         {&TUlaz::t, "Provjerite starosti betona t0, ts i t (t > t0, t > ts)."},
-        {&TUlaz::G, "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterecenja."},
+        {&TUlaz::G, "Moment u polju za kvazi-stalnu kombinaciju je <= 0. Provjerite opterećenja."},
     };
     for (const auto& [field, message] : cases) {
         TUlaz U;
@@ -134,7 +134,7 @@ TEST(SensibleRanges, SubnormalLimitAndHugeInputsAreRefusedNamingTheirField) {
         EXPECT_EQ(R.Greska, SensibleRangeMessage(InputField(name)));
     }
     EXPECT_EQ(SensibleRangeMessage(InputField("L")), "Vrijednost u polju raspon L mora biti od 0.1 do 200 m.");
-    EXPECT_EQ(SensibleRangeMessage(InputField("u")), "Vrijednost u polju opseg u mora biti najvise 100000 cm.");
+    EXPECT_EQ(SensibleRangeMessage(InputField("u")), "Vrijednost u polju opseg u mora biti najviše 100000 cm.");
     EXPECT_EQ(SensibleRangeMessage(InputField("fis")), "Vrijednost u polju fis mora biti od 0 do 100 mm.");
 }
 

@@ -430,7 +430,7 @@ TEST(StressesCracks, ExtremeInputs) {
     const TCheck failed = CheckStressesCracksFinite(N);
     ASSERT_TRUE(failed);
     EXPECT_EQ(failed->Code, TErrorCode::NotFinite);
-    EXPECT_EQ(ErrorMessage(failed->Code), "Rezultat nije konacan broj. Provjerite ulazne podatke.");
+    EXPECT_EQ(ErrorMessage(failed->Code), "Rezultat nije konačan broj. Provjerite ulazne podatke.");
 }
 
 // ---- Input checks ----
@@ -446,19 +446,19 @@ struct TCrackCheck {
 const TCrackCheck CrackChecks[] = {
     {"Default", [](TUlaz&) {}, TErrorCode::None, "", ""},
     {"ExposureBelow", [](TUlaz& U) { U.Izlozenost = -1; }, TErrorCode::ExposureClass, "Izlozenost",
-     "Nije odabran razred izlozenosti."},
+     "Nije odabran razred izloženosti."},
     {"ExposureAbove", [](TUlaz& U) { U.Izlozenost = 15; }, TErrorCode::ExposureClass, "Izlozenost",
-     "Nije odabran razred izlozenosti."},
+     "Nije odabran razred izloženosti."},
     {"DiameterZero", [](TUlaz& U) { U.fis = 0; }, TErrorCode::BarDiameter, "fis",
-     "Promjer sipki fis mora biti veci od nule."},
+     "Promjer šipki fis mora biti veći od nule."},
     {"DiameterNaN", [](TUlaz& U) { U.fis = std::nan(""); }, TErrorCode::BarDiameter, "fis",
-     "Promjer sipki fis mora biti veci od nule."},
-    {"CoverZero", [](TUlaz& U) { U.c = 0; }, TErrorCode::BarCover, "c", "Zastitni sloj c mora biti 0 < c < h - fis/2."},
+     "Promjer šipki fis mora biti veći od nule."},
+    {"CoverZero", [](TUlaz& U) { U.c = 0; }, TErrorCode::BarCover, "c", "Zaštitni sloj c mora biti 0 < c < h - fis/2."},
     // 59 cm + 20 mm/2 reaches h = 60 cm; 1 mm less stays inside.
     {"BarsReachTheFarEdge", [](TUlaz& U) { U.c = 59; }, TErrorCode::BarCover, "c",
-     "Zastitni sloj c mora biti 0 < c < h - fis/2."},
+     "Zaštitni sloj c mora biti 0 < c < h - fis/2."},
     {"BarsJustInside", [](TUlaz& U) { U.c = 58.9; }, TErrorCode::None, "", ""},
-    {"SpacingZero", [](TUlaz& U) { U.s = 0; }, TErrorCode::BarSpacing, "s", "Razmak sipki s mora biti veci od nule."},
+    {"SpacingZero", [](TUlaz& U) { U.s = 0; }, TErrorCode::BarSpacing, "s", "Razmak šipki s mora biti veći od nule."},
 };
 
 TEST(CheckCrackInputs, CodesFieldsAndMessages) {

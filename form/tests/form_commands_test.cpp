@@ -32,7 +32,7 @@ TEST(FormCommands, CalculateShowsTheListVerdictAndAdditionalResultsOfTheCase) {
     EXPECT_EQ(r.Verdict.Line1, VerdictLines(R, ",").Line1);
     ASSERT_TRUE(r.Verdict.Colour);
     EXPECT_EQ(r.Verdict.Colour->Green, R.Zadovoljava ? 128 : 0);
-    EXPECT_EQ(r.fi, NumberToText(std::nearbyint(R.fi * 1000) / 1000));
+    EXPECT_EQ(r.fi, FormNumberText(std::nearbyint(R.fi * 1000) / 1000, ","));
     EXPECT_TRUE(r.h0.starts_with("h0 = ") && r.h0.ends_with(" mm") && r.h0.find(',') != std::string::npos);
     EXPECT_NE(r.ChartSvg.find("<svg"), std::string::npos);
     EXPECT_TRUE(r.Finishes.Line2.starts_with("Prirast progiba nakon ugradnje pregrada"));
@@ -52,7 +52,7 @@ TEST(FormCommands, CalculateShowsTheStressesAndCracks) {
     expected.insert(expected.end(), cracks.begin(), cracks.end());
     EXPECT_EQ(r.AdditionalLines, expected);
     EXPECT_EQ(r.AdditionalLines.back(), "Min. armatura za pukotine As,min           1,92 cm2    <=  15,71 (As1)");
-    EXPECT_EQ(r.StressesCracks.Line1, "Sirina pukotina w_k: 0,224 mm  <=  0,40 mm");
+    EXPECT_EQ(r.StressesCracks.Line1, "Širina pukotina w_k: 0,224 mm  <=  0,40 mm");
     EXPECT_EQ(r.StressesCracks.Line2, "Naprezanja i pukotine zadovoljavaju.");
     ASSERT_TRUE(r.StressesCracks.Colour);
     EXPECT_EQ(r.StressesCracks.Colour->Green, 128);
@@ -89,8 +89,8 @@ TEST(FormCommands, ARefusedCrackInputWithholdsOnlyTheStressesAndCracks) {
               lines.end());
     EXPECT_EQ(lines.back(), "Omjer v_max / v_tot                       0.980 ");  // the member's; no stresses
     EXPECT_EQ(std::find(lines.begin(), lines.end(), ""), lines.end());
-    EXPECT_EQ(r.StressesCracks.Line1, "Razmak sipki s mora biti veci od nule.");
-    EXPECT_EQ(r.StressesCracks.Line2, "Naprezanja i pukotine nije moguce provjeriti!");
+    EXPECT_EQ(r.StressesCracks.Line1, "Razmak šipki s mora biti veći od nule.");
+    EXPECT_EQ(r.StressesCracks.Line2, "Naprezanja i pukotine nije moguće provjeriti!");
     ASSERT_TRUE(r.StressesCracks.Colour);
     EXPECT_EQ(r.StressesCracks.Colour->Red, 255);
 }
@@ -101,6 +101,9 @@ TEST(FormCommands, GivenCreepHasNoDevelopmentAndAFailedCalculationIsAWarningOnIt
     TFormResult r = CalculateForm(v, ".", 470, 212);
     ASSERT_FALSE(r.Problem);
     EXPECT_EQ(r.ChartSvg, "");
+    EXPECT_EQ(r.ChartPlaceholder,
+              "Razvoj progiba u vremenu prikazuje se uz puzanje prema Dodatku B, ne uz zadane vrijednosti.");
+    EXPECT_EQ(CalculateForm(FormValuesOf(DefaultCase()), ".", 470, 212).ChartPlaceholder, "");
     EXPECT_FALSE(r.fi);
     EXPECT_EQ(r.Finishes.Line1, "Razvoj progiba samo uz puzanje prema Dodatku B.");
     EXPECT_FALSE(r.Finishes.Colour);
@@ -108,7 +111,7 @@ TEST(FormCommands, GivenCreepHasNoDevelopmentAndAFailedCalculationIsAWarningOnIt
     r = CalculateForm(v, ".", 470, 212);
     ASSERT_TRUE(r.Problem);
     EXPECT_EQ(r.Problem->Field, "h");
-    EXPECT_EQ(r.Problem->Message, "Dimenzije presjeka moraju biti vece od nule.");
+    EXPECT_EQ(r.Problem->Message, "Dimenzije presjeka moraju biti veće od nule.");
 }
 
 TEST(FormCommands, CreepPreviewAndItsWarnings) {
@@ -161,8 +164,31 @@ TEST(FormCommands, LoadingRefusesWhatIsNoInputFileAndWarnsOfFallbacks) {
     EXPECT_EQ(load.Values.at("Sustav"), "2");
     EXPECT_EQ(load.FallbackKeys, std::vector<std::string>{"L"});
     EXPECT_EQ(*load.Warning,
-              "Datoteka p.tvn je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete "
-              "zadane:\nkljuc L: \"12 m\" nije valjana vrijednost, uzeto je 8");
+              "Datoteka p.tvn je učitana, ali ove vrijednosti u njoj nisu valjane pa su uzete "
+              "zadane:\nključ L: \"12 m\" nije valjana vrijednost, uzeto je 8");
+}
+
+// Every number the form fills takes the separator the results take; both read back.
+TEST(FormCommands, TheFilledNumbersTakeTheSeparator) {
+    const TFormValues comma = FormValuesOf(DefaultCase(), ",");
+    EXPECT_EQ(comma.at("psi2"), "0,8");
+    EXPECT_EQ(comma.at("L"), "8");
+    EXPECT_EQ(comma.at("Beton"), FormValuesOf(DefaultCase()).at("Beton"));
+    EXPECT_EQ(FormValuesOf(DefaultCase()).at("psi2"), "0.8");
+    const TCreepPreview p = CreepPreview(comma, ",");
+    ASSERT_FALSE(p.Problem);
+    EXPECT_NE(p.fi.find(','), std::string::npos);
+    EXPECT_EQ(p.epscs.find('.'), std::string::npos);
+    const TFormRead read = ReadForm(comma);
+    ASSERT_FALSE(read.Problem);
+    EXPECT_EQ(read.Case.psi2, 0.8);
+    EXPECT_EQ(FormNumberText(-0.0005, "\u00B7"), "-0\u00B70005");
+}
+
+// The keys that fell back when bytes were loaded, for their fields to be marked.
+TEST(FormCommands, LoadingNamesTheKeysThatFellBack) {
+    const TFormLoad load = LoadInputBytes("[Ulaz]\r\nL=12 m\r\nh=50\r\nbeta=x\r\n", "p.tvn");
+    EXPECT_EQ(load.FallbackKeys, (std::vector<std::string>{"L", "beta"}));
 }
 
 TEST(FormCommands, TheReportIsNamedAfterTheTitle) {
@@ -170,7 +196,7 @@ TEST(FormCommands, TheReportIsNamedAfterTheTitle) {
     EXPECT_EQ(ReportFileName(U), "Greda POZ 101.docx");
     U.Naslov = "";
     EXPECT_EQ(ReportFileName(U), "Tesvan.docx");
-    EXPECT_EQ(ResultSeparator("\u00B7"), "\xB7");
+    EXPECT_EQ(ResultSeparator("\u00B7"), "\u00B7");
     EXPECT_EQ(ResultSeparator("\u066B"), ".");
 }
 

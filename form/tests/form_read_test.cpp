@@ -71,29 +71,29 @@ TEST(FormRead, TheFirstFieldThatIsNoNumberStopsTheReadingAndGetsTheFocus) {
         const char* key;
         const char* name;
     };
-    const Row rows[] = {{"T", 5, "bw", "bw (cm):"},
-                        {"P", 5, "bw", "b (cm):"},
-                        {"T", 5, "beff", "beff (cm):"},
-                        {"T", 5, "hf", "hf (cm):"},
-                        {"T", 5, "h", "h (cm):"},
+    const Row rows[] = {{"T", 5, "bw", "bw (cm)"},
+                        {"P", 5, "bw", "b (cm)"},
+                        {"T", 5, "beff", "beff (cm)"},
+                        {"T", 5, "hf", "hf (cm)"},
+                        {"T", 5, "h", "h (cm)"},
                         {"T", 5, "As1", "As1"},
                         {"T", 5, "d2", "d2"},
                         {"T", 5, "RH", "RH"},
                         {"T", 5, "t", "t"},
                         {"T", 5, "tp", "tp"},
-                        {"T", 5, "granica2", "granicni prirast"},
+                        {"T", 5, "granica2", "granični prirast"},
                         {"Z", 5, "fi", "koeficijent puzanja"},
                         {"Z", 5, "epscs", "skupljanje"},
                         {"T", 5, "u", "opseg u"},
                         {"T", 5, "L", "raspon L"},
-                        {"T", 5, "G", "stalno opterecenje"},
-                        {"T", 5, "Q", "korisno opterecenje"},
+                        {"T", 5, "G", "stalno opterećenje"},
+                        {"T", 5, "Q", "korisno opterećenje"},
                         {"T", 2, "a", "a"},
                         {"T", 7, "MAg", "Ma - stalno"},
                         {"T", 10, "MBq", "Mb - korisno"},
                         {"T", 5, "psi2", "psi2"},
                         {"T", 5, "beta", "beta"},
-                        {"T", 5, "granica", "granicni progib"}};
+                        {"T", 5, "granica", "granični progib"}};
     for (const Row& row : rows) {
         TFormValues v = FormValuesOf(DefaultCase());
         v["Presjek"] = row.mode[0] == 'P' ? "P" : "T";
@@ -104,7 +104,7 @@ TEST(FormRead, TheFirstFieldThatIsNoNumberStopsTheReadingAndGetsTheFocus) {
         v["granica"] = row.key == std::string("granica") ? "abc" : "999";  // read last
         const TFormRead read = ReadForm(v);
         ASSERT_TRUE(read.Problem) << row.key;
-        EXPECT_EQ(read.Problem->Message, std::string("Neispravan broj u polju: ") + row.name);
+        EXPECT_EQ(read.Problem->Message, "Neispravan broj u polju " + std::string(row.name) + ".");
         EXPECT_EQ(read.Problem->Field, row.key);
         EXPECT_EQ(read.Case.granica, 250) << "the fields after it keep their defaults";
     }

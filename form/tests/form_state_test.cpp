@@ -15,12 +15,12 @@ TEST(FormState, EverySystemSectionAndCreepMode) {
     };
     const char* moment = "Moment M (kNm):";
     const char* force = "Sila F (kN):";
-    const char* line = "Kont. opter. g,q (kN/m):";
-    const char* position = "Polozaj sile a (m):";
+    const char* line = "Kont. opterećenje g, q (kN/m):";
+    const char* position = "Položaj sile a (m):";
     const Row rows[11] = {
         {moment, nullptr, false}, {force, position, false},       {moment, nullptr, false},
         {force, position, false}, {line, nullptr, false},         {line, nullptr, false},
-        {line, nullptr, true},    {force, position, false},       {line, "Duljina opter. a (m):", false},
+        {line, nullptr, true},    {force, position, false},       {line, "Duljina opterećenja a (m):", false},
         {force, nullptr, true},   {line, "Duljina a (m):", false}};
     for (int n = 1; n <= 11; ++n)
         for (bool t : {true, false})
@@ -38,9 +38,9 @@ TEST(FormState, EverySystemSectionAndCreepMode) {
                 EXPECT_EQ(s.Captions.at("Gp"), "Stalno nakon ugradnje pregrada Gp " + unit);
                 EXPECT_EQ(s.Captions.at("a"), r.a ? r.a : position);
                 EXPECT_EQ(s.Captions.at("bw"), t ? "bw (cm):" : "b (cm):");
-                EXPECT_EQ(s.Hints.at("As1"), cantilever ? "Vlacna armatura, gore" : "Vlacna armatura, dolje");
+                EXPECT_EQ(s.Hints.at("As1"), cantilever ? "Vlačna armatura, gore" : "Vlačna armatura, dolje");
                 EXPECT_EQ(s.Hints.at("d2"),
-                          std::string("Udaljenost tezista As2 od ") + (cantilever ? "donjeg" : "gornjeg") + " ruba");
+                          std::string("Udaljenost težišta As2 od ") + (cantilever ? "donjeg" : "gornjeg") + " ruba");
                 std::set<std::string, std::less<>> hidden;
                 if (!t) hidden.insert({"beff", "hf"});
                 if (!r.a) hidden.insert("a");

@@ -202,6 +202,7 @@ TEST(DebPackage, UnpackedRunsTheDefaultCase) {
     const std::string depends = RunProcess({"dpkg-deb", "-f", deb.string(), "Depends"}).Out;
     EXPECT_TRUE(Contains(depends, "libqt6widgets6")) << depends;
     EXPECT_TRUE(Contains(depends, "libc6")) << depends;
+    EXPECT_EQ(RunProcess({"dpkg-deb", "-f", deb.string(), "Recommends"}).Out, "qt6-translations-l10n\n");
     EXPECT_EQ(RunProcess({"dpkg-deb", "-f", deb.string(), "Version"}).Out, Version + "\n");
 
     const fs::path root = dir / "root";

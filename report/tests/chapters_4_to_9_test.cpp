@@ -581,7 +581,7 @@ TEST(NotesSection, EngineNoteBeforeTheSummary) {
     const std::vector<TBlock> notes = ChapterBlocks(r, "Napomene");
     const std::vector<TBlock> expected{
         {"Naslov3", "Napomene"},
-        {"P", "− Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaceno."},
+        {"P", "− Naprezanje u betonu > 0,45 fck - nelinearno puzanje (3.1.4(4)) nije obuhvaćeno."},
     };
     EXPECT_EQ(Lines(notes), Lines(expected));
 }

@@ -210,7 +210,7 @@ TEST(StressesCracksChapter, WithheldSaysWhy) {
     EXPECT_EQ(w.chapter,
               (std::vector<std::string>{
                   "Naslov2: 13. Naprezanja i širina pukotina",
-                  "P: Naprezanja i širina pukotina nisu provjereni: Promjer sipki fis mora biti veci od nule.",
+                  "P: Naprezanja i širina pukotina nisu provjereni: Promjer šipki fis mora biti veći od nule.",
                   "P: Naprezanja i pukotine nije moguće provjeriti!",
               }));
     EXPECT_TRUE(w.summary.ends_with("\nOcjena naprezanja i pukotina|nije određena\n")) << w.summary;

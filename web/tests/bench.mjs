@@ -1,5 +1,5 @@
 // The page's figures, measured in Debian's headless Chromium (not a test): opening from
-// file:// to ready, "Proracun" to results, "Word" to the download, and the page's size.
+// file:// to ready, "Proračun" to results, "Word" to the download, and the page's size.
 // Usage: node bench.mjs [PAGE] (default ../../build-web/tesvan.html)
 import { statSync } from "node:fs";
 import { resolve } from "node:path";
@@ -38,7 +38,7 @@ try {
   await browser.close();
 }
 report("opened from file:// to ready", ready);
-report("Proracun to results", calculate);
+report("Proračun to results", calculate);
 report("Word to download (in the page)", word);
 report("Word to download (seen by the driver)", wordToDownload);
 console.log(`${"page size".padEnd(40)} ${(statSync(pageFile).size / 1048576).toFixed(2)} MB (${statSync(pageFile).size} bytes)`);

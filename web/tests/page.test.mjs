@@ -34,7 +34,7 @@ after(async () => {
   if (scratch) rmSync(scratch, { recursive: true, force: true });
 });
 
-const runCli = (args) => spawnSync(cli, args, { encoding: "latin1" });
+const runCli = (args) => spawnSync(cli, args, { encoding: "utf8" });  // tesvan-cli writes UTF-8
 
 async function freshPage() {
   const { page } = await openPage(browser.context, pageUrl());
@@ -65,7 +65,7 @@ async function download(page, button) {
   return { name: file.suggestedFilename(), bytes: readFileSync(await file.path()) };
 }
 
-// What the page shows after "Proracun", in the order tesvan-cli prints it: the list of the
+// What the page shows after "Proračun", in the order tesvan-cli prints it: the list of the
 // additional results holds the stresses and cracks after an empty line, which tesvan-cli
 // prints after the verdict of the check after finishes.
 async function shownText(page) {
@@ -102,7 +102,7 @@ test("every case: results, verdict, additional results, .docx and .tvn as the na
     await page.press("#Naslov", "Enter");
     const printed = runCli(name === "default" ? ["--default"] : [fixture]);
     assert.equal(await shownText(page), printed.stdout, name);
-    const satisfies = printed.stdout.includes("Proracun progiba zadovoljava.");
+    const satisfies = printed.stdout.includes("Proračun progiba zadovoljava.");
     assert.equal(await colour(page, "ocjena1"), satisfies ? "rgb(0, 128, 0)" : "rgb(255, 0, 0)", name);
     assert.equal(await colour(page, "ocjena2"), await colour(page, "ocjena1"));
     if (await page.textContent("#prirast2")) {
@@ -182,12 +182,12 @@ test("a refused calculation puts the focus in the field tesvan-cli names", async
 
 test("dependent state per system, section and creep mode", async () => {
   const { page } = await freshPage();
-  const line = "Kont. opter. g,q (kN/m):", force = "Sila F (kN):", moment = "Moment M (kNm):";
-  const position = "Polozaj sile a (m):";
+  const line = "Kont. opterećenje g, q (kN/m):", force = "Sila F (kN):", moment = "Moment M (kNm):";
+  const position = "Položaj sile a (m):";
   // load caption, a caption (null: no a), moment rows
   const systems = [[moment, null, false], [force, position, false], [moment, null, false],
     [force, position, false], [line, null, false], [line, null, false], [line, null, true],
-    [force, position, false], [line, "Duljina opter. a (m):", false], [force, null, true],
+    [force, position, false], [line, "Duljina opterećenja a (m):", false], [force, null, true],
     [line, "Duljina a (m):", false]];
   const creepKeys = ["RH", "Cement", "t0", "ts", "t", "tp", "granica2", "Gp", "btnFiEps"];
   for (let n = 1; n <= 11; n++) {
@@ -221,7 +221,7 @@ test("dependent state per system, section and creep mode", async () => {
           bw: section === "T" ? "bw (cm):" : "b (cm):",
           disabled: creep === "1" ? [] : creepKeys, readOnly: creep === "1" ? ["fi", "epscs"] : [],
           system: `WSTAT${n}`, section: `WPRES${section === "T" ? 2 : 1}${cantilever ? "K" : ""}`,
-          drawings: 2, hint: cantilever ? "Vlacna armatura, gore" : "Vlacna armatura, dolje",
+          drawings: 2, hint: cantilever ? "Vlačna armatura, gore" : "Vlačna armatura, dolje",
         }, where);
       }
     }
@@ -272,11 +272,11 @@ test("the first field that is no number: its warning, and the focus goes there",
   await page.fill("#L", "12 m");
   await page.fill("#h", "6o");
   await page.press("#Naslov", "Enter");
-  assert.equal(await takeMessage(page), "Neispravan broj u polju: h (cm):");
+  assert.equal(await takeMessage(page), "Neispravan broj u polju h (cm).");
   assert.equal(await page.evaluate(() => document.activeElement.id), "h");
   await page.fill("#h", "60");
   await page.click("#btnSpremi");
-  assert.equal(await takeMessage(page), "Neispravan broj u polju: raspon L");
+  assert.equal(await takeMessage(page), "Neispravan broj u polju raspon L.");
   assert.equal(await page.evaluate(() => document.activeElement.id), "L");
   assert.equal(await page.locator("#rezultati > *").count(), 0);
   assert.deepEqual(errors, []);
@@ -316,7 +316,7 @@ test("loading: every fallback warns as the window does, a file that is no input 
   const cliLines = printed.stderr.split("\n").filter((l) => l.includes(": upozorenje: "))
     .map((l) => l.slice(l.indexOf(": upozorenje: ") + 14));
   assert.equal(cliLines.length, fallbacks.length);
-  assert.equal(warning, ["Datoteka fallbacks.tvn je ucitana, ali ove vrijednosti u njoj nisu valjane pa su uzete zadane:",
+  assert.equal(warning, ["Datoteka fallbacks.tvn je učitana, ali ove vrijednosti u njoj nisu valjane pa su uzete zadane:",
     ...cliLines].join("\n"));
   await page.click("#btnProracun");
   const expected = printed.stdout;
@@ -343,7 +343,7 @@ test("loading: every fallback warns as the window does, a file that is no input 
   assert.equal(await shownText(page), expected, "a refused file changes nothing");
 });
 
-test("a .tvn dropped on the page loads as Ucitaj ulaz does", async () => {
+test("a .tvn dropped on the page loads as Učitaj ulaz does", async () => {
   const { page } = await freshPage();
   const bytes = [...readFileSync(join(fixtures, "cantilever_line_a.tvn"))];
   await page.evaluate((bytes) => {
@@ -365,7 +365,7 @@ test("a hostile title and file name stay text: no element is made, no script run
   const file = join(scratch, '<img src=y onerror="window.pwned=3">.tvn');
   writeFileSync(file, Buffer.from(text, "latin1"));
   await loadFile(page, file);
-  assert.match(await takeMessage(page), /^Datoteka <img src=y onerror="window.pwned=3">\.tvn je ucitana/);
+  assert.match(await takeMessage(page), /^Datoteka <img src=y onerror="window.pwned=3">\.tvn je učitana/);
   assert.equal(await page.inputValue("#Naslov"), hostile);
   await page.click("#btnProracun");
   const report = await download(page, "#btnWord");

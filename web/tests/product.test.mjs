@@ -246,7 +246,7 @@ test("the browser's language decides the decimal separator of every number the p
 });
 
 function runCliDefault() {
-  return execFileSync(cli, ["--default"], { encoding: "latin1" }).split("\n").filter((l) => l !== "");
+  return execFileSync(cli, ["--default"], { encoding: "utf8" }).split("\n").filter((l) => l !== "");
 }
 
 test("Ctrl+P: the inputs, the verdict and the results on one A4 page", async () => {
