@@ -13,9 +13,9 @@
 // file (folder, FIFO, device, socket) or that may not be written is refused before
 // anything is created. SIGXFSZ is ignored, unless the program handles it, so that a file
 // size limit fails the write instead of ending the process. Every failure throws
-// std::runtime_error with the message "Datoteku <name> nije moguce spremiti: <reason>",
+// std::runtime_error with the message "Datoteku <name> nije moguće spremiti: <reason>",
 // the reason being the system's text ("No space left on device", ...) or a Croatian one
-// ("u mapu M nije moguce pisati (Permission denied)"); <name> is the name as given, its
+// ("u mapu M nije moguće pisati (Permission denied)"); <name> is the name as given, its
 // control bytes shown as \xNN. After a failure the old file is as it was and no temporary
 // file is left.
 //
@@ -31,7 +31,7 @@
 namespace tesvan {
 
 // Why a file of this st_mode is refused when it is no regular file, Croatian:
-// "to je mapa, a ne obicna datoteka". For the messages of readers and writers alike.
+// "to je mapa, a ne obična datoteka". For the messages of readers and writers alike.
 std::string NotRegularFileReason(unsigned mode);
 
 class TFileStream final : public TStream {

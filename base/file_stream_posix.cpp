@@ -163,11 +163,11 @@ std::string CreateReason(const std::string& folder, int error) {
 std::string NotRegularFileReason(unsigned mode) {
     const char* kind = S_ISDIR(mode)    ? "mapa"
                        : S_ISFIFO(mode) ? "cijev (FIFO)"
-                       : S_ISCHR(mode)  ? "znakovni uredaj"
-                       : S_ISBLK(mode)  ? "blokovni uredaj"
-                       : S_ISSOCK(mode) ? "uticnica (socket)"
+                       : S_ISCHR(mode)  ? "znakovni uređaj"
+                       : S_ISBLK(mode)  ? "blokovni uređaj"
+                       : S_ISSOCK(mode) ? "utičnica (socket)"
                                         : "posebna datoteka";
-    return std::string("to je ") + kind + ", a ne obicna datoteka";
+    return std::string("to je ") + kind + ", a ne obična datoteka";
 }
 
 TFileStream::TFileStream(const std::string& fileName) : name_(fileName), target_(FollowLinks(fileName, fileName)) {

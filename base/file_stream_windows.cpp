@@ -25,7 +25,7 @@ namespace tesvan {
 namespace {
 
 std::runtime_error SaveError(const std::string& name, const std::string& reason) {
-    return std::runtime_error("Datoteku " + ShownText(name) + " nije moguce spremiti: " + reason);
+    return std::runtime_error("Datoteku " + ShownText(name) + " nije moguće spremiti: " + reason);
 }
 
 // The system's text of a Windows error, without the line break and point it ends with.
@@ -61,7 +61,7 @@ bool MarkForDeletion(HANDLE file, bool deleted) {
 }  // namespace
 
 std::string NotRegularFileReason(unsigned mode) {
-    return std::string("to je ") + (S_ISDIR(mode) ? "mapa" : "posebna datoteka") + ", a ne obicna datoteka";
+    return std::string("to je ") + (S_ISDIR(mode) ? "mapa" : "posebna datoteka") + ", a ne obična datoteka";
 }
 
 TFileStream::TFileStream(const std::string& fileName) : name_(fileName), target_(fileName) {
@@ -89,7 +89,7 @@ void TFileStream::CreateNamed() {
         temporary_.clear();
         const std::string reason = SystemReason(error);
         if (error == ERROR_ACCESS_DENIED)
-            throw SaveError(name_, "u mapu " + ShownText(Folder(target_)) + " nije moguce pisati (" + reason + ")");
+            throw SaveError(name_, "u mapu " + ShownText(Folder(target_)) + " nije moguće pisati (" + reason + ")");
         throw SaveError(name_, reason);
     }
     fd_ = _open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY | _O_WRONLY);

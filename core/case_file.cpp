@@ -76,7 +76,7 @@ bool ReservedOnWindows(std::string_view name) {
 }  // namespace
 
 std::runtime_error ReadError(const std::filesystem::path& file, const std::string& reason) {
-    return std::runtime_error("Datoteku " + ShownText(file.string()) + " nije moguce procitati: " + reason);
+    return std::runtime_error("Datoteku " + ShownText(file.string()) + " nije moguće pročitati: " + reason);
 }
 
 std::string FallbackText(const TFallback& fallback) {

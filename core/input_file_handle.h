@@ -9,7 +9,7 @@
 
 namespace tesvan {
 
-// "Datoteku <file> nije moguce procitati: <reason>", the file's control bytes as \xNN.
+// "Datoteku <file> nije moguće pročitati: <reason>", the file's control bytes as \xNN.
 std::runtime_error ReadError(const std::filesystem::path& file, const std::string& reason);
 
 class TInputFileHandle {

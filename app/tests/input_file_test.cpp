@@ -160,7 +160,7 @@ private slots:
         w.Child<QPushButton>("btnSpremi")->click();
         QCOMPARE(w.Log.Errors,
                  QStringList{QStringLiteral("Datoteku ") + fifo +
-                             QStringLiteral(" nije moguće spremiti: to je cijev (FIFO), a ne obicna datoteka")});
+                             QStringLiteral(" nije moguće spremiti: to je cijev (FIFO), a ne obična datoteka")});
         QCOMPARE(QFileInfo(fifo).isFile(), false);
         QCOMPARE(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
                  (QStringList{QStringLiteral("cijev.tvn"), QStringLiteral("pravo"), QStringLiteral("veza.tvn")}));

@@ -130,11 +130,11 @@ private slots:
         QTest::newRow("random") << "smece.tvn"
                                 << "nije ulazna datoteka: nema odjeljka [Ulaz]";
         QTest::newRow("folder") << "mapa.tvn"
-                                << "nije moguće pročitati: to je mapa, a ne obicna datoteka";
+                                << "nije moguće pročitati: to je mapa, a ne obična datoteka";
         QTest::newRow("FIFO") << "cijev.tvn"
-                              << "nije moguće pročitati: to je cijev (FIFO), a ne obicna datoteka";
+                              << "nije moguće pročitati: to je cijev (FIFO), a ne obična datoteka";
         QTest::newRow("device") << "/dev/zero"
-                                << "nije moguće pročitati: to je znakovni uredaj, a ne obicna datoteka";
+                                << "nije moguće pročitati: to je znakovni uređaj, a ne obična datoteka";
         QTest::newRow("missing") << "nema.tvn"
                                  << "nije moguće pročitati: No such file or directory";
     }

@@ -192,10 +192,10 @@ private slots:
         w.Form.btnWordClick();
         std::system(("chattr -i '" + name + "'").constData());
         QCOMPARE(w.Log.Errors.size(), 1);
-        const QString head = QStringLiteral("Izvjestaj nije moguce spremiti:\n") + file +
+        const QString head = QStringLiteral("Izvještaj nije moguće spremiti:\n") + file +
                              QStringLiteral(
                                  "\n\nAko je dokument otvoren u Wordu, zatvorite ga i "
-                                 "pokusajte ponovno.\n(");
+                                 "pokušajte ponovno.\n(");
         QVERIFY2(w.Log.Errors.first().startsWith(head), qPrintable(w.Log.Errors.first()));
         QVERIFY(w.Log.Opened.isEmpty());
     }
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(w.Log.Errors.size(), 1);
         QVERIFY2(w.Log.Errors.first().endsWith(QStringLiteral("\n(Datoteku ") + fifo +
                                                QStringLiteral(" nije moguće spremiti: to je cijev (FIFO), a ne "
-                                                              "obicna datoteka)")),
+                                                              "obična datoteka)")),
                  qPrintable(w.Log.Errors.first()));
         QVERIFY(w.Log.Opened.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),

@@ -77,11 +77,11 @@ TEST(TesvanCliFiles, RefusesWhatIsNoInputDataFile) {
         {"utf16.tvn", noSection},
         {"smece.tvn", noSection},
         {"drugo.tvn", noSection},
-        {"mapa.tvn", "nije moguće pročitati: to je mapa, a ne obicna datoteka"},
-        {"cijev.tvn", "nije moguće pročitati: to je cijev (FIFO), a ne obicna datoteka"},
-        {"veza.tvn", "nije moguće pročitati: to je cijev (FIFO), a ne obicna datoteka"},
-        {"s.tvn", "nije moguće pročitati: to je uticnica (socket), a ne obicna datoteka"},
-        {"/dev/zero", "nije moguće pročitati: to je znakovni uredaj, a ne obicna datoteka"},
+        {"mapa.tvn", "nije moguće pročitati: to je mapa, a ne obična datoteka"},
+        {"cijev.tvn", "nije moguće pročitati: to je cijev (FIFO), a ne obična datoteka"},
+        {"veza.tvn", "nije moguće pročitati: to je cijev (FIFO), a ne obična datoteka"},
+        {"s.tvn", "nije moguće pročitati: to je utičnica (socket), a ne obična datoteka"},
+        {"/dev/zero", "nije moguće pročitati: to je znakovni uređaj, a ne obična datoteka"},
         {"nema.tvn", "nije moguće pročitati: No such file or directory"},
     };
     for (const THostileInput& c : cases) {
@@ -196,7 +196,7 @@ TEST(TesvanCliFiles, KeepsTheKindOfEveryTarget) {
     ASSERT_EQ(mkfifo((dir / "cijev.docx").c_str(), 0600), 0);
     std::vector<std::pair<std::string, std::string>> specials{{"cijev.docx", "cijev (FIFO)"}};
     if (mknod((dir / "uredaj.docx").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
-        specials.push_back({"uredaj.docx", "znakovni uredaj"});
+        specials.push_back({"uredaj.docx", "znakovni uređaj"});
     fs::create_directory(dir / "mapa.docx");
     specials.push_back({"mapa.docx", "mapa"});
     const auto before = Snapshot(dir.Path());
@@ -204,9 +204,9 @@ TEST(TesvanCliFiles, KeepsTheKindOfEveryTarget) {
         const std::string target = (dir / name).string();
         const TCliRun run = RunCli({"--docx", target, "--default"});
         EXPECT_EQ(run.Status, 3) << name;
-        EXPECT_EQ(run.Err, CannotSave(target, "to je " + kind + ", a ne obicna datoteka"));
+        EXPECT_EQ(run.Err, CannotSave(target, "to je " + kind + ", a ne obična datoteka"));
         const TCliRun write = RunCli({"--write-default", target});
-        EXPECT_EQ(write.Err, CannotSave(target, "to je " + kind + ", a ne obicna datoteka"));
+        EXPECT_EQ(write.Err, CannotSave(target, "to je " + kind + ", a ne obična datoteka"));
     }
     EXPECT_EQ(Snapshot(dir.Path()), before);
 }

@@ -95,8 +95,8 @@ TEST(AdditionalResultLines, SaysWhenTheRequiredReinforcementIsNotDetermined) {
     D.As1potrNeodredena = true;
     const std::vector<std::string> lines = AdditionalResultLines(TUlaz{}, D, ",");
     ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(Cp1250ToUtf8(lines[2]), "Potrebna As1,potr (samo progib)    nije određena ");
-    EXPECT_EQ(Cp1250ToUtf8(lines[3]), "Traženje As1,potr prekinuto je nakon 20000 proračuna, prije odgovora.");
+    EXPECT_EQ(lines[2], "Potrebna As1,potr (samo progib)    nije određena ");
+    EXPECT_EQ(lines[3], "Traženje As1,potr prekinuto je nakon 20000 proračuna, prije odgovora.");
     EXPECT_EQ(lines[4], "Usvojena armatura As1                     15,71 cm2");
 }
 

@@ -77,11 +77,11 @@ TEST(ReadInputFile, RefusesWhatIsNoRegularFile) {
     std::filesystem::create_symlink(dir / "cijev.tvn", dir / "veza.tvn");
     const std::pair<std::filesystem::path, std::string> cases[] = {
         {dir / "mapa.tvn", "mapa"},           {dir / "cijev.tvn", "cijev (FIFO)"}, {dir / "veza.tvn", "cijev (FIFO)"},
-        {dir / "s.tvn", "uticnica (socket)"}, {"/dev/zero", "znakovni uredaj"},    {"/dev/null", "znakovni uredaj"},
+        {dir / "s.tvn", "utičnica (socket)"}, {"/dev/zero", "znakovni uređaj"},    {"/dev/null", "znakovni uređaj"},
     };
     for (const auto& [file, kind] : cases)
         EXPECT_EQ(ErrorOf(file),
-                  "Datoteku " + file.string() + " nije moguće pročitati: to je " + kind + ", a ne obicna datoteka");
+                  "Datoteku " + file.string() + " nije moguće pročitati: to je " + kind + ", a ne obična datoteka");
 }
 
 TEST(ReadInputFile, RefusesAFileWithoutTheSection) {

@@ -67,15 +67,15 @@ TEST(WriteFileSafely, RefusesTargetsThatAreNoRegularFiles) {
     const bool device = mknod((dir / "uredaj").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
     std::vector<std::pair<std::string, std::string>> cases{
         {"mapa", "mapa"}, {"cijev", "cijev (FIFO)"}, {"veza-na-cijev", "cijev (FIFO)"}};
-    if (device) cases.push_back({"uredaj", "znakovni uredaj"});
+    if (device) cases.push_back({"uredaj", "znakovni uređaj"});
     for (const auto& [name, kind] : cases)
-        EXPECT_EQ(ErrorOf(dir / name, "x"), CannotSave(dir / name, "to je " + kind + ", a ne obicna datoteka"));
+        EXPECT_EQ(ErrorOf(dir / name, "x"), CannotSave(dir / name, "to je " + kind + ", a ne obična datoteka"));
     EXPECT_TRUE(std::filesystem::is_directory(dir / "mapa" / "unutra"));
     EXPECT_TRUE(std::filesystem::is_fifo(dir / "cijev"));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "veza-na-cijev"));
     EXPECT_TRUE(!device || std::filesystem::is_character_file(dir / "uredaj"));
     EXPECT_EQ(EntryCount(dir.Path()), device ? 4u : 3u);  // no temporary file left behind
-    EXPECT_EQ(ErrorOf("/dev/null", "x"), CannotSave("/dev/null", "to je znakovni uredaj, a ne obicna datoteka"));
+    EXPECT_EQ(ErrorOf("/dev/null", "x"), CannotSave("/dev/null", "to je znakovni uređaj, a ne obična datoteka"));
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 

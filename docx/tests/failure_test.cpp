@@ -64,7 +64,7 @@ TEST(SaveFailure, TargetThatIsAFolderIsNotTouched) {
     std::filesystem::create_directory(dir / "report.docx");
     test::WriteFileBytes(dir / "report.docx/inside", "kept");
     const std::string path = (dir / "report.docx").string();
-    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotSave(path, "to je mapa, a ne obicna datoteka"));
+    EXPECT_EQ(SaveError(test::SampleDocument(), path), CannotSave(path, "to je mapa, a ne obična datoteka"));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"report.docx"});
     EXPECT_EQ(test::ReadFileBytes(dir / "report.docx/inside"), "kept");
 }

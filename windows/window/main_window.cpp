@@ -323,8 +323,8 @@ void TMainWindow::WriteWordReport() {
         WriteReport(case_, result_, dodatno_, name, LoadResourceBytes);
     } catch (const std::exception& error) {
         SetCursor(old);
-        Message("Izvjestaj nije moguce spremiti:\n" + name +
-                    "\n\nAko je dokument otvoren u Wordu, zatvorite ga i pokusajte ponovno.\n(" + error.what() + ")",
+        Message("Izvještaj nije moguće spremiti:\n" + name +
+                    "\n\nAko je dokument otvoren u Wordu, zatvorite ga i pokušajte ponovno.\n(" + error.what() + ")",
                 MB_ICONERROR);
         return;
     }
