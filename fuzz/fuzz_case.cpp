@@ -61,7 +61,7 @@ TOutcome RunCase(const std::uint8_t* data, std::size_t size) {
     TRezultat R;
     Calculate(U, R);
     if (!R.Ok) {
-        if (R.Greska.empty()) Broken("odbijen slucaj bez poruke");
+        if (R.Greska.empty()) Broken("odbijen slučaj bez poruke");
         return TOutcome::Refused;
     }
     if (CheckResultFinite(R)) Broken("prihvacen rezultat s brojem koji nije konacan");
@@ -95,7 +95,7 @@ TOutcome RunCase(const std::uint8_t* data, std::size_t size) {
     // arithmetic; the sanitizers still see the whole way to it.
     try {
         const std::string docx = ReportBytes(U, R, D, nullptr);
-        if (!docx.starts_with("PK")) Broken("izvjestaj nije zip");
+        if (!docx.starts_with("PK")) Broken("izvještaj nije zip");
     } catch (const std::runtime_error&) {
         return TOutcome::ReportRefused;
     } catch (const std::invalid_argument&) {

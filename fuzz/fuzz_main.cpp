@@ -65,7 +65,7 @@ void OnCrashSignal(int signal) {
 }
 
 void OnHang(int) {
-    const char note[] = "tesvan-fuzz: slucaj traje predugo (hang)\n";
+    const char note[] = "tesvan-fuzz: slučaj traje predugo (hang)\n";
     (void)!::write(STDERR_FILENO, note, sizeof note - 1);
     SaveInput(g_hangPath);
     ::_exit(3);
@@ -377,8 +377,8 @@ int main(int argc, char** argv) {
 
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf(
-        "tesvan-fuzz: %lld slucajeva u %.1f s (najsporiji %.2f s): %lld izracunato s izvjestajem, "
-        "%lld izracunato a izvjestaj odbijen, %lld odbijeno, %lld bez [Ulaz]; 0 padova\n",
+        "tesvan-fuzz: %lld slučajeva u %.1f s (najsporiji %.2f s): %lld izračunato s izvještajem, "
+        "%lld izračunato a izvještaj odbijen, %lld odbijeno, %lld bez [Ulaz]; 0 padova\n",
         cases, elapsed, slowest, counts[static_cast<int>(TOutcome::Calculated)],
         counts[static_cast<int>(TOutcome::ReportRefused)], counts[static_cast<int>(TOutcome::Refused)],
         counts[static_cast<int>(TOutcome::NoInputFile)]);
