@@ -335,8 +335,14 @@ int main(int argc, char** argv) {
             hangSeconds = static_cast<unsigned>(std::stoul(argv[++i]));
         else if (arg == "--failed" && i + 1 < argc)
             failed = argv[++i];
-        else
+        else if (!arg.starts_with("--") && fs::is_directory(arg))
             folders.emplace_back(arg);
+        else {
+            std::fprintf(stderr,
+                         "Uporaba: tesvan-fuzz [--seconds S] [--seed N] [--hang-seconds S] [--failed MAPA] "
+                         "MAPA...\n");
+            return 2;
+        }
     }
     fs::create_directories(failed);
     folders.push_back(failed);
