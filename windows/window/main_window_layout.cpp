@@ -121,6 +121,8 @@ void TMainWindow::Layout() {
     MoveWindow(rez1_, middle, px(400), middleWidth, px(18), TRUE);
     MoveWindow(rez2_, middle, px(420), middleWidth, px(18), TRUE);
     MoveWindow(results_, middle, px(442), middleWidth, px(ClientHeight - 486), TRUE);
+    MoveWindow(buttons_.at(CommandNew), middle, px(ClientHeight - 36), px(90), px(28), TRUE);
+    MoveWindow(buttons_.at(CommandRecent), middle + px(96), px(ClientHeight - 36), px(90), px(28), TRUE);
     MoveWindow(buttons_.at(CommandClose), middle + middleWidth - px(110), px(ClientHeight - 36), px(110), px(28), TRUE);
 
     // The additional results at the right: the charts with their verdicts.
