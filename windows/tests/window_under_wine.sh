@@ -4,7 +4,7 @@
 # of unsaved changes), "Proračun" (F9), "Word" and "Spremi ulaz..." (Ctrl+S) through the
 # common Save dialog, a .tvn given on the command line with Croatian letters in its name,
 # "Spremiti promjene?" answered "Odustani" and "Ne spremaj", "Novi" (Ctrl+N), "Nedavne" and
-# a refused field. The .tvn and the report are compared with what the Linux tesvan-cli
+# a refused field and a loaded value that fell back. The .tvn and the report are compared with what the Linux tesvan-cli
 # writes; the screenshots stay in WORK_DIR to be looked at.
 # Usage: window_under_wine.sh TESVAN_EXE LINUX_CLI WORK_DIR
 set -euo pipefail
@@ -54,6 +54,10 @@ answer() {
   xdotool key space
   for _ in $(seq 100); do xdotool getwindowname "$1" > /dev/null 2>&1 || return 0; sleep 0.1; done
   fail "the question stayed"
+}
+# How many pixels of colour $3 the area $2 (WxH+X+Y) of the picture $1 holds.
+pixels_of() {
+  convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" -format '%[fx:round(mean*w*h)]' info:
 }
 wait_file() { for _ in $(seq 600); do [ -s "$1" ] && sleep 1 && return 0; sleep 0.1; done; return 1; }
 wait_gone() { for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
@@ -173,4 +177,43 @@ import -window root recent.png
 xdotool key 3
 expect_title "$window" "greda čćžšđ.tvn - Tesvan"
 echo "\"Nedavne\" offers the recent files"
+# A refused field: the focus in it, a red outline, and its message in red in the status line
+# (window coordinates at 96 dpi) until the next change.
+field_l=66x30+105+577 field_h=66x29+64+163 status=380x18+540+400
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 160 592 click 1
+xdotool key End BackSpace BackSpace BackSpace BackSpace
+xdotool type "x"
+xdotool key F9
+message=$(wait_window Tesvan) || fail "the refused calculation showed no message"
+xdotool windowfocus --sync "$message"
+xdotool key Return
+sleep 1
+import -window "$window" refused.png
+[ "$(pixels_of refused.png $field_l '#D00000')" -gt 100 ] || fail "the refused field L has no red outline"
+[ "$(pixels_of refused.png $status '#D00000')" -gt 20 ] || fail "the status line shows no red message"
+xdotool key BackSpace
+xdotool type "7"
+sleep 1
+import -window "$window" corrected.png
+[ "$(pixels_of corrected.png $field_l '#D00000')" = 0 ] || fail "the red outline stayed after the change"
+[ "$(pixels_of corrected.png $status '#D00000')" = 0 ] || fail "the red message stayed after the change"
+xdotool key ctrl+s
+save_as "Spremi ulazne podatke" "$work/popravljeno.tvn"
+wait_file popravljeno.tvn || fail "Ctrl+S wrote no popravljeno.tvn"
+grep -q '^L=7\r\?$' popravljeno.tvn || fail "the focus was not in the refused field L"
+echo "a refused field gets the focus, a red outline and a red status until changed"
+# A value that fell back on loading is outlined in orange.
+sed 's/^h=.*/h=6o/' linux.tvn > fallback.tvn
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+o
+save_as "Učitaj ulazne podatke" "$work/fallback.tvn"
+message=$(wait_window Tesvan) || fail "the fallback showed no warning"
+xdotool windowfocus --sync "$message"
+xdotool key Return
+sleep 1
+import -window "$window" fallback.png
+expect_title "$window" "fallback.tvn - Tesvan"
+[ "$(pixels_of fallback.png $field_h '#D07000')" -gt 50 ] || fail "the field h that fell back has no orange outline"
+echo "a value that fell back is outlined"
 echo "1 passed, 0 failed"
