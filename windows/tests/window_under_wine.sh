@@ -147,7 +147,7 @@ sleep 2
 import -window root opened.png
 # A changed title: closing asks first, and "Odustani" keeps the window.
 xdotool windowfocus --sync "$window"
-xdotool mousemove --window "$window" 200 16 click 1
+xdotool mousemove --window "$window" 100 16 click 1
 xdotool type --delay 20 " x"
 expect_title "$window" "ponovno.tvn * - Tesvan"
 xdotool key Escape
@@ -201,7 +201,7 @@ import -window "$window" corrected.png
 xdotool key ctrl+s
 save_as "Spremi ulazne podatke" "$work/popravljeno.tvn"
 wait_file popravljeno.tvn || fail "Ctrl+S wrote no popravljeno.tvn"
-grep -q '^L=7\r\?$' popravljeno.tvn || fail "the focus was not in the refused field L"
+tr -d '\r' < popravljeno.tvn | grep -qx 'L=7' || fail "the focus was not in the refused field L"
 echo "a refused field gets the focus, a red outline and a red status until changed"
 # A value that fell back on loading is outlined in orange.
 sed 's/^h=.*/h=6o/' linux.tvn > fallback.tvn
