@@ -4,7 +4,7 @@
 # of unsaved changes), "Proračun" (F9), "Word" and "Spremi ulaz..." (Ctrl+S) through the
 # common Save dialog, a .tvn given on the command line with Croatian letters in its name,
 # "Spremiti promjene?" answered "Odustani" and "Ne spremaj", "Novi" (Ctrl+N), "Nedavne" and
-# a refused field and a loaded value that fell back. The .tvn and the report are compared with what the Linux tesvan-cli
+# a refused field, a loaded value that fell back and the starting a. The .tvn and the report are compared with what the Linux tesvan-cli
 # writes; the screenshots stay in WORK_DIR to be looked at.
 # Usage: window_under_wine.sh TESVAN_EXE LINUX_CLI WORK_DIR
 set -euo pipefail
@@ -216,4 +216,16 @@ import -window "$window" fallback.png
 expect_title "$window" "fallback.tvn - Tesvan"
 [ "$(pixels_of fallback.png $field_h '#D07000')" -gt 50 ] || fail "the field h that fell back has no orange outline"
 echo "a value that fell back is outlined"
+# System 2, picked from the list, starts a at L/2 (L = 8 m).
+xdotool mousemove --window "$window" 400 567 click 1
+sleep 1
+xdotool key Home Down Return
+sleep 1
+import -window "$window" system2.png
+xdotool key ctrl+s
+save_as "Spremi ulazne podatke" "$work/sustav2.tvn"
+wait_file sustav2.tvn || fail "Ctrl+S wrote no sustav2.tvn"
+tr -d '\r' < sustav2.tvn | grep -qx 'Sustav=2' || fail "system 2 was not picked"
+tr -d '\r' < sustav2.tvn | grep -qx 'a=4' || fail "a did not start at L/2"
+echo "a starts at a sound value when a system that uses it is picked"
 echo "1 passed, 0 failed"
