@@ -171,7 +171,7 @@ void TMainWindow::CreateControls() {
     const std::pair<int, const wchar_t*> buttons[] = {
         {CommandCalculate, L"&Proračun"},  {CommandCreep, L"&Izračunaj φ i ε"}, {CommandWord, L"&Word"},
         {CommandSave, L"&Spremi ulaz..."}, {CommandOpen, L"&Učitaj ulaz..."},   {CommandNew, L"&Novi"},
-        {CommandRecent, L"N&edavne..."},   {CommandClose, L"&Zatvori"}};
+        {CommandRecent, L"N&edavne"},      {CommandClose, L"&Zatvori"}};
     for (const auto& [id, caption] : buttons)
         buttons_[id] = Child(window_, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, id);
     h0_ = Child(window_, L"STATIC", L"h0 = ", SS_LEFT);
