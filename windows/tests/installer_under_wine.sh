@@ -2,7 +2,7 @@
 # The installer under Wine, silently (/S), once for all users and once for the current user:
 # the programs in their folder, the Start menu entry, the .tvn association with its icon and
 # "Otvori u programu Tesvan" in the registry, the installed tesvan-cli.exe runs, and the
-# uninstaller leaves none of it.
+# uninstaller leaves none of it, nor the window's recent files (HKCU\Software\Tesvan).
 # Usage: installer_under_wine.sh SETUP_EXE VERSION
 set -euo pipefail
 setup=$1 version=$2
@@ -38,11 +38,14 @@ check_mode() {
     fail "$mode: the installed tesvan-cli.exe does not run"
   echo "$mode: installed in $folder, .tvn associated, Start menu entry $menu, tesvan-cli.exe runs"
 
+  # What the window keeps of the recently used files.
+  wine reg add 'HKCU\Software\Tesvan' /v NedavneDatoteke /t REG_MULTI_SZ /d 'C:\greda.tvn' /f > /dev/null 2>&1
+  absent 'HKCU\Software\Tesvan' && fail "$mode: no recent files to remove"
   wine "$dir/uninstall.exe" /S "/$mode"
   # The uninstaller goes on from a copy of itself in the temporary folder.
   for _ in $(seq 300); do [ -d "$dir" ] || break; sleep 0.1; done
   [ ! -d "$dir" ] || fail "$mode: $dir is still there"
-  for key in "$uninstall" "$root\\Software\\Classes\\.tvn" "$root\\Software\\Classes\\Tesvan.tvn"; do
+  for key in "$uninstall" "$root\\Software\\Classes\\.tvn" "$root\\Software\\Classes\\Tesvan.tvn" 'HKCU\Software\Tesvan'; do
     absent "$key" || fail "$mode: $key is still there"
   done
   [ -z "$(find "$WINEPREFIX/drive_c" -name Tesvan.lnk)" ] || fail "$mode: the Start menu entry is still there"

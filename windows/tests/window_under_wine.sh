@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # tesvan.exe under Wine, on its own X server (Xvfb), driven through its keys and buttons
-# with xdotool as a user drives it: the window with its caption, "Proracun" (F9), "Word" and
-# "Spremi ulaz..." (Ctrl+S) through the common Save dialog, a .tvn given on the command line
-# with Croatian letters in its name, Ctrl+W. The .tvn and the report are compared with what
-# the Linux tesvan-cli writes; the screenshots stay in WORK_DIR to be looked at.
+# with xdotool as a user drives it: the window with its title (the file's name and the "*"
+# of unsaved changes), "Proračun" (F9), "Word" and "Spremi ulaz..." (Ctrl+S) through the
+# common Save dialog, a .tvn given on the command line with Croatian letters in its name,
+# "Spremiti promjene?" answered "Odustani" and "Ne spremaj", "Novi" (Ctrl+N), "Nedavne" and
+# a refused field, a loaded value that fell back and the starting a. The .tvn and the report are compared with what the Linux tesvan-cli
+# writes; the screenshots stay in WORK_DIR to be looked at.
 # Usage: window_under_wine.sh TESVAN_EXE LINUX_CLI WORK_DIR
 set -euo pipefail
 exe=$1 linux_cli=$2 work=$3
-caption="Proracun progiba armiranobetonskih greda i ploca prema EN 1992-1-1"
+caption="Novi ulaz - Tesvan"
 rm -rf "$work" && mkdir -p "$work"
 cd "$work"
 
@@ -33,6 +35,29 @@ wait_window() {
     sleep 0.1
   done
   return 1
+}
+# Waits up to 10 s for the window's title to be $2.
+expect_title() {
+  local title
+  for _ in $(seq 100); do
+    title=$(xdotool getwindowname "$1")
+    [ "$title" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "the title is \"$title\", not \"$2\""
+}
+# Answers the question $1 with its button after the default "Spremi": 1 "Ne spremaj",
+# 2 "Odustani"; the question goes.
+answer() {
+  xdotool windowfocus --sync "$1"
+  for _ in $(seq "$2"); do xdotool key Tab; done
+  xdotool key space
+  for _ in $(seq 100); do xdotool getwindowname "$1" > /dev/null 2>&1 || return 0; sleep 0.1; done
+  fail "the question stayed"
+}
+# How many pixels of colour $3 the area $2 (WxH+X+Y) of the picture $1 holds.
+pixels_of() {
+  convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" -format '%[fx:round(mean*w*h)]' info:
 }
 wait_file() { for _ in $(seq 600); do [ -s "$1" ] && sleep 1 && return 0; sleep 0.1; done; return 1; }
 wait_gone() { for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
@@ -72,14 +97,18 @@ wait_file okno.tvn || fail "Ctrl+S wrote no okno.tvn"
 "$linux_cli" --write-default linux.tvn
 cmp okno.tvn linux.tvn || fail "the window's .tvn differs from tesvan-cli's"
 echo "the .tvn is tesvan-cli's, byte for byte"
+expect_title "$window" "okno.tvn - Tesvan"
 xdotool windowfocus --sync "$window"
 xdotool key F9
 sleep 2
 import -window root calculated.png
+# The computed fi and eps that "Proračun" writes are no unsaved change.
+expect_title "$window" "okno.tvn - Tesvan"
+echo "the title names the saved file, also after the calculation"
 # "Word" is the second button of the middle column (main_window_layout.cpp), at 96 dpi.
 xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" 826 22 click 1
-save_as "Spremi izvjestaj" "$work/okno.docx"
+save_as "Spremi izvještaj" "$work/okno.docx"
 wait_file okno.docx || fail "Word wrote no okno.docx"
 "$linux_cli" --docx linux.docx --default > /dev/null
 cmp <(report_contents okno.docx) <(report_contents linux.docx) || fail "the window's report differs from tesvan-cli's"
@@ -89,20 +118,23 @@ xdotool windowfocus --sync "$window"
 xdotool mousemove --window "$window" 23 129 click 1
 sleep 1
 import -window root rectangular.png
+expect_title "$window" "okno.tvn * - Tesvan"
+echo "a change marks the title"
 xdotool key ctrl+s
 save_as "Spremi ulazne podatke" "$work/pravokutni.tvn"
 wait_file pravokutni.tvn || fail "Ctrl+S wrote no pravokutni.tvn"
 grep -q '^Presjek=P' pravokutni.tvn || fail "the rectangular section was not taken"
 echo "the rectangular section is taken"
+expect_title "$window" "pravokutni.tvn - Tesvan"
 xdotool windowfocus --sync "$window"
-xdotool key ctrl+w
-wait_gone $program || fail "Ctrl+W did not close the window"
+xdotool key Escape
+wait_gone $program || fail "Esc did not close the saved window"
 
 # A file with Croatian letters in its name, given on the command line, opens.
 sed 's/^L=[0-9.]*/L=12/' linux.tvn > "greda čćžšđ.tvn"
 wine "$exe" "greda čćžšđ.tvn" > tesvan.log 2>&1 &
 program=$!
-window=$(wait_window "$caption") || fail "no window for the file given on the command line"
+window=$(wait_window "greda čćžšđ.tvn - Tesvan") || fail "no window for the file given on the command line"
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
 save_as "Spremi ulazne podatke" "$work/ponovno.tvn"
@@ -113,16 +145,87 @@ xdotool windowfocus --sync "$window"
 xdotool key F9
 sleep 2
 import -window root opened.png
-# A changed title: Ctrl+W asks first, and "Cancel" keeps the window.
+# A changed title: closing asks first, and "Odustani" keeps the window.
 xdotool windowfocus --sync "$window"
-xdotool mousemove --window "$window" 200 16 click 1
+xdotool mousemove --window "$window" 100 16 click 1
 xdotool type --delay 20 " x"
-xdotool key ctrl+w
-prompt=$(wait_window Tesvan) || fail "Ctrl+W did not ask about the unsaved input"
-import -window root prompt.png
-xdotool windowfocus --sync "$prompt"
+expect_title "$window" "ponovno.tvn * - Tesvan"
 xdotool key Escape
+prompt=$(wait_window Tesvan) || fail "closing did not ask about the unsaved input"
+import -window root prompt.png
+answer "$prompt" 2
+kill -0 $program 2>/dev/null || fail "\"Odustani\" closed the window"
+expect_title "$window" "ponovno.tvn * - Tesvan"
+echo "unsaved input is asked about, and \"Odustani\" keeps it"
+# "Novi" (Ctrl+N) asks too; "Ne spremaj" gives the default case under no file's name.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+n
+prompt=$(wait_window Tesvan) || fail "Ctrl+N did not ask about the unsaved input"
+answer "$prompt" 1
+expect_title "$window" "Novi ulaz - Tesvan"
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+s
+save_as "Spremi ulazne podatke" "$work/novi.tvn"
+wait_file novi.tvn || fail "Ctrl+S wrote no novi.tvn"
+cmp novi.tvn linux.tvn || fail "\"Novi\" did not give the default case"
+echo "\"Novi\" gives the default case"
+# "Nedavne": the third latest file, the one given on the command line, opens again.
+xdotool windowfocus --sync "$window"
+xdotool key alt+e
 sleep 1
-kill -0 $program 2>/dev/null || fail "Cancel closed the window"
-echo "unsaved input is asked about"
+import -window root recent.png
+xdotool key 3
+expect_title "$window" "greda čćžšđ.tvn - Tesvan"
+echo "\"Nedavne\" offers the recent files"
+# A refused field: the focus in it, a red outline, and its message in red in the status line
+# (window coordinates at 96 dpi) until the next change.
+field_l=66x30+105+577 field_h=66x29+64+163 status=380x18+540+400
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 160 592 click 1
+xdotool key End BackSpace BackSpace BackSpace BackSpace
+xdotool type "x"
+xdotool key F9
+message=$(wait_window Tesvan) || fail "the refused calculation showed no message"
+xdotool windowfocus --sync "$message"
+xdotool key Return
+sleep 1
+import -window "$window" refused.png
+[ "$(pixels_of refused.png $field_l '#D00000')" -gt 100 ] || fail "the refused field L has no red outline"
+[ "$(pixels_of refused.png $status '#D00000')" -gt 20 ] || fail "the status line shows no red message"
+xdotool key BackSpace
+xdotool type "7"
+sleep 1
+import -window "$window" corrected.png
+[ "$(pixels_of corrected.png $field_l '#D00000')" = 0 ] || fail "the red outline stayed after the change"
+[ "$(pixels_of corrected.png $status '#D00000')" = 0 ] || fail "the red message stayed after the change"
+xdotool key ctrl+s
+save_as "Spremi ulazne podatke" "$work/popravljeno.tvn"
+wait_file popravljeno.tvn || fail "Ctrl+S wrote no popravljeno.tvn"
+tr -d '\r' < popravljeno.tvn | grep -qx 'L=7' || fail "the focus was not in the refused field L"
+echo "a refused field gets the focus, a red outline and a red status until changed"
+# A value that fell back on loading is outlined in orange.
+sed 's/^h=.*/h=6o/' linux.tvn > fallback.tvn
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+o
+save_as "Učitaj ulazne podatke" "$work/fallback.tvn"
+message=$(wait_window Tesvan) || fail "the fallback showed no warning"
+xdotool windowfocus --sync "$message"
+xdotool key Return
+sleep 1
+import -window "$window" fallback.png
+expect_title "$window" "fallback.tvn - Tesvan"
+[ "$(pixels_of fallback.png $field_h '#D07000')" -gt 50 ] || fail "the field h that fell back has no orange outline"
+echo "a value that fell back is outlined"
+# System 2, picked from the list, starts a at L/2 (L = 8 m).
+xdotool mousemove --window "$window" 400 567 click 1
+sleep 1
+xdotool key Home Down Return
+sleep 1
+import -window "$window" system2.png
+xdotool key ctrl+s
+save_as "Spremi ulazne podatke" "$work/sustav2.tvn"
+wait_file sustav2.tvn || fail "Ctrl+S wrote no sustav2.tvn"
+tr -d '\r' < sustav2.tvn | grep -qx 'Sustav=2' || fail "system 2 was not picked"
+tr -d '\r' < sustav2.tvn | grep -qx 'a=4' || fail "a did not start at L/2"
+echo "a starts at a sound value when a system that uses it is picked"
 echo "1 passed, 0 failed"

@@ -32,16 +32,19 @@ TFormControls::TFormControls(HWND parent, int firstId) : firstId_(firstId), next
         if (field->Kind == TFieldKind::Radio) {
             bool first = true;
             for (const TChoice& choice : FieldChoices(key)) {
+                keyOfId_[nextId_] = key;
                 controls.Radios.push_back(Child(parent, L"BUTTON", Wide(choice.Caption),
                                                 BS_AUTORADIOBUTTON | WS_TABSTOP | (first ? WS_GROUP : 0), nextId_++));
                 first = false;
             }
         } else if (field->Kind == TFieldKind::Choice) {
+            keyOfId_[nextId_] = key;
             controls.Control =
                 Child(parent, WC_COMBOBOXW, L"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, nextId_++);
             for (const TChoice& choice : FieldChoices(key))
                 SendMessageW(controls.Control, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(choice.Caption).c_str()));
         } else {
+            keyOfId_[nextId_] = key;
             controls.Control =
                 Child(parent, WC_EDITW, L"", ES_AUTOHSCROLL | WS_TABSTOP | WS_GROUP, nextId_++, WS_EX_CLIENTEDGE);
             // No more than the file keeps of a value.
@@ -132,6 +135,25 @@ HWND TFormControls::FocusOf(const std::string& key) const {
     if (at == byKey_.end()) return nullptr;
     const TFieldControls& controls = fields_[at->second];
     return controls.Control ? controls.Control : controls.Radios.empty() ? nullptr : controls.Radios.front();
+}
+
+void TFormControls::SetOutline(const std::string& key, TOutline outline) {
+    const auto at = byKey_.find(key);
+    if (at == byKey_.end()) return;
+    if (outline == TOutline::None)
+        outlines_.erase(key);
+    else
+        outlines_[key] = outline;
+    const TFieldControls& controls = fields_[at->second];
+    tesvan::SetOutline(controls.Control, outline);
+    for (HWND radio : controls.Radios) tesvan::SetOutline(radio, outline);
+}
+
+void TFormControls::ClearOutlines(std::optional<TOutline> only) {
+    std::vector<std::string> keys;
+    for (const auto& [key, outline] : outlines_)
+        if (!only || outline == *only) keys.push_back(key);
+    for (const std::string& key : keys) SetOutline(key, TOutline::None);
 }
 
 }  // namespace tesvan

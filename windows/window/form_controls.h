@@ -6,10 +6,12 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "form/form_state.h"
+#include "windows/window/field_outlines.h"
 
 namespace tesvan {
 
@@ -35,6 +37,13 @@ public:
     HWND FocusOf(const std::string& key) const;
     // True when the command id belongs to a field.
     bool Owns(int id) const { return id >= firstId_ && id < nextId_; }
+    // The key of the field a command id belongs to.
+    const std::string& KeyOf(int id) const { return keyOfId_.at(id); }
+
+    // Outlines the field `key` (none where there is no such field).
+    void SetOutline(const std::string& key, TOutline outline);
+    // Every outline, or those of one kind.
+    void ClearOutlines(std::optional<TOutline> only = std::nullopt);
 
     // Every field in the form's order, for the layout.
     const std::vector<TFieldControls>& Fields() const { return fields_; }
@@ -44,6 +53,8 @@ private:
 
     std::vector<TFieldControls> fields_;
     std::map<std::string, std::size_t, std::less<>> byKey_;
+    std::map<int, std::string> keyOfId_;
+    std::map<std::string, TOutline, std::less<>> outlines_;
     HWND tooltips_ = nullptr;
     int firstId_, nextId_;
 };

@@ -1,5 +1,5 @@
 // tesvan.exe: the window on Windows. A .tvn named on the command line (a double-click on
-// one, once installed) is opened as "Ucitaj ulaz..." opens it.
+// one, once installed) is opened as "Učitaj ulaz..." opens it.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -27,7 +27,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                     {FVIRTKEY | FCONTROL, 'S', CommandSave},
                     {FVIRTKEY | FCONTROL, 'O', CommandOpen},
                     {FVIRTKEY | FCONTROL, 'N', CommandNew},
-                    {FVIRTKEY | FCONTROL, 'W', CommandClose}};
+                    {FVIRTKEY | FCONTROL, 'W', CommandWord}};
     HACCEL accelerators = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
     MSG message;
     HWND handle = window->Handle();

@@ -2,17 +2,22 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
+#include <shlwapi.h>
 
 #include <algorithm>
 
 #include "core/development_chart.h"
 #include "core/member_chart.h"
+#include "core/number_text.h"
 #include "core/safe_file.h"
 #include "pictures/pictures.h"
 #include "report/report.h"
 #include "base/utf8_path.h"
 #include "windows/window/command_ids.h"
+#include "form/starting_a.h"
 #include "windows/window/file_dialogs.h"
+#include "windows/window/recent_files.h"
+#include "windows/window/save_question.h"
 #include "windows/window/wide_text.h"
 
 namespace tesvan {
@@ -76,11 +81,11 @@ TMainWindow* TMainWindow::Create(const std::optional<std::string>& file) {
     // resizing a window that is being mapped is lost now and then under Wine.
     const SIZE size = WindowSize(style, WS_EX_ACCEPTFILES, GetDpiForSystem());
     HWND window =
-        CreateWindowExW(WS_EX_ACCEPTFILES, WindowClass, Wide(FormTitle).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                        size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        CreateWindowExW(WS_EX_ACCEPTFILES, WindowClass, Wide(WindowTitle("", false)).c_str(), style, CW_USEDEFAULT,
+                        CW_USEDEFAULT, size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     auto* main = reinterpret_cast<TMainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     ShowWindow(window, SW_SHOWNORMAL);
-    if (file) main->Open(*file);
+    if (file) main->LoadInputFile(*file);
     return main;
 }
 
@@ -116,6 +121,15 @@ LRESULT TMainWindow::Handle(UINT message, WPARAM w, LPARAM l) {
             return 0;
         }
         case WM_COMMAND: Command(LOWORD(w), HIWORD(w)); return 0;
+        // A window that is no dialog gives the focus back to its field only when told.
+        case WM_ACTIVATE:
+            if (LOWORD(w) == WA_INACTIVE) {
+                if (HWND focus = GetFocus(); focus && IsChild(window_, focus)) lastFocus_ = focus;
+            } else if (lastFocus_ && IsWindow(lastFocus_)) {
+                SetFocus(lastFocus_);
+                return 0;
+            }
+            return DefWindowProcW(window_, message, w, l);
         case WM_CTLCOLORSTATIC: {
             HDC dc = reinterpret_cast<HDC>(w);
             const auto colour = colours_.find(reinterpret_cast<HWND>(l));
@@ -129,11 +143,11 @@ LRESULT TMainWindow::Handle(UINT message, WPARAM w, LPARAM l) {
             std::wstring name(DragQueryFileW(drop, 0, nullptr, 0) + 1, L'\0');
             DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size()));
             DragFinish(drop);
-            if (ConfirmDiscard()) Open(Utf8(name.c_str()));
+            LoadInputFile(Utf8(name.c_str()));
             return 0;
         }
         case WM_CLOSE:
-            if (ConfirmDiscard()) DestroyWindow(window_);
+            if (MaySetAsideWork()) DestroyWindow(window_);
             return 0;
         case WM_DESTROY:
             for (HFONT font : {font_, boldFont_, fixedFont_}) DeleteObject(font);
@@ -148,14 +162,16 @@ void TMainWindow::CreateControls() {
         groups_[key] = Child(window_, L"BUTTON", caption, BS_GROUPBOX);
     };
     group("Materials", L" Gradiva ");
-    group("Section", L" Poprecni presjek ");
+    group("Section", L" Poprečni presjek ");
     group("Creep", L" Puzanje i skupljanje betona ");
-    group("System", L" Staticki sustav i opterecenja ");
+    group("System", L" Statički sustav i opterećenja ");
     group("Additional", L" Dodatni rezultati ");
     fields_ = std::make_unique<TFormControls>(window_, FirstFieldId);
+    // The Qt window's captions, "&" before the letter Alt takes.
     const std::pair<int, const wchar_t*> buttons[] = {
-        {CommandCalculate, L"Proracun"},  {CommandCreep, L"Izracunaj fi i eps"}, {CommandWord, L"Word"},
-        {CommandSave, L"Spremi ulaz..."}, {CommandOpen, L"Ucitaj ulaz..."},      {CommandClose, L"Zatvori"}};
+        {CommandCalculate, L"&Proračun"},  {CommandCreep, L"&Izračunaj φ i ε"}, {CommandWord, L"&Word"},
+        {CommandSave, L"&Spremi ulaz..."}, {CommandOpen, L"&Učitaj ulaz..."},   {CommandNew, L"&Novi"},
+        {CommandRecent, L"N&edavne"},      {CommandClose, L"&Zatvori"}};
     for (const auto& [id, caption] : buttons)
         buttons_[id] = Child(window_, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, id);
     h0_ = Child(window_, L"STATIC", L"h0 = ", SS_LEFT);
@@ -173,10 +189,17 @@ void TMainWindow::CreateControls() {
 
 void TMainWindow::Command(int id, int notification) {
     if (fields_ && fields_->Owns(id)) {
-        if (notification == EN_CHANGE) InputChanged(false);
-        if (notification == CBN_SELCHANGE || notification == BN_CLICKED) InputChanged(true);
+        FieldCommand(id, notification);
         return;
     }
+    if (id >= CommandRecentFile && id < CommandRecentFile + static_cast<int>(RecentFileCount)) {
+        const std::vector<std::string> recent = StoredRecentFiles();
+        if (const auto index = static_cast<std::size_t>(id - CommandRecentFile); index < recent.size())
+            LoadInputFile(recent[index]);
+        return;
+    }
+    // A key does what its button does, and nothing while the button is disabled.
+    if (const auto button = buttons_.find(id); button != buttons_.end() && !IsWindowEnabled(button->second)) return;
     switch (id) {
         case CommandCalculate: Calculate(); break;
         case CommandCreep: PreviewCreep(); break;
@@ -184,19 +207,36 @@ void TMainWindow::Command(int id, int notification) {
         case CommandSave: SaveInput(); break;
         case CommandOpen: OpenInput(); break;
         case CommandNew:
-            if (ConfirmDiscard()) NewCase();
+            if (MaySetAsideWork()) NewCase();
             break;
+        case CommandRecent: ShowRecentMenu(); break;
         case CommandClose:
         case IDCANCEL: PostMessageW(window_, WM_CLOSE, 0, 0); break;
         default: break;
     }
 }
 
-void TMainWindow::InputChanged(bool modeMayChange) {
+void TMainWindow::FieldCommand(int id, int notification) {
+    const bool typed = notification == EN_CHANGE;
+    if (!typed && notification != CBN_SELCHANGE && notification != BN_CLICKED) return;
     if (updating_) return;
-    dirty_ = true;
+    const std::string& key = fields_->KeyOf(id);
+    fields_->SetOutline(key, TOutline::None);
+    // A system that uses a, picked by the user, starts a at a sound value where it has none.
+    if (key == "Sustav")
+        if (const std::optional<std::string> a = StartingA(fields_->Values())) {
+            updating_ = true;
+            SetWindowTextW(fields_->FocusOf("a"), Wide(FormNumberText(*TextToNumber(*a), Separator())).c_str());
+            updating_ = false;
+        }
+    InputChanged(!typed);
+}
+
+void TMainWindow::InputChanged(bool modeMayChange) {
+    fields_->ClearOutlines(TOutline::Error);
     ClearResult();
     if (modeMayChange) ApplyState();
+    UpdateTitle();
 }
 
 void TMainWindow::ApplyState() {
@@ -212,14 +252,28 @@ void TMainWindow::ApplyState() {
 void TMainWindow::NewCase() {
     TUlaz U;
     SetDefaults(U);
-    {
-        updating_ = true;
-        fields_->Show(FormValuesOf(U));
-        updating_ = false;
-    }
-    dirty_ = false;
+    ShowValues(FormValuesOf(U, Separator()));
+    DocumentSaved("");
+}
+
+void TMainWindow::ShowValues(const TFormValues& values) {
+    updating_ = true;
+    fields_->Show(values);
+    updating_ = false;
+    fields_->ClearOutlines();
     ClearResult();
     ApplyState();
+}
+
+void TMainWindow::DocumentSaved(const std::string& file) {
+    const std::wstring wide = Wide(file);
+    document_.Saved(fields_->Values(), Utf8(PathFindFileNameW(wide.c_str())));
+    UpdateTitle();
+    if (!file.empty()) RememberRecentFile(file);
+}
+
+void TMainWindow::UpdateTitle() {
+    SetWindowTextW(window_, Wide(WindowTitle(document_.FileName(), document_.Unsaved(fields_->Values()))).c_str());
 }
 
 void TMainWindow::ClearResult() {
@@ -302,6 +356,11 @@ void TMainWindow::PreviewCreep() {
 void TMainWindow::ShowProblem(const TInputProblem& problem) {
     if (HWND control = fields_->FocusOf(problem.Field); control && IsWindowVisible(control) && IsWindowEnabled(control))
         SetFocus(control);
+    fields_->SetOutline(problem.Field, TOutline::Error);
+    // The status under the commands says it in red until the next change.
+    colours_[rez1_] = RGB(0xD0, 0x00, 0x00);
+    SetWindowTextW(rez1_, Wide(problem.Message).c_str());
+    SetWindowTextW(rez2_, L"");
     Message(problem.Message, MB_ICONWARNING);
 }
 
@@ -315,7 +374,7 @@ void TMainWindow::WriteWordReport() {
         if (!hasResult_) return;
     }
     const std::optional<std::string> chosen =
-        SaveFileName(window_, {L"Spremi izvjestaj", L"Word dokument (*.docx)|*.docx", L"docx", ReportFileName(case_)});
+        SaveFileName(window_, {L"Spremi izvještaj", L"Word dokument (*.docx)|*.docx", L"docx", ReportFileName(case_)});
     if (!chosen) return;
     const std::string name = EndsWithDocx(*chosen) ? *chosen : *chosen + ".docx";
     HCURSOR old = SetCursor(LoadCursorW(nullptr, IDC_WAIT));
@@ -349,14 +408,18 @@ bool TMainWindow::SaveInput() {
         Message(error.what(), MB_ICONERROR);
         return false;
     }
-    dirty_ = false;
+    DocumentSaved(*name);
     return true;
 }
 
 void TMainWindow::OpenInput() {
-    if (!ConfirmDiscard()) return;
-    const std::optional<std::string> name = OpenFileName(window_, {L"Ucitaj ulazne podatke", InputFilter, L"tvn", ""});
+    if (!MaySetAsideWork()) return;
+    const std::optional<std::string> name = OpenFileName(window_, {L"Učitaj ulazne podatke", InputFilter, L"tvn", ""});
     if (name) Open(*name);
+}
+
+void TMainWindow::LoadInputFile(const std::string& file) {
+    if (MaySetAsideWork()) Open(file);
 }
 
 void TMainWindow::Open(const std::string& file) {
@@ -367,22 +430,37 @@ void TMainWindow::Open(const std::string& file) {
         Message(error.what(), MB_ICONERROR);
         return;
     }
-    updating_ = true;
-    fields_->Show(FormValuesOf(loaded.Case));
-    updating_ = false;
-    dirty_ = false;
-    ClearResult();
-    ApplyState();
+    ShowValues(FormValuesOf(loaded.Case, Separator()));
+    DocumentSaved(file);
+    for (const TFallback& fallback : loaded.Fallbacks) fields_->SetOutline(fallback.Key, TOutline::Fallback);
     if (!loaded.Fallbacks.empty()) Message(FallbackWarning(file, loaded.Fallbacks), MB_ICONWARNING);
 }
 
-// Unsaved changes to the fields are saved, left or kept as the user says.
-bool TMainWindow::ConfirmDiscard() {
-    if (!dirty_) return true;
-    const int answer = MessageBoxW(window_, L"Ulazni podaci su promijenjeni. Spremiti ih?", L"Tesvan",
-                                   MB_YESNOCANCEL | MB_ICONQUESTION);
-    if (answer == IDNO) return true;
-    return answer == IDYES && SaveInput();
+bool TMainWindow::MaySetAsideWork() {
+    if (!document_.Unsaved(fields_->Values())) return true;
+    switch (AskSaveChanges(window_)) {
+        case TSaveAnswer::Save: return SaveInput();
+        case TSaveAnswer::Discard: return true;
+        case TSaveAnswer::Cancel: break;
+    }
+    return false;
+}
+
+// "Nedavne": the recently used files under the button, "(nema)" while there are none.
+void TMainWindow::ShowRecentMenu() {
+    HMENU menu = CreatePopupMenu();
+    const std::vector<std::string> recent = StoredRecentFiles();
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        const std::wstring name = PathFindFileNameW(Wide(recent[i]).c_str());
+        AppendMenuW(menu, MF_STRING, CommandRecentFile + i, Wide(RecentFileCaption(i, Utf8(name))).c_str());
+    }
+    if (recent.empty()) AppendMenuW(menu, MF_STRING | MF_GRAYED, 0, L"(nema)");
+    RECT button{};
+    GetWindowRect(buttons_.at(CommandRecent), &button);
+    const int chosen = static_cast<int>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN, button.left,
+                                                       button.bottom, 0, window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen) Command(chosen, 0);
 }
 
 }  // namespace tesvan

@@ -12,6 +12,7 @@
 
 #include "chart/chart.h"
 #include "form/form_commands.h"
+#include "form/form_session.h"
 #include "windows/window/form_controls.h"
 #include "windows/window/png_picture.h"
 
@@ -25,7 +26,7 @@ SIZE WindowSize(DWORD style, DWORD exStyle, UINT dpi);
 
 class TMainWindow {
 public:
-    // Creates the window, shown; `file` (UTF-8), when given, is opened as "Ucitaj ulaz..." opens it.
+    // Creates the window, shown; `file` (UTF-8), when given, is opened as "Učitaj ulaz..." opens it.
     static TMainWindow* Create(const std::optional<std::string>& file);
     HWND Handle() const { return window_; }
 
@@ -38,6 +39,7 @@ private:
     void Layout();
     void Paint();
     void Command(int id, int notification);
+    void FieldCommand(int id, int notification);
     void InputChanged(bool modeMayChange);
     void ApplyState();
 
@@ -46,9 +48,19 @@ private:
     void WriteWordReport();
     bool SaveInput();
     void OpenInput();
+    // After "Spremiti promjene?" where work is unsaved: the one way a file gets into the
+    // window (the command, the command line, a dropped file, a recent file).
+    void LoadInputFile(const std::string& file);
     void Open(const std::string& file);
     void NewCase();
-    bool ConfirmDiscard();
+    void ShowValues(const TFormValues& values);
+    // The form's values are those of `file` (UTF-8; empty: of no file) from now on.
+    void DocumentSaved(const std::string& file);
+    void UpdateTitle();
+    // Asks "Spremiti promjene?" where the work is unsaved; true when it may go: nothing
+    // unsaved, saved now, or not to be saved.
+    bool MaySetAsideWork();
+    void ShowRecentMenu();
 
     void ClearResult();
     void ShowResult(const TFormResult& shown);
@@ -72,7 +84,8 @@ private:
     std::optional<TLineChart> developmentChart_, memberChart_;
 
     bool updating_ = false;  // the program, not the user, is changing the fields
-    bool dirty_ = false;     // the fields differ from what was last opened or saved
+    TFormDocument document_;
+    HWND lastFocus_ = nullptr;  // where the focus returns when the window is active again
     bool hasResult_ = false;
     TUlaz case_;
     TRezultat result_;

@@ -1,6 +1,7 @@
 // Where the window's controls stand and what it paints itself: the drawings and the charts.
 // Positions are pixels at 96 dots per inch, scaled to the monitor's.
 #include <algorithm>
+#include <vector>
 
 #include "windows/window/chart_painter.h"
 #include "windows/window/command_ids.h"
@@ -74,17 +75,28 @@ void TMainWindow::Layout() {
         int maxLine = -1;
         for (const TFieldControls& c : fields_->Fields())
             if (c.Field->Place.Group == group) maxLine = std::max(maxLine, c.Field->Place.Line);
+        const auto labelWidth = [&](const TFieldControls& c) {
+            return GetWindowTextLengthW(c.Label) ? TextWidth(c.Label, font_) + px(6) : 0;
+        };
         for (int line = 0; line <= maxLine; ++line) {
+            std::vector<const TFieldControls*> shown;
+            for (const TFieldControls& c : fields_->Fields())
+                if (c.Field->Place.Group == group && c.Field->Place.Line == line &&
+                    (GetWindowLongW(c.Label, GWL_STYLE) & WS_VISIBLE))
+                    shown.push_back(&c);
+            // Texts share what the line leaves after the labels (the title line holds three).
+            int texts = 0, textRoom = width - px(20);
+            for (const TFieldControls* c : shown)
+                if (c->Field->Kind == TFieldKind::Text) {
+                    ++texts;
+                    textRoom -= labelWidth(*c) + px(12);
+                }
             int x = left + px(10);
-            bool any = false;
-            for (const TFieldControls& c : fields_->Fields()) {
-                if (c.Field->Place.Group != group || c.Field->Place.Line != line ||
-                    !(GetWindowLongW(c.Label, GWL_STYLE) & WS_VISIBLE))
-                    continue;
-                any = true;
-                const int labelWidth = GetWindowTextLengthW(c.Label) ? TextWidth(c.Label, font_) + px(6) : 0;
-                MoveWindow(c.Label, x, y + px(4), labelWidth, px(18), TRUE);
-                x += labelWidth;
+            for (const TFieldControls* field : shown) {
+                const TFieldControls& c = *field;
+                const int captionWidth = labelWidth(c);
+                MoveWindow(c.Label, x, y + px(4), captionWidth, px(18), TRUE);
+                x += captionWidth;
                 for (HWND radio : c.Radios) {
                     const int w = TextWidth(radio, font_) + px(26);
                     MoveWindow(radio, x, y + px(2), w, px(20), TRUE);
@@ -92,12 +104,13 @@ void TMainWindow::Layout() {
                 }
                 if (!c.Control) continue;
                 int w = left + width - px(10) - x;
+                if (c.Field->Kind == TFieldKind::Text) w = textRoom / std::max(texts, 1);
                 if (c.Field->Kind == TFieldKind::Number) w = px(c.Field->Place.Chars * 6 + 12);
                 if (c.Field->Kind == TFieldKind::Choice) w = std::min(w, px(c.Field->Key == "Sustav" ? 300 : 110));
                 MoveWindow(c.Control, x, y, w, c.Field->Kind == TFieldKind::Choice ? px(300) : px(22), TRUE);
                 x += w + px(12);
             }
-            if (any) y += lineHeight;
+            if (!shown.empty()) y += lineHeight;
         }
         if (group == TFormGroup::Creep) {
             MoveWindow(buttons_.at(CommandCreep), left + px(10), y, px(130), px(25), TRUE);
@@ -121,6 +134,8 @@ void TMainWindow::Layout() {
     MoveWindow(rez1_, middle, px(400), middleWidth, px(18), TRUE);
     MoveWindow(rez2_, middle, px(420), middleWidth, px(18), TRUE);
     MoveWindow(results_, middle, px(442), middleWidth, px(ClientHeight - 486), TRUE);
+    MoveWindow(buttons_.at(CommandNew), middle, px(ClientHeight - 36), px(90), px(28), TRUE);
+    MoveWindow(buttons_.at(CommandRecent), middle + px(96), px(ClientHeight - 36), px(90), px(28), TRUE);
     MoveWindow(buttons_.at(CommandClose), middle + middleWidth - px(110), px(ClientHeight - 36), px(110), px(28), TRUE);
 
     // The additional results at the right: the charts with their verdicts.
