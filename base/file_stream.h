@@ -14,8 +14,8 @@
 // anything is created. SIGXFSZ is ignored, unless the program handles it, so that a file
 // size limit fails the write instead of ending the process. Every failure throws
 // std::runtime_error with the message "Datoteku <name> nije moguće spremiti: <reason>",
-// the reason being the system's text ("No space left on device", ...) or a Croatian one
-// ("u mapu M nije moguće pisati (Permission denied)"); <name> is the name as given, its
+// the reason in Croatian (ErrnoReason: "na disku nema mjesta", ...), the folder named
+// ("u mapu M nije moguće pisati (pristup nije dopušten)"); <name> is the name as given, its
 // control bytes shown as \xNN. After a failure the old file is as it was and no temporary
 // file is left.
 //

@@ -1,4 +1,5 @@
 #include "base/file_stream.h"
+#include "base/system_reason.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <mutex>
 #include <stdexcept>
@@ -71,10 +71,10 @@ std::string FollowLinks(const std::string& name, const std::string& shownName) {
     for (int links = 0;; ++links) {
         struct stat status {};
         if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return path;
-        if (links == MaxLinks) throw SaveError(shownName, std::strerror(ELOOP));
+        if (links == MaxLinks) throw SaveError(shownName, ErrnoReason(ELOOP));
         std::string link(static_cast<std::size_t>(status.st_size) + 1, '\0');
         const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
-        if (length < 0) throw SaveError(shownName, std::strerror(errno));
+        if (length < 0) throw SaveError(shownName, ErrnoReason(errno));
         link.resize(static_cast<std::size_t>(length));
         path = link.starts_with('/') ? link : (std::filesystem::path(Folder(path)) / link).string();
     }
@@ -154,8 +154,8 @@ void IgnoreFileSizeSignal() {
 // Where the process has no right to create in the folder: say that it is the folder.
 std::string CreateReason(const std::string& folder, int error) {
     if (error == EACCES || error == EPERM || error == EROFS)
-        return "u mapu " + ShownText(folder) + " nije moguće pisati (" + std::strerror(error) + ")";
-    return std::strerror(error);
+        return "u mapu " + ShownText(folder) + " nije moguće pisati (" + ErrnoReason(error) + ")";
+    return ErrnoReason(error);
 }
 
 }  // namespace
@@ -232,7 +232,7 @@ TFileStream::~TFileStream() {
     if (!committed_) Release();
 }
 
-void TFileStream::Fail(int error) const { throw SaveError(name_, std::strerror(error)); }
+void TFileStream::Fail(int error) const { throw SaveError(name_, ErrnoReason(error)); }
 
 void TFileStream::Deliver(std::string_view bytes) {
     while (!bytes.empty()) {

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "base/file_stream.h"
+#include "base/system_reason.h"
 #include "base/shown_text.h"
 #include "base/utf8_path.h"
 
@@ -28,13 +29,34 @@ std::runtime_error SaveError(const std::string& name, const std::string& reason)
     return std::runtime_error("Datoteku " + ShownText(name) + " nije moguće spremiti: " + reason);
 }
 
-// The system's text of a Windows error, without the line break and point it ends with.
+// The errno value of the Windows errors a save meets, so that they read as on Linux.
+int ErrnoOf(DWORD error) {
+    switch (error) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return ENOENT;
+        case ERROR_ACCESS_DENIED: return EACCES;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        case ERROR_WRITE_PROTECT: return EROFS;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+        case ERROR_USER_MAPPED_FILE: return EBUSY;
+        case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+        case ERROR_INVALID_NAME: return EINVAL;
+        case ERROR_NOT_SAME_DEVICE: return EXDEV;
+        default: return 0;
+    }
+}
+
+// The reason of a Windows error: Croatian where ErrnoOf knows it, otherwise the system's
+// text without the line break and point it ends with.
 std::string SystemReason(DWORD error) {
+    if (const int known = ErrnoOf(error)) return ErrnoReason(known);
     wchar_t* text = nullptr;
     const DWORD length =
         FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring reason = length > 0 ? std::wstring(text, length) : L"pogreska " + std::to_wstring(error);
+    std::wstring reason = length > 0 ? std::wstring(text, length) : L"pogreška " + std::to_wstring(error);
     LocalFree(text);
     while (!reason.empty() && (reason.back() == L'\r' || reason.back() == L'\n' || reason.back() == L'.'))
         reason.pop_back();
@@ -109,7 +131,7 @@ TFileStream::~TFileStream() {
     if (!committed_) Release();
 }
 
-void TFileStream::Fail(int error) const { throw SaveError(name_, std::strerror(error)); }
+void TFileStream::Fail(int error) const { throw SaveError(name_, ErrnoReason(error)); }
 
 void TFileStream::Deliver(std::string_view bytes) {
     while (!bytes.empty()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "cli/read_files.h"
 #include "cli/report_output.h"
 #include "core/version.h"
+#include "base/system_reason.h"
 #include "base/utf8_path.h"
 
 namespace tesvan {
@@ -49,7 +49,7 @@ int RunCommandLine(std::span<const char* const> arguments) {
     }
     if (outputError >= 0) {
         std::cerr << "tesvan-cli: standardni izlaz se ne može pisati"
-                  << (outputError != 0 ? std::string(": ") + std::strerror(outputError) : std::string()) << '\n';
+                  << (outputError != 0 ? std::string(": ") + ErrnoReason(outputError) : std::string()) << '\n';
         worst = TExitStatus::Error;
     }
     return static_cast<int>(worst);

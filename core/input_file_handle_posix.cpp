@@ -5,19 +5,19 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <system_error>
 
 #include "core/case_file.h"
 #include "core/input_file_handle.h"
 #include "base/file_stream.h"
 #include "base/shown_text.h"
+#include "base/system_reason.h"
 
 namespace tesvan {
 
 namespace {
 
 std::runtime_error ErrnoReadError(const std::filesystem::path& file, int error) {
-    return ReadError(file, std::system_category().message(error));
+    return ReadError(file, ErrnoReason(error));
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ private slots:
         QTest::newRow("device") << "/dev/zero"
                                 << "nije moguće pročitati: to je znakovni uređaj, a ne obična datoteka";
         QTest::newRow("missing") << "nema.tvn"
-                                 << "nije moguće pročitati: No such file or directory";
+                                 << "nije moguće pročitati: nema takve datoteke ili mape";
     }
 
     void HostileFilesChangeNothing() {

@@ -61,7 +61,7 @@ TEST(TesvanCliDocx, ReportsAReportItCannotWrite) {
     const std::string file = (dir / "nema" / "izvjestaj.docx").string();
     const TCliRun run = RunCli({"--docx", file, "--default"});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + file + " nije moguće spremiti: No such file or directory\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + file + " nije moguće spremiti: nema takve datoteke ili mape\n");
     EXPECT_EQ(RunCli({"--default"}).Out, run.Out);
 }
 

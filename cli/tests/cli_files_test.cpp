@@ -82,7 +82,7 @@ TEST(TesvanCliFiles, RefusesWhatIsNoInputDataFile) {
         {"veza.tvn", "nije moguće pročitati: to je cijev (FIFO), a ne obična datoteka"},
         {"s.tvn", "nije moguće pročitati: to je utičnica (socket), a ne obična datoteka"},
         {"/dev/zero", "nije moguće pročitati: to je znakovni uređaj, a ne obična datoteka"},
-        {"nema.tvn", "nije moguće pročitati: No such file or directory"},
+        {"nema.tvn", "nije moguće pročitati: nema takve datoteke ili mape"},
     };
     for (const THostileInput& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,7 +217,7 @@ TEST(TesvanCliFiles, NamesTheReasonWhenTheDiskIsFull) {
     test::TTempDir limited;
     const fs::path folder = disk.Mounted() ? disk.Path() : limited.Path();
     const unsigned long limit = disk.Mounted() ? 0 : 100'000;
-    const std::string reason = disk.Mounted() ? "No space left on device" : "File too large";
+    const std::string reason = disk.Mounted() ? "na disku nema mjesta" : "datoteka je prevelika";
     const std::string report = (folder / "r.docx").string();
     const std::string data = (folder / "d.tvn").string();
     test::WriteFileBytes(report, "old report");
@@ -244,8 +244,8 @@ TEST(TesvanCliFiles, NamesTheReasonWhenTheDiskIsFull) {
 TEST(TesvanCliFiles, GivesTheRealReasonForASystemFile) {
     const TCliRun run = RunCli({"--write-default", "/proc/version"});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err,
-              CannotSave("/proc/version", geteuid() == 0 ? "mapa /proc ne prima nove datoteke" : "Permission denied"));
+    EXPECT_EQ(run.Err, CannotSave("/proc/version",
+                                  geteuid() == 0 ? "mapa /proc ne prima nove datoteke" : "pristup nije dopušten"));
 }
 
 // Names made from titles fit the file system (255 bytes, whole characters) and hide nothing.
@@ -278,7 +278,7 @@ TEST(TesvanCliFiles, MakesNamesTheFileSystemTakes) {
     const std::string tooLong = (dir / (std::string(300, 'n') + ".docx")).string();
     const TCliRun run = RunCli({"--docx", tooLong, "--default"});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, CannotSave(tooLong, "File name too long"));
+    EXPECT_EQ(run.Err, CannotSave(tooLong, "ime je predugo"));
     EXPECT_TRUE(dir.Entries() == std::vector<std::string>{"t.tvn"});
 }
 

@@ -169,7 +169,7 @@ TEST(TesvanCliKill, SaysSoWhenAFileSizeLimitStopsTheSave) {
     const test::TProcessRun run =
         test::RunProcess({"sh", "-c", "ulimit -f 20 && exec \"$0\" \"$@\"", TESVAN_CLI, "--docx", target, "--default"});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + target + " nije moguće spremiti: File too large\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + target + " nije moguće spremiti: datoteka je prevelika\n");
     EXPECT_EQ(test::ReadFileBytes(target), "stari");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"r.docx"});
 }

@@ -104,7 +104,7 @@ TEST(TesvanCli, ReportsAMissingFileAndGoesOn) {
     const std::string missing = Fixture("nema.tvn");
     const TCliRun run = RunCli({missing, Fixture("default.tvn")});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + missing + " nije moguće pročitati: No such file or directory\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + missing + " nije moguće pročitati: nema takve datoteke ili mape\n");
     EXPECT_EQ(run.Out, "==> " + Fixture("default.tvn") + " <==\n" + DefaultList());
 }
 
@@ -142,7 +142,7 @@ TEST(TesvanCli, ReportsAFileItCannotWrite) {
     const std::string file = (dir / "nema" / "zadano.tvn").string();
     const TCliRun run = RunCli({"--write-default", file, "--default"});
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + file + " nije moguće spremiti: No such file or directory\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: Datoteku " + file + " nije moguće spremiti: nema takve datoteke ili mape\n");
     EXPECT_EQ(run.Out, DefaultList());
 }
 
@@ -175,7 +175,7 @@ TEST(TesvanCli, GivesTheProjectVersion) {
 TEST(TesvanCli, FailsWhenItsOutputIsLost) {
     const TCliRun run = RunCli({"--default"}, "/dev/full");
     EXPECT_EQ(run.Status, 3);
-    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne može pisati: No space left on device\n");
+    EXPECT_EQ(run.Err, "tesvan-cli: standardni izlaz se ne može pisati: na disku nema mjesta\n");
 }
 
 }  // namespace

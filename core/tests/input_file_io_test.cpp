@@ -57,12 +57,13 @@ TEST(ReadInputFile, NotesTheKeysThatFellBack) {
 TEST(ReadInputFile, NamesTheFileThatCannotBeRead) {
     test::TTempDir dir;
     const std::string missing = ErrorOf(dir / "nema.tvn");
-    EXPECT_EQ(missing, "Datoteku " + (dir / "nema.tvn").string() + " nije moguće pročitati: No such file or directory");
+    EXPECT_EQ(missing,
+              "Datoteku " + (dir / "nema.tvn").string() + " nije moguće pročitati: nema takve datoteke ili mape");
     test::WriteFileBytes(dir / "zatvoreno.tvn", "[Ulaz]\r\n");
     std::filesystem::permissions(dir / "zatvoreno.tvn", std::filesystem::perms::none);
     if (geteuid() != 0) {
         EXPECT_EQ(ErrorOf(dir / "zatvoreno.tvn"),
-                  "Datoteku " + (dir / "zatvoreno.tvn").string() + " nije moguće pročitati: Permission denied");
+                  "Datoteku " + (dir / "zatvoreno.tvn").string() + " nije moguće pročitati: pristup nije dopušten");
     }
 }
 

@@ -49,7 +49,7 @@ std::string CannotSave(const std::filesystem::path& file, const std::string& rea
 
 TEST(WriteFileSafely, NamesTheFileAndTheReasonWhenTheFolderIsMissing) {
     test::TTempDir dir;
-    EXPECT_EQ(ErrorOf(dir / "nema" / "a.tvn", "x"), CannotSave(dir / "nema" / "a.tvn", "No such file or directory"));
+    EXPECT_EQ(ErrorOf(dir / "nema" / "a.tvn", "x"), CannotSave(dir / "nema" / "a.tvn", "nema takve datoteke ili mape"));
 }
 
 std::filesystem::perms Permissions(const std::filesystem::path& file) {
@@ -100,7 +100,7 @@ TEST(WriteFileSafely, FollowsALinkAndKeepsThePermissions) {
     EXPECT_EQ(test::ReadFileBytes(dir / "pravo" / "b.tvn"), "b");
 
     std::filesystem::create_symlink("krug", dir / "krug");
-    EXPECT_EQ(ErrorOf(dir / "krug", "x"), CannotSave(dir / "krug", "Too many levels of symbolic links"));
+    EXPECT_EQ(ErrorOf(dir / "krug", "x"), CannotSave(dir / "krug", "previše razina simboličkih veza"));
 }
 
 TEST(WriteFileSafely, KeepsUnusualPermissionBits) {
@@ -118,14 +118,14 @@ TEST(WriteFileSafely, KeepsUnusualPermissionBits) {
 [[noreturn]] void WriteAsNobody(const std::filesystem::path& file) {
     if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
     const std::string error = ErrorOf(file, "x");
-    std::exit(error == CannotSave(file, "Permission denied") ? 0 : 1);
+    std::exit(error == CannotSave(file, "pristup nije dopušten") ? 0 : 1);
 }
 
 TEST(WriteFileSafely, GivesTheRealReasonForFilesThatMayNotBeWritten) {
     EXPECT_EXIT(WriteAsNobody("/proc/version"), ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(ErrorOf("/proc/version", "x"), geteuid() == 0
                                                  ? CannotSave("/proc/version", "mapa /proc ne prima nove datoteke")
-                                                 : CannotSave("/proc/version", "Permission denied"));
+                                                 : CannotSave("/proc/version", "pristup nije dopušten"));
 }
 
 // Run in a child process: a file size limit makes the write fail half-way. SIGXFSZ as a
@@ -135,7 +135,7 @@ TEST(WriteFileSafely, GivesTheRealReasonForFilesThatMayNotBeWritten) {
     const rlimit limit{100, 100};
     setrlimit(RLIMIT_FSIZE, &limit);
     const std::string error = ErrorOf(file, std::string(10'000, 'n'));
-    std::exit(error == CannotSave(file, "File too large") ? 0 : 1);
+    std::exit(error == CannotSave(file, "datoteka je prevelika") ? 0 : 1);
 }
 
 TEST(WriteFileSafely, KeepsTheOldFileWhenTheDiskFillsUp) {
@@ -219,8 +219,8 @@ TEST(WriteFileSafely, KeepsTheOwnerWhereTheProcessMay) {
     if (geteuid() == 0 && setuid(65534) != 0) std::exit(2);
     const std::filesystem::path file = folder / "a.tvn";
     const std::string error = ErrorOf(file, "x");
-    std::exit(error == CannotSave(file, "u mapu " + folder.string() + " nije moguće pisati (Permission denied)") ? 0
-                                                                                                                 : 1);
+    std::exit(
+        error == CannotSave(file, "u mapu " + folder.string() + " nije moguće pisati (pristup nije dopušten)") ? 0 : 1);
 }
 
 TEST(WriteFileSafely, SaysWhenTheFolderMayNotBeWritten) {
@@ -236,7 +236,7 @@ TEST(WriteFileSafely, ShowsTheControlBytesOfANameEscaped) {
     test::TTempDir dir;
     const std::string name = (dir / "nema" / "a\x1B[2J\x07.tvn").string();
     const std::string shown = (dir / "nema" / "a\\x1B[2J\\x07.tvn").string();
-    EXPECT_EQ(ErrorOf(name, "x"), CannotSave(shown, "No such file or directory"));
+    EXPECT_EQ(ErrorOf(name, "x"), CannotSave(shown, "nema takve datoteke ili mape"));
 }
 
 }  // namespace

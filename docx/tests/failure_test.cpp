@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/system_reason.h"
 #include "docx/docx.h"
 #include "docx/tests/sample_document.h"
 #include "tests/support/test_files.h"
@@ -31,7 +32,7 @@ std::string CannotSave(const std::string& path, const std::string& reason) {
     return "Datoteku " + path + " nije moguće spremiti: " + reason;
 }
 
-std::string CannotSave(const std::string& path, int error) { return CannotSave(path, std::strerror(error)); }
+std::string CannotSave(const std::string& path, int error) { return CannotSave(path, ErrnoReason(error)); }
 
 TEST(SaveFailure, FolderThatDoesNotExist) {
     test::TTempDir dir;
