@@ -38,8 +38,10 @@ std::string ChartSvg(const TLineChart& chart, double width, double height, std::
 }
 
 void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidth, double chartHeight) {
-    const std::optional<TLineChart> chart = DevelopmentChart(r.Case, r.Result, r.Additional);
-    if (chart) r.ChartSvg = ChartSvg(*chart, chartWidth, chartHeight, separator);
+    TFormCharts charts = FormCharts(r.Case, r.Result, r.Additional, separator, chartWidth, chartHeight);
+    const bool chart = charts.Development.has_value();
+    r.ChartSvg = std::move(charts.Development).value_or("");
+    r.MemberChartSvg = std::move(charts.Member);
     if (!chart)
         r.ChartPlaceholder = r.Case.PuzanjeEN
                                  ? "Razvoj progiba nije prikazan: progib u nekoj starosti nije konačan broj."
@@ -60,9 +62,6 @@ void ShowAdditional(TFormResult& r, std::string_view separator, double chartWidt
     else
         r.As1Potr = "Za progib As1,potr nedostižna do As1,max (usvojeno " + provided + ")";
     r.Member = Shown(MemberVerdictLines(r.Result, r.Additional, separator));
-    if (r.Additional.PoDuljini.Ok)
-        r.MemberChartSvg = ChartSvg(MemberDeflectionChart(r.Case, r.Result, r.Additional.PoDuljini), chartWidth,
-                                    chartHeight, separator);
     std::vector<std::string> lines = AdditionalResultLines(r.Case, r.Additional, separator);
     const std::vector<std::string> stresses = StressesCracksLines(r.Case, r.Additional, separator);
     if (!stresses.empty()) {
@@ -127,6 +126,15 @@ TFormResult CalculateForm(const TFormValues& values, std::string_view separator,
     r.Verdict = Shown(VerdictLines(r.Result, separator));
     ShowAdditional(r, separator, chartWidth, chartHeight);
     return r;
+}
+
+TFormCharts FormCharts(const TUlaz& U, const TRezultat& R, const TDodatno& D, std::string_view separator, double width,
+                       double height) {
+    TFormCharts charts;
+    if (const std::optional<TLineChart> chart = DevelopmentChart(U, R, D))
+        charts.Development = ChartSvg(*chart, width, height, separator);
+    if (D.PoDuljini.Ok) charts.Member = ChartSvg(MemberDeflectionChart(U, R, D.PoDuljini), width, height, separator);
+    return charts;
 }
 
 std::string InputFileName(const TFormValues& values) {

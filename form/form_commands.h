@@ -58,6 +58,17 @@ struct TFormResult {
 // chartWidth and chartHeight: the size in pixels where each chart is shown (> 0).
 TFormResult CalculateForm(const TFormValues& values, std::string_view separator, double chartWidth, double chartHeight);
 
+// The two charts of a calculated case drawn for a size in pixels (> 0), as CalculateForm
+// draws them: for a window whose charts' area changed size. No development chart (given
+// creep, a development that is not finite) leaves Development without a value; a chart that
+// cannot be drawn, or no deflection along the member, is an empty text.
+struct TFormCharts {
+    std::optional<std::string> Development;
+    std::string Member;
+};
+TFormCharts FormCharts(const TUlaz& U, const TRezultat& R, const TDodatno& D, std::string_view separator, double width,
+                       double height);
+
 // "Spremi ulaz...": the name proposed for the form's title and the file's bytes
 // (Windows-1250, as InputFileText writes them: every field as the form shows it, also where
 // the mode does not use it; such a field that holds no value is left out).

@@ -1,5 +1,7 @@
 // The window on screens too small for it: its size for a screen, the panel of controls that
 // keeps its size inside a scroll area, and scroll bars that reach all of it.
+#include <cmath>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +14,7 @@
 #include <QtTest/qtestspontaneevent.h>
 
 #include "app/tests/window_test_support.h"
+#include "app/window/svg_picture.h"
 #include "app/window/window_fit.h"
 
 using namespace tesvan;
@@ -114,6 +117,25 @@ private slots:
         QVERIFY(after[1].width() > before[1].width() + 100 && after[1].height() > before[1].height() + 50);
         QCOMPARE(after[2].height(), before[2].height());
         QCOMPARE(after[3], before[3]);
+    }
+
+    // Charts drawn for a larger area fill it (a scaled picture would keep its proportions).
+    void ChartsAreDrawnAgainForTheirNewSize() {
+        TWindow w;
+        w.Form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.Form));
+        w.Child<QPushButton>("btnProracun")->click();
+        auto* chart = w.Child<TSvgPicture>("imgRazvoj");
+        QVERIFY(!chart->IsEmpty());
+        const auto fills = [chart] {
+            const QRectF drawn = chart->DrawingRect();
+            return std::abs(drawn.width() - chart->width()) <= 2 && std::abs(drawn.height() - chart->height()) <= 2;
+        };
+        QVERIFY(fills());
+        w.Form.setMinimumSize(0, 0);
+        w.Form.resize(w.Form.size() + QSize(600, 100));
+        QTRY_VERIFY(fills());
+        QVERIFY(chart->width() > 500);
     }
 
     // The results list shows the default case's whole list without a scroll bar.

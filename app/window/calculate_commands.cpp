@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "app/window/form_glavna.h"
 #include "app/window/svg_picture.h"
@@ -64,8 +65,7 @@ void TFormGlavna::btnPuzClick() {
 
 void TFormGlavna::btnProracunClick() {
     ClearResult();
-    // Drawn for the chart's area; before the window is first laid out, for its smallest.
-    const QSize chart = imgRazvoj->size().expandedTo(pnlRazvoj->minimumSize() - QSize(8, 8));
+    const QSize chart = ChartSize();
     const TFormResult shown = CalculateForm(Values(), DecimalSeparator(), chart.width(), chart.height());
     case_ = shown.Case;
     result_ = shown.Result;
@@ -79,6 +79,29 @@ void TFormGlavna::btnProracunClick() {
     hasResult_ = true;
     btnWord->setEnabled(true);
     ShowResult(shown);
+}
+
+QSize TFormGlavna::ChartSize() const { return imgRazvoj->size().expandedTo(pnlRazvoj->minimumSize() - QSize(8, 8)); }
+
+void TFormGlavna::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (!hasResult_) return;
+    if (!chartRedraw_) {
+        chartRedraw_ = new QTimer(this);
+        chartRedraw_->setSingleShot(true);
+        chartRedraw_->setInterval(100);
+        connect(chartRedraw_, &QTimer::timeout, this, [this] { RedrawCharts(); });
+    }
+    chartRedraw_->start();
+}
+
+void TFormGlavna::RedrawCharts() {
+    if (!hasResult_) return;
+    const QSize size = ChartSize();
+    const TFormCharts charts = FormCharts(case_, result_, dodatno_, DecimalSeparator(), size.width(), size.height());
+    if (charts.Development && !charts.Development->empty())
+        imgRazvoj->SetPicture(QStringLiteral("Razvoj"), *charts.Development);
+    if (!charts.Member.empty()) imgPoDuljini->SetPicture(QStringLiteral("PoDuljini"), charts.Member);
 }
 
 void TFormGlavna::ShowResult(const TFormResult& shown) {

@@ -35,6 +35,8 @@ class QRadioButton;
 class QScrollArea;
 class QMenu;
 class QTabWidget;
+class QTimer;
+class QResizeEvent;
 class QToolButton;
 
 namespace tesvan {
@@ -100,6 +102,9 @@ public:
     void setVisible(bool visible) override;
     // Esc, the close box and "Zatvori": after "Spremiti promjene?" where work is unsaved.
     void reject() override;
+    // A calculated case's charts are drawn again for their area's new size once the
+    // resizing pauses, so that they fill it instead of being scaled.
+    void resizeEvent(QResizeEvent* event) override;
 
     // The form holds values other than those last saved, loaded or reset.
     bool Unsaved() const;
@@ -151,6 +156,10 @@ private:
     void WriteCreepEdits(const std::string& fi, const std::string& epscs);
     void ShowH0(const std::string& text);
     void ShowResult(const TFormResult& shown);
+    // The size in pixels the charts are drawn for: their area's, before the window is first
+    // laid out its smallest.
+    QSize ChartSize() const;
+    void RedrawCharts();
     void ClearAdditional();
     void ShowWarning(const QString& text);
     // Saves through the dialog; false when cancelled or it failed (the error shown).
@@ -182,6 +191,7 @@ private:
     TDodatno dodatno_;
     bool hasResult_ = false;
     bool updating_ = false;
+    QTimer* chartRedraw_ = nullptr;
 
     // Every control lies on the panel, which scrolls where the screen is too small for it.
     QScrollArea* sbxGlavna = nullptr;
