@@ -10,7 +10,8 @@
 
 namespace tesvan {
 
-std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, const TDodatno& D) {
+std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, const TDodatno& D,
+                                           std::string_view separator) {
     if (D.Razvoj.empty()) return std::nullopt;
     TChartSeries deflection{Utf8ToCp1250("Ukupni progib"), {}, {}, "1F4E79", false, true};
     for (const TRazvojRed& row : D.Razvoj) {
@@ -26,7 +27,7 @@ std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, c
     chart.YTitle = Utf8ToCp1250("Progib v (cm)");
     chart.LogX = true;
     chart.Series.push_back(std::move(deflection));
-    chart.Series.push_back({Utf8ToCp1250("Granični progib L/") + LimitDivisorText(U.granica, ","),
+    chart.Series.push_back({Utf8ToCp1250("Granični progib L/") + LimitDivisorText(U.granica, separator),
                             {first, last},
                             {R.vlim, R.vlim},
                             "C00000",
@@ -37,19 +38,20 @@ std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, c
         const bool from = std::isfinite(p.vtpMinus);
         const double top = std::max({R.vlim, from ? p.vtpMinus + p.dvlim : R.vlim,
                                      *std::max_element(chart.Series[0].Y.begin(), chart.Series[0].Y.end())});
-        chart.Series.push_back({Utf8ToCp1250("Ugradnja pregrada tp = ") + DaysText(p.tp, ",") + " dana",
+        chart.Series.push_back({Utf8ToCp1250("Ugradnja pregrada tp = ") + DaysText(p.tp, separator) + " dana",
                                 {p.tp, p.tp},
                                 {0, top},
                                 "7F7F7F",
                                 true,
                                 false});
         if (from)
-            chart.Series.push_back({Utf8ToCp1250("Granica prirasta v(tp-) + L/") + LimitDivisorText(U.granica2, ","),
-                                    {p.tp, last},
-                                    {p.vtpMinus + p.dvlim, p.vtpMinus + p.dvlim},
-                                    "E26B0A",
-                                    true,
-                                    false});
+            chart.Series.push_back(
+                {Utf8ToCp1250("Granica prirasta v(tp-) + L/") + LimitDivisorText(U.granica2, separator),
+                 {p.tp, last},
+                 {p.vtpMinus + p.dvlim, p.vtpMinus + p.dvlim},
+                 "E26B0A",
+                 true,
+                 false});
     }
     return chart;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "chart/chart.h"
 #include "engine/additional_results.h"
@@ -12,7 +13,9 @@ namespace tesvan {
 // v_tot over the ages of the development table on a logarithmic time axis (days), the
 // limit L/granica as a dashed line over the same ages and, with the check after finishes,
 // a dashed vertical line at tp and the limit of the increment v_tp + L/granica2 from tp to
-// t. Texts are report markup. Nothing when there is no development (given creep).
-std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, const TDodatno& D);
+// t. Texts are report markup, numbers in them with `separator` ("," in the report, the
+// locale's on the screen). Nothing when there is no development (given creep).
+std::optional<TLineChart> DevelopmentChart(const TUlaz& U, const TRezultat& R, const TDodatno& D,
+                                           std::string_view separator);
 
 }  // namespace tesvan

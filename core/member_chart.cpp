@@ -34,13 +34,13 @@ TChartSeries Level(const TPoDuljini& P, const std::string& name, const char* col
 
 }  // namespace
 
-TLineChart MemberDeflectionChart(const TUlaz& U, const TRezultat& R, const TPoDuljini& P) {
+TLineChart MemberDeflectionChart(const TUlaz& U, const TRezultat& R, const TPoDuljini& P, std::string_view separator) {
     TLineChart chart;
     chart.XTitle = Utf8ToCp1250("x (m)");
     chart.YTitle = Utf8ToCp1250("Progib v (cm)");
     chart.Series.push_back(AlongMember(P, "Progib v(x)", "1F4E79", [](const TCvor& n) { return n.v; }));
-    chart.Series.push_back(Level(P, Utf8ToCp1250("Granični progib L/") + LimitDivisorText(U.granica, ","), "C00000",
-                                 P.vmax < 0 ? -R.vlim : R.vlim));
+    chart.Series.push_back(Level(P, Utf8ToCp1250("Granični progib L/") + LimitDivisorText(U.granica, separator),
+                                 "C00000", P.vmax < 0 ? -R.vlim : R.vlim));
     return chart;
 }
 

@@ -131,9 +131,10 @@ TFormResult CalculateForm(const TFormValues& values, std::string_view separator,
 TFormCharts FormCharts(const TUlaz& U, const TRezultat& R, const TDodatno& D, std::string_view separator, double width,
                        double height) {
     TFormCharts charts;
-    if (const std::optional<TLineChart> chart = DevelopmentChart(U, R, D))
+    if (const std::optional<TLineChart> chart = DevelopmentChart(U, R, D, separator))
         charts.Development = ChartSvg(*chart, width, height, separator);
-    if (D.PoDuljini.Ok) charts.Member = ChartSvg(MemberDeflectionChart(U, R, D.PoDuljini), width, height, separator);
+    if (D.PoDuljini.Ok)
+        charts.Member = ChartSvg(MemberDeflectionChart(U, R, D.PoDuljini, separator), width, height, separator);
     return charts;
 }
 

@@ -135,7 +135,7 @@ void AddFinishesCheck(TReportContext& c, const TPrirast& p) {
 
 void AddDevelopmentChapter(TReportContext& c) {
     c.Doc.AddBody(ChapterHeading("10. Razvoj progiba u vremenu"));
-    const std::optional<TLineChart> chart = DevelopmentChart(c.U, c.R, c.D);
+    const std::optional<TLineChart> chart = DevelopmentChart(c.U, c.R, c.D, ",");
     if (!chart && !c.D.RazvojUskracen.empty()) {
         c.Doc.AddBody(
             Sentence("Razvoj progiba u vremenu nije prikazan: progib u nekoj starosti betona nije konačan "

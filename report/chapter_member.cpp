@@ -99,7 +99,7 @@ void AddMemberChapter(TReportContext& c) {
     for (const std::string& note : P.Napomene)
         if (note != ShrinkageTimes8kNote) c.Doc.AddBody(Paragraph(Run("\\minus{} " + Markup(note))));
     AddChart(c, MemberMomentChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm);
-    AddChart(c, MemberDeflectionChart(c.U, c.R, P), ChartWidthCm, ChartHeightCm, /*keptWithNext=*/true);
+    AddChart(c, MemberDeflectionChart(c.U, c.R, P, ","), ChartWidthCm, ChartHeightCm, /*keptWithNext=*/true);
     c.Doc.AddBody(Paragraph(P.Zadovoljava
                                 ? RunBoldColor(Markup("Najveći progib po duljini zadovoljava."), "00803C")
                                 : RunBoldColor(Markup("Najveći progib po duljini ne zadovoljava!"), "C00000")));

@@ -25,7 +25,7 @@ TEST(DevelopmentChart, TheDeflectionOverTheTableAgesTheLimitAndTheFinishes) {
     TUlaz U;
     U.tp = 60;
     const TCalculated c = Calculated(U);
-    const std::optional<TLineChart> chart = DevelopmentChart(c.U, c.R, c.D);
+    const std::optional<TLineChart> chart = DevelopmentChart(c.U, c.R, c.D, ",");
     ASSERT_TRUE(chart.has_value());
     EXPECT_TRUE(chart->LogX);
     ASSERT_EQ(chart->Series.size(), 4u);
@@ -65,7 +65,7 @@ TEST(DevelopmentChart, WithoutFinishesTwoLinesAndForGivenCreepNone) {
     U.t0 = 0.5;
     U.ts = 0.25;
     const TCalculated c = Calculated(U);
-    const std::optional<TLineChart> chart = DevelopmentChart(c.U, c.R, c.D);
+    const std::optional<TLineChart> chart = DevelopmentChart(c.U, c.R, c.D, ",");
     ASSERT_TRUE(chart.has_value());
     EXPECT_EQ(chart->Series.size(), 2u);
     EXPECT_EQ(chart->Series[0].X.front(), 0.5);
@@ -73,7 +73,7 @@ TEST(DevelopmentChart, WithoutFinishesTwoLinesAndForGivenCreepNone) {
     U.PuzanjeEN = false;
     U.tp = 60;
     const TCalculated given = Calculated(U);
-    EXPECT_FALSE(DevelopmentChart(given.U, given.R, given.D).has_value());
+    EXPECT_FALSE(DevelopmentChart(given.U, given.R, given.D, ",").has_value());
 }
 
 }  // namespace

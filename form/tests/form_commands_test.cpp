@@ -185,6 +185,17 @@ TEST(FormCommands, TheFilledNumbersTakeTheSeparator) {
     EXPECT_EQ(FormNumberText(-0.0005, "\u00B7"), "-0\u00B70005");
 }
 
+// The numbers in the charts' legends take the separator of the numbers around them.
+TEST(FormCommands, TheChartsLegendsTakeTheSeparator) {
+    TFormValues values = FormValuesOf(DefaultCase());
+    values["tp"] = "60.5";
+    for (const char* separator : {".", ","}) {
+        const TFormResult r = CalculateForm(values, separator, 600, 300);
+        ASSERT_FALSE(r.Problem);
+        EXPECT_NE(r.ChartSvg.find(std::string("tp = 60") + separator + "50 dana"), std::string::npos) << separator;
+    }
+}
+
 // The keys that fell back when bytes were loaded, for their fields to be marked.
 TEST(FormCommands, LoadingNamesTheKeysThatFellBack) {
     const TFormLoad load = LoadInputBytes("[Ulaz]\r\nL=12 m\r\nh=50\r\nbeta=x\r\n", "p.tvn");

@@ -318,8 +318,9 @@ void TMainWindow::ShowResult(const TFormResult& shown) {
     SetWindowTextW(results_, Lines(shown.Lines).c_str());
     ShowVerdict(rez1_, rez2_, shown.Verdict);
     // The charts form/ draws as SVG for the other windows, drawn here from the same models.
-    if (!shown.ChartSvg.empty()) developmentChart_ = DevelopmentChart(case_, result_, dodatno_);
-    if (!shown.MemberChartSvg.empty()) memberChart_ = MemberDeflectionChart(case_, result_, dodatno_.PoDuljini);
+    if (!shown.ChartSvg.empty()) developmentChart_ = DevelopmentChart(case_, result_, dodatno_, Separator());
+    if (!shown.MemberChartSvg.empty())
+        memberChart_ = MemberDeflectionChart(case_, result_, dodatno_.PoDuljini, Separator());
     ShowVerdict(prirast1_, prirast2_, shown.Finishes);
     SetWindowTextW(as1Potr_, Wide(shown.As1Potr).c_str());
     ShowVerdict(poDuljini1_, poDuljini2_, shown.Member);
