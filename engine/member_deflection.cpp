@@ -373,7 +373,7 @@ std::vector<TZona> CrackedZones(const std::vector<TPiece>& pieces) {
 
 const char* const ShrinkageTimes8kNote =
     "Progib od skupljanja izračunat je uz slobodno oslonjene krajeve i pomnožen s 8k, tako da "
-    "jednolika zakrivljenost daje kcs = k kao glavni proracun.";
+    "jednolika zakrivljenost daje kcs = k kao glavni proračun.";
 
 double TopReinforcement(const TUlaz& U) { return U.As3 > 0 ? U.As3 : U.As2; }
 
