@@ -4,11 +4,13 @@
 # of unsaved changes), "Proračun" (F9), "Word" and "Spremi ulaz..." (Ctrl+S) through the
 # common Save dialog, a .tvn given on the command line with Croatian letters in its name,
 # "Spremiti promjene?" answered "Odustani" and "Ne spremaj", "Novi" (Ctrl+N), "Nedavne" and
-# a refused field, a loaded value that fell back and the starting a. The .tvn and the report are compared with what the Linux tesvan-cli
+# a refused field, a loaded value that fell back and the starting a; every line of the
+# calculated lists and fields shows whole (LINES_FIT asks the controls), and the buttons show
+# their keys as tips. The .tvn and the report are compared with what the Linux tesvan-cli
 # writes; the screenshots stay in WORK_DIR to be looked at.
-# Usage: window_under_wine.sh TESVAN_EXE LINUX_CLI WORK_DIR
+# Usage: window_under_wine.sh TESVAN_EXE LINUX_CLI WORK_DIR LINES_FIT_EXE
 set -euo pipefail
-exe=$1 linux_cli=$2 work=$3
+exe=$1 linux_cli=$2 work=$3 lines_fit=$4
 caption="Novi ulaz - Tesvan"
 rm -rf "$work" && mkdir -p "$work"
 cd "$work"
@@ -82,13 +84,27 @@ wine "$exe" > tesvan.log 2>&1 &
 program=$!
 window=$(wait_window "$caption") || fail "no window with the caption \"$caption\""
 echo "the window is there: $(xdotool getwindowname "$window")"
-# Its client area at 96 dpi (main_window.h), which the clicks below count on.
+# Its client area at 96 dpi (main_window.h): 780 high, and as wide as its lists need, but
+# no wider than fits a 1920 x 1080 screen at 125 %. The clicks below count on its left part.
+sized() { [ "${size#*x}" = 780 ] && [ "${size%x*}" -ge 1300 ] && [ "${size%x*}" -le 1520 ]; }
 for _ in $(seq 50); do
   size=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
-  [ "$size" = 1300x780 ] && break
+  sized && break
   sleep 0.1
 done
-[ "$size" = 1300x780 ] || fail "the window is $size, not 1300x780"
+sized || fail "the window is $size, not 780 high and 1300 to 1520 wide"
+echo "the window is $size"
+# The buttons name their keys in their tips: "Proračun" (its place at 96 dpi) shows one.
+xdotool mousemove --window "$window" 634 22
+tip=
+for _ in $(seq 50); do
+  tip=$(xdotool search --onlyvisible --class tesvan 2>/dev/null | grep -vx "$window" | head -1 || true)
+  [ -n "$tip" ] && break
+  sleep 0.1
+done
+[ -n "$tip" ] || fail "\"Proračun\" shows no tip"
+import -window root tip.png
+echo "\"Proračun\" shows its tip"
 # Saved before "Proracun", which writes the computed fi and eps into their fields.
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+s
@@ -102,6 +118,7 @@ xdotool windowfocus --sync "$window"
 xdotool key F9
 sleep 2
 import -window root calculated.png
+wine "$lines_fit" || fail "lines of the calculated default case are cut"
 # The computed fi and eps that "Proračun" writes are no unsaved change.
 expect_title "$window" "okno.tvn - Tesvan"
 echo "the title names the saved file, also after the calculation"
@@ -188,7 +205,8 @@ xdotool key F9
 message=$(wait_window Tesvan) || fail "the refused calculation showed no message"
 xdotool windowfocus --sync "$message"
 xdotool key Return
-sleep 1
+# Wine repaints the place the message covered a second or two later (not the window).
+sleep 3
 import -window "$window" refused.png
 [ "$(pixels_of refused.png $field_l '#D00000')" -gt 100 ] || fail "the refused field L has no red outline"
 [ "$(pixels_of refused.png $status '#D00000')" -gt 20 ] || fail "the status line shows no red message"
@@ -211,7 +229,7 @@ save_as "Učitaj ulazne podatke" "$work/fallback.tvn"
 message=$(wait_window Tesvan) || fail "the fallback showed no warning"
 xdotool windowfocus --sync "$message"
 xdotool key Return
-sleep 1
+sleep 3
 import -window "$window" fallback.png
 expect_title "$window" "fallback.tvn - Tesvan"
 [ "$(pixels_of fallback.png $field_h '#D07000')" -gt 50 ] || fail "the field h that fell back has no orange outline"

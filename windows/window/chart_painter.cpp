@@ -50,6 +50,10 @@ private:
     TAxisRange x_, y_;
 };
 
+std::wstring XTickText(double tick, const TAxisRange& range, bool logX) {
+    return ChartText(FormatNumber(tick, logX ? 0 : range.Decimals));
+}
+
 void Line(HDC dc, int x1, int y1, int x2, int y2) {
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
@@ -70,8 +74,7 @@ void PaintGrid(HDC dc, const RECT& plot, const TPlot& axes, bool logX, int lineH
     }
     for (const double tick : axes.XRange().Ticks) {
         Line(dc, axes.X(tick), plot.top, axes.X(tick), plot.bottom);
-        Text(dc, axes.X(tick), plot.bottom + 3, ChartText(FormatNumber(tick, logX ? 0 : axes.XRange().Decimals)),
-             TA_CENTER | TA_TOP);
+        Text(dc, axes.X(tick), plot.bottom + 3, XTickText(tick, axes.XRange(), logX), TA_CENTER | TA_TOP);
     }
     SelectObject(dc, old);
     DeleteObject(grid);
@@ -105,8 +108,14 @@ void PaintLineChart(HDC dc, const RECT& area, const TLineChart& chart, HFONT fon
     GetTextMetricsW(dc, &metrics);
     const int line = metrics.tmHeight;
     // Room for the tick labels and the axis title at the left, two lines below for the x
-    // labels and title, and the legend's line under them.
-    const RECT plot{area.left + 5 * line, area.top + line, area.right - line, area.bottom - 4 * line};
+    // labels and title, and the legend's line under them; at the right, for half the last x
+    // label, which stands centred on the plot's edge.
+    const TAxisRange xRange = ChartXRange(chart);
+    const std::wstring lastX = xRange.Ticks.empty() ? L"" : XTickText(xRange.Ticks.back(), xRange, chart.LogX);
+    SIZE lastXSize{};
+    GetTextExtentPoint32W(dc, lastX.c_str(), static_cast<int>(lastX.size()), &lastXSize);
+    const RECT plot{area.left + 5 * line, area.top + line, area.right - std::max<int>(line, lastXSize.cx / 2 + 4),
+                    area.bottom - 4 * line};
     if (plot.right - plot.left < 4 * line || plot.bottom - plot.top < 2 * line) {
         SelectObject(dc, oldFont);
         return;

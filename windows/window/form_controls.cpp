@@ -3,16 +3,11 @@
 #include <commctrl.h>
 
 #include "core/ini_file.h"
+#include "windows/window/tooltips.h"
 #include "windows/window/wide_text.h"
 
 namespace tesvan {
 namespace {
-
-std::wstring TextOf(HWND control) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 HWND Child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD style, int id, DWORD exStyle = 0) {
     return CreateWindowExW(exStyle, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, parent,
@@ -22,8 +17,7 @@ HWND Child(HWND parent, const wchar_t* kind, const std::wstring& text, DWORD sty
 }  // namespace
 
 TFormControls::TFormControls(HWND parent, int firstId) : firstId_(firstId), nextId_(firstId) {
-    tooltips_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    tooltips_ = CreateTooltips(parent);
     for (const TInputField* field : FormFields()) {
         TFieldControls controls;
         controls.Field = field;
@@ -106,8 +100,8 @@ void TFormControls::Apply(const TFormState& state) {
         }
         const auto hint = state.Hints.find(key);
         const std::string hintText = hint == state.Hints.end() ? "" : hint->second;
-        for (HWND control : controls.Radios) SetHint(control, hintText);
-        if (controls.Control) SetHint(controls.Control, hintText);
+        for (HWND control : controls.Radios) SetTooltip(tooltips_, control, Wide(hintText));
+        if (controls.Control) SetTooltip(tooltips_, controls.Control, Wide(hintText));
         if (controls.Control) {
             ShowWindow(controls.Control, show);
             EnableWindow(controls.Control, enabled);
@@ -115,19 +109,6 @@ void TFormControls::Apply(const TFormState& state) {
                 SendMessageW(controls.Control, EM_SETREADONLY, state.ReadOnly.contains(key), 0);
         }
     }
-}
-
-void TFormControls::SetHint(HWND control, const std::string& hint) {
-    std::wstring text = Wide(hint);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = GetParent(control);
-    tool.uId = reinterpret_cast<UINT_PTR>(control);
-    SendMessageW(tooltips_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    if (text.empty()) return;
-    tool.lpszText = text.data();
-    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 HWND TFormControls::FocusOf(const std::string& key) const {

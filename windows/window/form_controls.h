@@ -49,8 +49,6 @@ public:
     const std::vector<TFieldControls>& Fields() const { return fields_; }
 
 private:
-    void SetHint(HWND control, const std::string& hint);
-
     std::vector<TFieldControls> fields_;
     std::map<std::string, std::size_t, std::less<>> byKey_;
     std::map<int, std::string> keyOfId_;

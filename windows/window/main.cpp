@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "windows/window/command_ids.h"
 #include "windows/window/main_window.h"
@@ -23,12 +24,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const std::optional<std::string> file = argc > 1 ? std::optional(Utf8(argv[1])) : std::nullopt;
     LocalFree(argv);
     TMainWindow* window = TMainWindow::Create(file);
-    ACCEL keys[] = {{FVIRTKEY, VK_F9, CommandCalculate},
-                    {FVIRTKEY | FCONTROL, 'S', CommandSave},
-                    {FVIRTKEY | FCONTROL, 'O', CommandOpen},
-                    {FVIRTKEY | FCONTROL, 'N', CommandNew},
-                    {FVIRTKEY | FCONTROL, 'W', CommandWord}};
-    HACCEL accelerators = CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+    std::vector<ACCEL> keys;
+    for (const TShortcut& shortcut : Shortcuts)
+        keys.push_back({shortcut.Flags, shortcut.Key, static_cast<WORD>(shortcut.Command)});
+    HACCEL accelerators = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
     MSG message;
     HWND handle = window->Handle();
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

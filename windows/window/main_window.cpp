@@ -18,6 +18,7 @@
 #include "windows/window/file_dialogs.h"
 #include "windows/window/recent_files.h"
 #include "windows/window/save_question.h"
+#include "windows/window/tooltips.h"
 #include "windows/window/wide_text.h"
 
 namespace tesvan {
@@ -174,6 +175,8 @@ void TMainWindow::CreateControls() {
         {CommandRecent, L"N&edavne"},      {CommandClose, L"&Zatvori"}};
     for (const auto& [id, caption] : buttons)
         buttons_[id] = Child(window_, L"BUTTON", caption, BS_PUSHBUTTON | WS_TABSTOP, id);
+    HWND tooltips = CreateTooltips(window_);
+    for (const TShortcut& shortcut : Shortcuts) SetTooltip(tooltips, buttons_.at(shortcut.Command), shortcut.Text);
     h0_ = Child(window_, L"STATIC", L"h0 = ", SS_LEFT);
     info_ = Child(window_, L"STATIC", Wide(FormInfoText).c_str(), SS_LEFT);
     for (HWND* label :
@@ -286,6 +289,7 @@ void TMainWindow::ClearResult() {
         SetWindowTextW(label, L"");
     developmentChart_.reset();
     memberChart_.reset();
+    LayoutRightColumn();
     InvalidateRect(window_, &developmentArea_, TRUE);
     InvalidateRect(window_, &memberArea_, TRUE);
 }
@@ -326,6 +330,7 @@ void TMainWindow::ShowResult(const TFormResult& shown) {
     ShowVerdict(poDuljini1_, poDuljini2_, shown.Member);
     SetWindowTextW(additional_, Lines(shown.AdditionalLines).c_str());
     ShowVerdict(pukotine1_, pukotine2_, shown.StressesCracks);
+    LayoutRightColumn();
     InvalidateRect(window_, &developmentArea_, TRUE);
     InvalidateRect(window_, &memberArea_, TRUE);
 }

@@ -18,9 +18,18 @@
 
 namespace tesvan {
 
-// The client area at 96 dots per inch, scaled to the monitor's: it fits a 1920 x 1080
-// screen at 125 % (1536 x 864 such pixels) beside the taskbar.
-inline constexpr int ClientWidth = 1300, ClientHeight = 780;
+// The client area's height at 96 dots per inch, scaled to the monitor's, and the most its
+// width may be: it fits a 1920 x 1080 screen at 125 % (1536 x 864 such pixels) beside the
+// taskbar.
+inline constexpr int ClientHeight = 780, MaxClientWidth = 1520;
+// The columns at a dpi, in its pixels: the fields at the left, then the commands and the
+// results, then the additional results, these two as wide as their lists need.
+struct TColumns {
+    int Middle = 0, MiddleWidth = 0;
+    int Right = 0, RightWidth = 0;
+    int ClientWidth = 0;
+};
+TColumns Columns(UINT dpi);
 // The size of a window of these styles whose client area that is, at `dpi`.
 SIZE WindowSize(DWORD style, DWORD exStyle, UINT dpi);
 
@@ -37,6 +46,7 @@ private:
 
     void CreateControls();
     void Layout();
+    void LayoutRightColumn();
     void Paint();
     void Command(int id, int notification);
     void FieldCommand(int id, int notification);

@@ -5,6 +5,7 @@
 
 #include "windows/window/chart_painter.h"
 #include "windows/window/command_ids.h"
+#include "windows/window/list_widths.h"
 #include "windows/window/main_window.h"
 #include "windows/window/wide_text.h"
 #include "pictures/pictures.h"
@@ -13,8 +14,7 @@ namespace tesvan {
 namespace {
 
 int TextWidth(HWND control, HFONT font) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    const std::wstring text = TextOf(control);
     HDC dc = GetDC(control);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE size{};
@@ -24,17 +24,31 @@ int TextWidth(HWND control, HFONT font) {
     return size.cx;
 }
 
-HFONT Font(UINT dpi, int points, int weight, const wchar_t* face, DWORD pitch = DEFAULT_PITCH) {
-    return CreateFontW(-MulDiv(points, static_cast<int>(dpi), 72), 0, 0, 0, weight, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, pitch, face);
+HFONT Font(UINT dpi, int weight) {
+    return CreateFontW(-MulDiv(9, static_cast<int>(dpi), 72), 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Segoe UI");
 }
 
 void SetFontOf(HWND control, HFONT font) { SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE); }
 
 }  // namespace
 
+TColumns Columns(UINT dpi) {
+    const auto px = [dpi](int x) { return MulDiv(x, static_cast<int>(dpi), 96); };
+    const TListWidths lists = ListWidths(dpi);
+    TColumns columns;
+    columns.Middle = px(540);
+    columns.MiddleWidth = std::max(px(380), lists.Results);
+    columns.Right = columns.Middle + columns.MiddleWidth + px(14);
+    // The right column's list stands 4 pixels in from each side.
+    columns.RightWidth = std::max(px(358), lists.Additional + px(8));
+    columns.ClientWidth = std::min(columns.Right + columns.RightWidth + px(8), px(MaxClientWidth));
+    columns.RightWidth = columns.ClientWidth - px(8) - columns.Right;
+    return columns;
+}
+
 SIZE WindowSize(DWORD style, DWORD exStyle, UINT dpi) {
-    RECT client{0, 0, MulDiv(ClientWidth, static_cast<int>(dpi), 96), MulDiv(ClientHeight, static_cast<int>(dpi), 96)};
+    RECT client{0, 0, Columns(dpi).ClientWidth, MulDiv(ClientHeight, static_cast<int>(dpi), 96)};
     AdjustWindowRectExForDpi(&client, style, FALSE, exStyle, dpi);
     return {client.right - client.left, client.bottom - client.top};
 }
@@ -44,9 +58,9 @@ void TMainWindow::Layout() {
     const auto px = [this](int x) { return MulDiv(x, static_cast<int>(dpi_), 96); };
     for (HFONT font : {font_, boldFont_, fixedFont_})
         if (font) DeleteObject(font);
-    font_ = Font(dpi_, 9, FW_NORMAL, L"Segoe UI");
-    boldFont_ = Font(dpi_, 9, FW_BOLD, L"Segoe UI");
-    fixedFont_ = Font(dpi_, 8, FW_NORMAL, L"Consolas", FIXED_PITCH | FF_MODERN);
+    font_ = Font(dpi_, FW_NORMAL);
+    boldFont_ = Font(dpi_, FW_BOLD);
+    fixedFont_ = ListFont(dpi_);
     EnumChildWindows(
         window_, [](HWND child, LPARAM font) { return SetFontOf(child, reinterpret_cast<HFONT>(font)), TRUE; },
         reinterpret_cast<LPARAM>(font_));
@@ -84,14 +98,19 @@ void TMainWindow::Layout() {
                 if (c.Field->Place.Group == group && c.Field->Place.Line == line &&
                     (GetWindowLongW(c.Label, GWL_STYLE) & WS_VISIBLE))
                     shown.push_back(&c);
-            // Texts share what the line leaves after the labels (the title line holds three).
+            // Texts share what the line leaves after the labels; of the title line's three, the
+            // title, the longest, takes half.
             int texts = 0, textRoom = width - px(20);
             for (const TFieldControls* c : shown)
                 if (c->Field->Kind == TFieldKind::Text) {
                     ++texts;
                     textRoom -= labelWidth(*c) + px(12);
                 }
-            int x = left + px(10);
+            int x = left + px(10), textIndex = 0;
+            const auto textWidth = [&] {
+                if (texts < 2) return textRoom;
+                return textIndex++ == 0 ? textRoom / 2 : textRoom / 2 / (texts - 1);
+            };
             for (const TFieldControls* field : shown) {
                 const TFieldControls& c = *field;
                 const int captionWidth = labelWidth(c);
@@ -104,7 +123,7 @@ void TMainWindow::Layout() {
                 }
                 if (!c.Control) continue;
                 int w = left + width - px(10) - x;
-                if (c.Field->Kind == TFieldKind::Text) w = textRoom / std::max(texts, 1);
+                if (c.Field->Kind == TFieldKind::Text) w = textWidth();
                 if (c.Field->Kind == TFieldKind::Number) w = px(c.Field->Place.Chars * 6 + 12);
                 if (c.Field->Kind == TFieldKind::Choice) w = std::min(w, px(c.Field->Key == "Sustav" ? 300 : 110));
                 MoveWindow(c.Control, x, y, w, c.Field->Kind == TFieldKind::Choice ? px(300) : px(22), TRUE);
@@ -124,7 +143,8 @@ void TMainWindow::Layout() {
     if (!fields_->Fields().empty()) SetFontOf(fields_->Fields().front().Control, boldFont_);
 
     // The commands, the drawings, the results and their verdict in the middle column.
-    const int middle = px(540), middleWidth = px(380);
+    const TColumns columns = Columns(dpi_);
+    const int middle = columns.Middle, middleWidth = columns.MiddleWidth;
     const int commands[] = {CommandCalculate, CommandWord, CommandSave, CommandOpen};
     for (int i = 0; i < 4; ++i)
         MoveWindow(buttons_.at(commands[i]), middle + (i % 2) * px(192), px(8) + (i / 2) * px(32), px(188), px(28),
@@ -138,19 +158,52 @@ void TMainWindow::Layout() {
     MoveWindow(buttons_.at(CommandRecent), middle + px(96), px(ClientHeight - 36), px(90), px(28), TRUE);
     MoveWindow(buttons_.at(CommandClose), middle + middleWidth - px(110), px(ClientHeight - 36), px(110), px(28), TRUE);
 
-    // The additional results at the right: the charts with their verdicts.
-    const int right = px(934), rightWidth = px(358);
+    const int right = columns.Right, rightWidth = columns.RightWidth;
     MoveWindow(groups_.at("Additional"), right - px(4), px(2), rightWidth + px(8), px(ClientHeight - 8), TRUE);
     developmentArea_ = {right + px(4), px(22), right + rightWidth - px(4), px(222)};
-    MoveWindow(prirast1_, right + px(4), px(226), rightWidth - px(8), px(18), TRUE);
-    MoveWindow(prirast2_, right + px(4), px(244), rightWidth - px(8), px(18), TRUE);
-    MoveWindow(as1Potr_, right + px(4), px(264), rightWidth - px(8), px(36), TRUE);
-    memberArea_ = {right + px(4), px(302), right + rightWidth - px(4), px(502)};
-    MoveWindow(poDuljini1_, right + px(4), px(506), rightWidth - px(8), px(18), TRUE);
-    MoveWindow(poDuljini2_, right + px(4), px(524), rightWidth - px(8), px(18), TRUE);
-    MoveWindow(additional_, right + px(4), px(546), rightWidth - px(8), px(ClientHeight - 610), TRUE);
-    MoveWindow(pukotine1_, right + px(4), px(ClientHeight - 60), rightWidth - px(8), px(18), TRUE);
-    MoveWindow(pukotine2_, right + px(4), px(ClientHeight - 42), rightWidth - px(8), px(30), TRUE);
+    LayoutRightColumn();
+}
+
+// The additional results at the right: the charts with their verdicts, each text as high as
+// its lines need at the column's width, the list taking what is left.
+void TMainWindow::LayoutRightColumn() {
+    const auto px = [this](int x) { return MulDiv(x, static_cast<int>(dpi_), 96); };
+    const int left = developmentArea_.left, width = developmentArea_.right - developmentArea_.left;
+    HDC dc = GetDC(window_);
+    HGDIOBJ old = SelectObject(dc, font_);
+    const auto height = [&](HWND label) {
+        const std::wstring text = TextOf(label);
+        RECT room{0, 0, width, 0};
+        DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &room, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        return std::max<int>(room.bottom + px(2), px(18));
+    };
+    const auto place = [&](HWND label, int& y) {
+        const int h = height(label);
+        MoveWindow(label, left, y, width, h, TRUE);
+        y += h;
+    };
+    const RECT oldMemberArea = memberArea_;
+    int y = developmentArea_.bottom + px(4);
+    place(prirast1_, y);
+    place(prirast2_, y);
+    y += px(2);
+    place(as1Potr_, y);
+    memberArea_ = {left, y + px(2), left + width, y + px(202)};
+    y = memberArea_.bottom + px(4);
+    place(poDuljini1_, y);
+    place(poDuljini2_, y);
+    int bottom = px(ClientHeight - 12);
+    const int cracks2 = height(pukotine2_), cracks1 = height(pukotine1_);
+    MoveWindow(pukotine2_, left, bottom - cracks2, width, cracks2, TRUE);
+    bottom -= cracks2 + cracks1;
+    MoveWindow(pukotine1_, left, bottom, width, cracks1, TRUE);
+    MoveWindow(additional_, left, y + px(4), width, bottom - px(4) - y - px(4), TRUE);
+    SelectObject(dc, old);
+    ReleaseDC(window_, dc);
+    if (!EqualRect(&oldMemberArea, &memberArea_)) {
+        InvalidateRect(window_, &oldMemberArea, TRUE);
+        InvalidateRect(window_, &memberArea_, TRUE);
+    }
 }
 
 void TMainWindow::Paint() {

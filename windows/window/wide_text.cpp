@@ -1,7 +1,5 @@
 #include "windows/window/wide_text.h"
 
-#include <windows.h>
-
 namespace tesvan {
 
 std::wstring Wide(std::string_view utf8) {
@@ -19,6 +17,12 @@ std::string Utf8(std::wstring_view wide) {
     std::string utf8(static_cast<std::size_t>(size), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
     return utf8;
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 }  // namespace tesvan
