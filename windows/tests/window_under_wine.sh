@@ -63,14 +63,21 @@ pixels_of() {
 }
 wait_file() { for _ in $(seq 600); do [ -s "$1" ] && sleep 1 && return 0; sleep 0.1; done; return 1; }
 wait_gone() { for _ in $(seq 300); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done; return 1; }
-# Types a name into the Save dialog titled $1 and accepts it.
+# Types a name into the file dialog titled $1 and accepts it. Wine maps the dialog before
+# its name field takes keys, so it is given a moment, and the name is typed again while the
+# dialog stays (keys that arrived too early are lost, and the name is then no file).
 save_as() {
   local dialog
   dialog=$(wait_window "$1") || fail "no dialog \"$1\""
-  xdotool windowfocus --sync "$dialog"
-  xdotool key --clearmodifiers ctrl+a
-  xdotool type --delay 20 "$(winepath -w "$2")"
-  xdotool key Return
+  for _ in 1 2 3; do
+    sleep 0.5
+    xdotool windowfocus --sync "$dialog"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$(winepath -w "$2")"
+    xdotool key Return
+    for _ in $(seq 30); do xdotool getwindowname "$dialog" > /dev/null 2>&1 || return 0; sleep 0.1; done
+  done
+  fail "the dialog \"$1\" did not take the name $2"
 }
 report_contents() {
   unzip -Z1 "$1" && while read -r entry; do
