@@ -17,6 +17,7 @@
 #include "app/window/seams.h"
 #include "engine/additional_results.h"
 #include "engine/proracun.h"
+#include "form/field_outlines.h"
 #include "form/form_commands.h"
 #include "form/form_session.h"
 #include "report/report.h"
@@ -42,10 +43,6 @@ class QToolButton;
 namespace tesvan {
 
 class TSvgPicture;
-
-// The outline of a field: none, a refused command's field, or a value that fell back to
-// its default when a file was loaded.
-enum class TOutline { None, Error, Fallback };
 
 // The user's decimal separator as the window shows numbers (ResultSeparator of the locale's).
 std::string DecimalSeparator();
@@ -185,7 +182,7 @@ private:
     std::map<std::string, std::vector<QRadioButton*>, std::less<>> radios_;
 
     TFormDocument document_;
-    std::map<std::string, TOutline, std::less<>> outlines_;
+    TFieldOutlines outlines_;
     TUlaz case_;
     TRezultat result_;
     TDodatno dodatno_;

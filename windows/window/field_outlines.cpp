@@ -16,7 +16,8 @@ void DrawOutline(HWND control) {
     OffsetRect(&area, -area.left, -area.top);
     HDC dc = GetWindowDC(control);
     const bool error = outline == TOutline::Error;
-    HPEN pen = CreatePen(error ? PS_SOLID : PS_DASH, 1, error ? RGB(0xD0, 0x00, 0x00) : RGB(0xD0, 0x70, 0x00));
+    const TColour colour = OutlineColour(outline);
+    HPEN pen = CreatePen(error ? PS_SOLID : PS_DASH, 1, RGB(colour.Red, colour.Green, colour.Blue));
     HGDIOBJ oldPen = SelectObject(dc, pen);
     HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
     SetBkMode(dc, TRANSPARENT);

@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-namespace tesvan {
+#include "form/field_outlines.h"
 
-enum class TOutline { None, Error, Fallback };
+namespace tesvan {
 
 // Outlines `control` (an edit, a list or a radio button) until told otherwise.
 void SetOutline(HWND control, TOutline outline);

@@ -121,20 +121,14 @@ HWND TFormControls::FocusOf(const std::string& key) const {
 void TFormControls::SetOutline(const std::string& key, TOutline outline) {
     const auto at = byKey_.find(key);
     if (at == byKey_.end()) return;
-    if (outline == TOutline::None)
-        outlines_.erase(key);
-    else
-        outlines_[key] = outline;
+    outlines_.Set(key, outline);
     const TFieldControls& controls = fields_[at->second];
     tesvan::SetOutline(controls.Control, outline);
     for (HWND radio : controls.Radios) tesvan::SetOutline(radio, outline);
 }
 
 void TFormControls::ClearOutlines(std::optional<TOutline> only) {
-    std::vector<std::string> keys;
-    for (const auto& [key, outline] : outlines_)
-        if (!only || outline == *only) keys.push_back(key);
-    for (const std::string& key : keys) SetOutline(key, TOutline::None);
+    for (const std::string& key : outlines_.Keys(only)) SetOutline(key, TOutline::None);
 }
 
 }  // namespace tesvan

@@ -52,7 +52,7 @@ private:
     std::vector<TFieldControls> fields_;
     std::map<std::string, std::size_t, std::less<>> byKey_;
     std::map<int, std::string> keyOfId_;
-    std::map<std::string, TOutline, std::less<>> outlines_;
+    TFieldOutlines outlines_;
     HWND tooltips_ = nullptr;
     int firstId_, nextId_;
 };

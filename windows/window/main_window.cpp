@@ -364,7 +364,8 @@ void TMainWindow::ShowProblem(const TInputProblem& problem) {
         SetFocus(control);
     fields_->SetOutline(problem.Field, TOutline::Error);
     // The status under the commands says it in red until the next change.
-    colours_[rez1_] = RGB(0xD0, 0x00, 0x00);
+    const TColour red = OutlineColour(TOutline::Error);
+    colours_[rez1_] = RGB(red.Red, red.Green, red.Blue);
     SetWindowTextW(rez1_, Wide(problem.Message).c_str());
     SetWindowTextW(rez2_, L"");
     Message(problem.Message, MB_ICONWARNING);
