@@ -45,10 +45,6 @@ TLoadedCase CaseFromIni(const TIniSectionReader& ini) {
     return loaded;
 }
 
-std::runtime_error ReadError(const std::filesystem::path& file, const std::string& reason) {
-    return std::runtime_error("Datoteku " + ShownText(file.string()) + " nije moguće pročitati: " + reason);
-}
-
 std::runtime_error NoInputFile(const std::filesystem::path& file) {
     return std::runtime_error(NoInputFileMessage(file.string()));
 }
@@ -74,10 +70,6 @@ bool ReservedOnWindows(std::string_view name) {
 }
 
 }  // namespace
-
-std::runtime_error ReadError(const std::filesystem::path& file, const std::string& reason) {
-    return std::runtime_error("Datoteku " + ShownText(file.string()) + " nije moguće pročitati: " + reason);
-}
 
 std::string FallbackText(const TFallback& fallback) {
     const std::string problem = fallback.Cut ? "vrijednost " + Quoted(fallback.Text, true) + " dulja je od " +

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,13 @@ namespace tesvan {
 
 // "Datoteku <file> nije moguće pročitati: <reason>", the file's control bytes as \xNN.
 std::runtime_error ReadError(const std::filesystem::path& file, const std::string& reason);
+// ReadError with the Croatian reason of an errno value.
+std::runtime_error ErrnoReadError(const std::filesystem::path& file, int error);
+// Throws ReadError unless the mode (st_mode) is that of a regular file.
+void CheckInputFileKind(const std::filesystem::path& file, unsigned mode);
+// CheckInputFileKind, and TooLargeMessage for more than MaxInputFileBytes: what an open
+// file must be before it is read.
+void CheckOpenInputFile(const std::filesystem::path& file, unsigned mode, std::uintmax_t size);
 
 class TInputFileHandle {
 public:

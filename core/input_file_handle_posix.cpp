@@ -6,28 +6,16 @@
 #include <cerrno>
 #include <cstdint>
 
-#include "core/case_file.h"
 #include "core/input_file_handle.h"
-#include "base/file_stream.h"
-#include "base/shown_text.h"
-#include "base/system_reason.h"
 
 namespace tesvan {
-
-namespace {
-
-std::runtime_error ErrnoReadError(const std::filesystem::path& file, int error) {
-    return ReadError(file, ErrnoReason(error));
-}
-
-}  // namespace
 
 TInputFileHandle::TInputFileHandle(const std::filesystem::path& file) : file_(file) {
     // Checked before opening, as opening a device may already do something; opened
     // without blocking and checked again, so that a FIFO put in its place cannot hang us.
     struct stat status {};
     if (stat(file.c_str(), &status) != 0) throw ErrnoReadError(file, errno);
-    if (!S_ISREG(status.st_mode)) throw ReadError(file, NotRegularFileReason(status.st_mode));
+    CheckInputFileKind(file, status.st_mode);
     fd_ = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) throw ErrnoReadError(file, errno);
     try {
@@ -41,9 +29,7 @@ TInputFileHandle::TInputFileHandle(const std::filesystem::path& file) : file_(fi
 void TInputFileHandle::CheckOpenFile() {
     struct stat status {};
     if (fstat(fd_, &status) != 0) throw ErrnoReadError(file_, errno);
-    if (!S_ISREG(status.st_mode)) throw ReadError(file_, NotRegularFileReason(status.st_mode));
-    if (static_cast<std::uintmax_t>(status.st_size) > MaxInputFileBytes)
-        throw std::runtime_error(TooLargeMessage(ShownText(file_.string())));
+    CheckOpenInputFile(file_, status.st_mode, static_cast<std::uintmax_t>(status.st_size));
 }
 
 TInputFileHandle::~TInputFileHandle() { close(fd_); }
