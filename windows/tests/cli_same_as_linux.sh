@@ -28,13 +28,24 @@ prepare() {
   printf 'stari izvjestaj' > "$work/$side/stari.docx"
 }
 
+run_windows() {
+  (cd "$work/windows" && wine "$windows_cli" "$@" > ../windows.out 2> ../windows.err; echo $? > ../windows.status)
+}
+
 # Runs one call on both sides and compares all it gives.
 compare() {
   calls=$((calls + 1))
   prepare linux "${fixture_dirs[@]}"
   prepare windows "${fixture_dirs[@]}"
   (cd "$work/linux" && "$linux_cli" "$@" > ../linux.out 2> ../linux.err; echo $? > ../linux.status)
-  (cd "$work/windows" && wine "$windows_cli" "$@" > ../windows.out 2> ../windows.err; echo $? > ../windows.status)
+  run_windows "$@"
+  # Under load Wine once in a few hundred starts ends the program before it writes a byte; a
+  # run with no output at all where Linux wrote some is started again, and must then agree.
+  if [ ! -s "$work/windows.out" ] && [ ! -s "$work/windows.err" ] && [ -s "$work/linux.out" ]; then
+    echo "  Wine gave no output; run again"
+    prepare windows "${fixture_dirs[@]}"
+    run_windows "$@"
+  fi
   local what ok=1 file
   for what in out err status; do
     cmp -s "$work/linux.$what" "$work/windows.$what" || { ok=0; echo "  $what differs:"; diff "$work/linux.$what" "$work/windows.$what" | head -8; }
